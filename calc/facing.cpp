@@ -1,0 +1,102 @@
+// Facing transformations: slats, slots and perforations act as air channels whose end
+// corrections are filled with the porous material behind them; the cloth adds its flow
+// resistance to every facing but the panel.
+#include "facing.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace orvik {
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+double Tan(double x) { return std::sin(x) / std::cos(x); }
+
+// End correction of a row of slits of width w at pitch p.
+double SlitEndCorrection(double w, double p) {
+  const double x = w * (kPi / 4) / p;
+  const double t = Tan(x);
+  return (2 * w / kPi) * std::log(0.5 * t + 0.5 / t);
+}
+
+// The transformation shared by slats, slots and perforations; k is 2 for perforations.
+void ChannelFacing(double k, double openArea, double endCorrection, double length,
+                   const TModelParameters& Sample, Cpx_Spectrum& Zn) {
+  const double sigma = Sample.R1;
+  for (int i = kFirstComputedBand; i <= kLastBand; ++i) {
+    const double f = ThirdOctaveFrequencies[i];
+    const TComplex r = TComplex::From(k * sigma, f * 7.414158662471912);
+    const TComplex e = openArea * Zn[i] + endCorrection * r / 404.74;
+    const TComplex g = AirGapTransfer(e, f, length);
+    Zn[i] = g / openArea;
+  }
+}
+
+}  // namespace
+
+TComplex AirGapTransfer(const TComplex& Z, double f, double length) {
+  const double t = Tan(2 * kPi * f / 343 * length);
+  return (Z + TComplex::From(0, t)) / (1 + (Z * TComplex::From(0, 1)) * t);
+}
+
+void TSlatDimensions::CalcEndCorrection() { EndCorrection = SlitEndCorrection(d1, D2); }
+
+void TSlatDimensions::Impedance(const TModelParameters& Sample, Cpx_Spectrum& Zn) {
+  CalcEndCorrection();
+  ChannelFacing(1, OpenAreaFraction, EndCorrection, Dl, Sample, Zn);
+}
+
+void TSlotDimensions::CalcEndCorrection() { EndCorrection = SlitEndCorrection(dy1, Dy2); }
+
+void TSlotDimensions::Impedance(const TModelParameters& Sample, Cpx_Spectrum& Zn) {
+  CalcEndCorrection();
+  ChannelFacing(1, OpenAreaFraction, EndCorrection, Dl, Sample, Zn);
+}
+
+void TPerfDimensions::init(double Dli, double Ri, double Di, double d2i) {
+  Dl = Dli;
+  R = Ri;
+  D = Di;
+  d2 = d2i;
+  OpenAreaFraction = kPi * Ri * Ri / (Di * Di);
+  PerfPattern = PPerfPattern::Square;
+}
+
+void TPerfDimensions::CalcOpenArea() {
+  switch (PerfPattern) {
+    case PPerfPattern::Square: OpenAreaFraction = kPi * R * R / (D * D); break;
+    case PPerfPattern::DiamondSquare: OpenAreaFraction = 2 * kPi * R * R / (D * D); break;
+    case PPerfPattern::DiamondRectangle: OpenAreaFraction = 2 * kPi * R * R / (D * d2); break;
+  }
+}
+
+void TPerfDimensions::Impedance(const TModelParameters& Sample, Cpx_Spectrum& Zn) {
+  CalcEndCorrection();
+  ChannelFacing(2, OpenAreaFraction, EndCorrection, Dl, Sample, Zn);
+}
+
+void TFacingParameter::init() {
+  Cloth.Init();
+  Slats.init(0.006, 0.006, 0.09);
+  Slots.init(0.009, 0.25, 0.275, 0.008, 0.065);
+  Perfs.init(0.006, 0.003, 0.0135, 0.01);
+  ThePanel.init();
+}
+
+void TFacingParameter::Impedance(PFacingType FacType, const TModelParameters& Sample,
+                                 Cpx_Spectrum& Zn) {
+  FacingType = FacType;
+  if (IsPorCloth && FacingType != PFacingType::MPanel) {
+    for (int i = kFirstComputedBand; i <= kLastBand; ++i) Zn[i] = Zn[i] + Cloth.FlowRes / 404.74;
+  }
+  switch (FacingType) {
+    case PFacingType::Slat: Slats.Impedance(Sample, Zn); break;
+    case PFacingType::Slot: Slots.Impedance(Sample, Zn); break;
+    case PFacingType::Perf: Perfs.Impedance(Sample, Zn); break;
+    case PFacingType::MPanel: ThePanel.Impedance(Zn); break;
+    case PFacingType::NoFacing: break;
+  }
+}
+
+}  // namespace orvik

@@ -1,0 +1,78 @@
+// Octave means and ratings.
+#include "ratings.h"
+
+#include <cmath>
+#include <limits>
+
+namespace orvik {
+namespace {
+
+// From 1.05 down to about -8.9: far below any coefficient a construction can have.
+constexpr int kMaxAlphaWSteps = 200;
+
+}  // namespace
+
+double RoundTo005(double x) { return std::nearbyint(x / 0.05) * 0.05; }
+
+void OctSpectra::round005(OctSpectrum& RoundSpec) const {
+  for (int i = 1; i <= 9; ++i) RoundSpec[i] = RoundTo005(level[i]);
+}
+
+void OctSpectra::AlphaW_Evaluate(double& Aw, std::string& ShapeIndicator, char& AClass) const {
+  double p[5];
+  for (int j = 0; j < 5; ++j) {
+    p[j] = RoundTo005(level[j + 4]);
+    if (p[j] > 1) p[j] = 1;
+  }
+  // A spectrum without a meaningful value (NaN) or one so negative that the reference
+  // curve would have to slide without end has no rating: αw is NaN and the class '-'.
+  bool rateable = true;
+  for (double v : p) rateable = rateable && !std::isnan(v);
+  double dev[5] = {};
+  Aw = 1.1;
+  int steps = 0;
+  double sum = 0;
+  if (rateable) {
+    do {
+      Aw = Aw - 0.05;
+      sum = 0;
+      for (int j = 0; j < 5; ++j) {
+        dev[j] = (Aw + AlphaWReferenceOffsets[j]) - p[j];
+        if (dev[j] >= 0) sum += dev[j];
+      }
+    } while (!(sum <= 0.1) && ++steps < kMaxAlphaWSteps);
+    rateable = sum <= 0.1;
+  }
+  if (!rateable) {
+    Aw = std::numeric_limits<double>::quiet_NaN();
+    ShapeIndicator.clear();
+    AClass = '-';
+    return;
+  }
+
+  ShapeIndicator.clear();
+  if (dev[0] <= -0.25) ShapeIndicator += 'L';
+  if (dev[1] <= -0.25 || dev[2] <= -0.25) ShapeIndicator += 'M';
+  if (dev[3] <= -0.25 || dev[4] <= -0.25) ShapeIndicator += 'H';
+
+  AClass = '-';
+  if (Aw > 0.1) AClass = 'E';
+  if (Aw > 0.25) AClass = 'D';
+  if (Aw > 0.55) AClass = 'C';
+  if (Aw > 0.75) AClass = 'B';
+  if (Aw > 0.85) AClass = 'A';
+}
+
+void OctaveAverages(const spectrum& AlphaR, OctSpectra& Spectra) {
+  for (int i = 3; i <= 9; ++i) {
+    Spectra.level[i] = (AlphaR[3 * i - 2] + AlphaR[3 * i - 1] + AlphaR[3 * i]) / 3;
+  }
+}
+
+double NoiseReductionCoefficient(const OctSpectra& Spectra) {
+  const OctSpectrum& l = Spectra.level;
+  const double m = (l[4] + l[5] + l[6] + l[7]) / 4;
+  return std::nearbyint(m * 20) / 20;
+}
+
+}  // namespace orvik

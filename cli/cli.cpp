@@ -1,0 +1,139 @@
+// orvik-calc.
+#include "cli.h"
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <optional>
+
+#include "calc/errors.h"
+#include "driver/calculation.h"
+#include "driver/job_io.h"
+#include "model/atomic_file.h"
+#include "model/orvik_state.h"
+#include "result_formats.h"
+
+namespace orvik {
+namespace {
+
+struct Options {
+  std::string format = "text";
+  std::string save;
+  std::vector<std::string> files;
+};
+
+class Run {
+ public:
+  Run(const Options& options, std::ostream& out, std::ostream& err)
+      : options_(options), out_(out), err_(err) {}
+
+  int Execute() {
+    if (options_.files.empty()) {
+      Process(std::nullopt);
+    } else {
+      for (const std::string& file : options_.files) Process(file);
+    }
+    return status_;
+  }
+
+ private:
+  void Fail(const std::optional<std::string>& file, const std::string& problem, int status) {
+    err_ << "orvik-calc: " << (file ? *file : std::string("default construction")) << ": "
+         << problem << '\n';
+    status_ = std::max(status_, status);
+  }
+
+  void Process(const std::optional<std::string>& file) {
+    TJob job;
+    TOrvikModel model;
+    if (file) {
+      try {
+        JobOpenEvents events;
+        events.warning = [&](const std::string& message) {
+          err_ << "orvik-calc: " << *file << ": warning: " << message << '\n';
+        };
+        OpenXmlJobFile(*file, job, model, version_, events);
+      } catch (const std::exception& error) {
+        Fail(file, error.what(), kExitBadInput);
+        return;
+      }
+    }
+    CalculationResults results;
+    bool computed = true;
+    try {
+      CalculateModel(model, results);
+    } catch (const DivisionByZero& error) {
+      Fail(file, std::string("calculation stopped: ") + error.what(), kExitCalculation);
+      computed = false;
+    }
+    if (computed) Print(file, model, results);
+    if (!options_.save.empty()) Save(file, job, model);
+  }
+
+  void Print(const std::optional<std::string>& file, const IOrvikModel& model,
+             const CalculationResults& results) {
+    if (options_.format == "json") {
+      WriteJson(out_, file, results);
+    } else if (options_.format == "csv") {
+      if (printed_) out_ << '\n';
+      WriteCsv(out_, results);
+    } else {
+      if (printed_) out_ << '\n';
+      WriteText(out_, file, model, results);
+    }
+    printed_ = true;
+  }
+
+  void Save(const std::optional<std::string>& file, const TJob& job, const IOrvikModel& model) {
+    try {
+      SaveXmlJobFile(options_.save, job, model, state_, version_);
+    } catch (const FileWriteError& error) {
+      Fail(file, error.what(), kExitBadInput);
+    }
+  }
+
+  const Options& options_;
+  std::ostream& out_;
+  std::ostream& err_;
+  TVersion version_;
+  TOrvikState state_;
+  int status_ = kExitOk;
+  bool printed_ = false;
+};
+
+}  // namespace
+
+int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  CLI::App app{
+      "Computes the sound absorption of absorber constructions: the default construction, "
+      "or each job file in turn.",
+      "orvik-calc"};
+  Options options;
+  app.add_option("--format", options.format, "Output format")
+      ->check(CLI::IsMember({"text", "csv", "json"}))
+      ->capture_default_str();
+  app.add_option("--save", options.save,
+                 "Write the computed construction (one job file or the default) to FILE as a "
+                 "job file")
+      ->type_name("FILE");
+  app.add_option("files", options.files, "Job files (.abs)")->type_name("JOB.abs");
+
+  std::vector<std::string> argvStorage = args.empty() ? std::vector<std::string>{"orvik-calc"} : args;
+  std::vector<char*> argv;
+  for (std::string& a : argvStorage) argv.push_back(a.data());
+  try {
+    app.parse(static_cast<int>(argv.size()), argv.data());
+  } catch (const CLI::CallForHelp&) {
+    out << app.help();
+    return kExitOk;
+  } catch (const CLI::ParseError& error) {
+    err << "orvik-calc: " << error.what() << '\n' << "Run with --help for more information.\n";
+    return kExitBadInput;
+  }
+  if (!options.save.empty() && options.files.size() > 1) {
+    err << "orvik-calc: --save writes one construction; give at most one job file with it\n";
+    return kExitBadInput;
+  }
+  return Run(options, out, err).Execute();
+}
+
+}  // namespace orvik

@@ -1,0 +1,17 @@
+// A short description of a construction in words, for the tool's text output.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "model/orvik_model.h"
+
+namespace orvik {
+
+// Two lines: absorber type, porous layers, backing and propagation model; then the facing.
+std::vector<std::string> DescribeConstruction(const IOrvikModel& model);
+
+// The name of a propagation model ("Allard-Champoux").
+std::string PropagationModelName(TAbsorberModel model);
+
+}  // namespace orvik

@@ -1,0 +1,29 @@
+// CalculationResults: the complete result set of the last calculation, read by the display,
+// the report, the clipboard and the command-line tool.
+#pragma once
+
+#include <string>
+
+#include "calc/bands.h"
+
+namespace orvik {
+
+struct CalculationResults {
+  Cpx_Spectrum ZcOuter{};     // outer layer (sample 1): normalised characteristic impedance
+  Cpx_Spectrum GammaOuter{};  // and propagation constant, 1/m
+  Cpx_Spectrum ZcInner{};     // the same for the inner layer (sample 0)
+  Cpx_Spectrum GammaInner{};
+  Cpx_Spectrum SurfaceImpedance{};  // normalised surface impedance of the construction
+  Cpx_Spectrum Admittance{};        // 1/SurfaceImpedance, bands 4 to 24 only
+  spectrum LayerTL{};               // transmission loss of the inner layer, dB
+  spectrum AlphaNormal{};
+  spectrum AlphaRandom{};
+  OctSpectrum OctaveRounded{};  // octave absorption rounded to 0.05, indexes 1 to 9
+  double NRCValue = 0;
+  double AlphaWValue = 0;
+  char AbsorptionClass = 0;
+  std::string ShapeIndicator;  // "" or letters of "LMH"
+  spectrum AlphaComparison{};  // frozen comparison curve; 10 in bands 4 to 27 means none
+};
+
+}  // namespace orvik

@@ -1,0 +1,49 @@
+// Errors of reading and writing job files.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace orvik {
+
+// Any failure to read a job file.
+class JobFileError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The file cannot be opened or read.
+class JobFileAccessError : public JobFileError {
+ public:
+  using JobFileError::JobFileError;
+};
+
+// The file is not a well-formed XML document.
+class JobFileNotXmlError : public JobFileError {
+ public:
+  using JobFileError::JobFileError;
+};
+
+// A well-formed XML document that is not a job file (its root is another element).
+class NotAJobFileError : public JobFileError {
+ public:
+  using JobFileError::JobFileError;
+};
+
+// A value that does not convert, or an integer code outside its enumeration. Reading stops
+// there; values stored before it keep their new values.
+class JobValueError : public JobFileError {
+ public:
+  JobValueError(std::string element, std::string text, const std::string& problem)
+      : JobFileError("element \"" + element + "\": " + problem),
+        element_(std::move(element)),
+        text_(std::move(text)) {}
+  const std::string& element() const { return element_; }
+  const std::string& text() const { return text_; }
+
+ private:
+  std::string element_;
+  std::string text_;
+};
+
+}  // namespace orvik

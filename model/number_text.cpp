@@ -1,0 +1,285 @@
+// Number formatting and parsing.
+#include "number_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "calc/errors.h"
+
+namespace orvik::numtext {
+namespace {
+
+// Decimal digits of |x| (x finite, non-zero): digits d1 d2 ... and the exponent E such
+// that |x| = 0.d1d2... × 10^E.
+struct Decimal {
+  std::string digits;
+  int exponent = 0;
+  bool negative = false;
+};
+
+Decimal ExactDigits(double x) {
+  // 40 significant digits are far beyond what a double carries, so rounding them once
+  // more below behaves as rounding the exact binary value. to_chars does not look at the
+  // C locale, whose decimal separator a desktop program may have changed.
+  char buffer[64];
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, std::fabs(x), std::chars_format::scientific, 39);
+  Decimal d;
+  d.negative = std::signbit(x);
+  const char* p = buffer;
+  for (; p != result.ptr && *p != 'e'; ++p) {
+    if (*p >= '0' && *p <= '9') d.digits += *p;
+  }
+  int exponent = 0;
+  std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), result.ptr, exponent);
+  d.exponent = exponent + 1;
+  return d;
+}
+
+// Keeps `count` digits, rounding half away from zero. count may be 0 or negative: the
+// value then rounds to 0 or to a single 1 at the next higher place.
+void RoundDigits(Decimal& d, int count) {
+  if (count >= static_cast<int>(d.digits.size())) return;
+  if (count < 0) {
+    d.digits = "0";
+    return;
+  }
+  const bool up = d.digits[count] >= '5';
+  d.digits.resize(count);
+  if (up) {
+    int i = count - 1;
+    while (i >= 0 && d.digits[i] == '9') d.digits[i--] = '0';
+    if (i < 0) {
+      d.digits.insert(d.digits.begin(), '1');
+      d.exponent += 1;
+    } else {
+      d.digits[i] += 1;
+    }
+  }
+  if (d.digits.empty()) d.digits = "0";
+}
+
+bool AllZero(const std::string& digits) { return digits.find_first_not_of('0') == std::string::npos; }
+
+std::string NonFinite(double x) {
+  if (std::isnan(x)) return "NAN";
+  return x < 0 ? "-INF" : "INF";
+}
+
+// Digits as fixed notation with the given number of decimals (padding with zeros). The
+// digit at index idx has the place value 10^(exponent - 1 - idx).
+std::string FixedFromDigits(const Decimal& d, int decimals, std::string_view sep) {
+  const int n = static_cast<int>(d.digits.size());
+  auto digitAt = [&](int idx) { return idx >= 0 && idx < n ? d.digits[idx] : '0'; };
+  std::string out;
+  if (d.negative && !AllZero(d.digits)) out += '-';
+  if (d.exponent <= 0) {
+    out += '0';
+  } else {
+    for (int idx = 0; idx < d.exponent; ++idx) out += digitAt(idx);
+  }
+  if (decimals > 0) {
+    out += sep;
+    for (int k = 0; k < decimals; ++k) out += digitAt(d.exponent + k);
+  }
+  return out;
+}
+
+std::string Trim(std::string_view text) {
+  size_t b = 0;
+  size_t e = text.size();
+  while (b < e && static_cast<unsigned char>(text[b]) <= ' ') ++b;
+  while (e > b && static_cast<unsigned char>(text[e - 1]) <= ' ') --e;
+  return std::string(text.substr(b, e - b));
+}
+
+bool EqualsNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    char x = a[i];
+    char y = b[i];
+    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+    if (x != y) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string FormatGeneral(double x, int precision, std::string_view sep, int fixedLimit) {
+  if (!std::isfinite(x)) return NonFinite(x);
+  if (fixedLimit < 0) fixedLimit = precision;
+  if (x == 0) return "0";
+  Decimal d = ExactDigits(x);
+  RoundDigits(d, precision);
+  while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
+  std::string out = d.negative ? "-" : "";
+  if (d.exponent > fixedLimit || d.exponent < -3) {
+    out += d.digits[0];
+    if (d.digits.size() > 1) {
+      out += sep;
+      out += d.digits.substr(1);
+    }
+    out += 'E';
+    out += std::to_string(d.exponent - 1);
+    return out;
+  }
+  if (d.exponent <= 0) {
+    out += '0';
+    out += sep;
+    out.append(static_cast<size_t>(-d.exponent), '0');
+    out += d.digits;
+    return out;
+  }
+  const int n = static_cast<int>(d.digits.size());
+  if (n <= d.exponent) {
+    out += d.digits;
+    out.append(static_cast<size_t>(d.exponent - n), '0');
+  } else {
+    out += d.digits.substr(0, d.exponent);
+    out += sep;
+    out += d.digits.substr(d.exponent);
+  }
+  return out;
+}
+
+std::string FormatFixed(double x, int precision, int decimals, std::string_view sep) {
+  if (!std::isfinite(x)) return NonFinite(x);
+  if (x == 0) return FixedFromDigits(Decimal{"0", 1, false}, decimals, sep);
+  Decimal d = ExactDigits(x);
+  if (d.exponent > precision) return FormatGeneral(x, precision, sep);
+  const int keep = std::min(precision, d.exponent + decimals);
+  RoundDigits(d, keep);
+  if (AllZero(d.digits)) d = Decimal{"0", 1, d.negative};
+  return FixedFromDigits(d, decimals, sep);
+}
+
+std::string FormatDecimals(double x, int decimals, std::string_view sep) {
+  return FormatFixed(x, 15, decimals, sep);
+}
+
+std::string TableCell(double x, int decimals, std::string_view sep) {
+  std::string s = FormatDecimals(x, decimals, sep);
+  if (s.size() < 3) s.insert(0, 3 - s.size(), ' ');
+  // The cut counts bytes; every character of a formatted number is one byte unless a
+  // locale's separator is not ASCII, and then the cut must not split it.
+  if (s.size() > 5) {
+    size_t cut = 5;
+    while (cut > 0 && (static_cast<unsigned char>(s[cut]) & 0xC0) == 0x80) --cut;
+    s.resize(cut);
+  }
+  return s;
+}
+
+std::string XmlFloatToStr(double x) {
+  if (!std::isfinite(x)) return NonFinite(x);
+  if (x == 0) return std::signbit(x) ? "-0" : "0";
+  for (int precision = 15; precision < 17; ++precision) {
+    std::string s = FormatGeneral(x, precision, ".", 15);
+    double back = 0;
+    if (TryParseReal(s, back) && back == x) return s;
+  }
+  return FormatGeneral(x, 17, ".", 15);
+}
+
+bool TryParseReal(std::string_view text, double& value, std::string_view sep,
+                  bool allowNonFinite) {
+  const std::string t = Trim(text);
+  if (t.empty()) return false;
+  if (allowNonFinite) {
+    std::string_view body = t;
+    bool negative = false;
+    if (body.front() == '+' || body.front() == '-') {
+      negative = body.front() == '-';
+      body.remove_prefix(1);
+    }
+    if (EqualsNoCase(body, "nan")) {
+      value = std::numeric_limits<double>::quiet_NaN();
+      return true;
+    }
+    if (EqualsNoCase(body, "inf")) {
+      value = negative ? -std::numeric_limits<double>::infinity()
+                       : std::numeric_limits<double>::infinity();
+      return true;
+    }
+  }
+  // Rebuild the text in the form from_chars reads, checking the grammar on the way.
+  std::string plain;
+  size_t i = 0;
+  if (t[i] == '+' || t[i] == '-') {
+    if (t[i] == '-') plain += '-';
+    ++i;
+  }
+  size_t mantissaDigits = 0;
+  while (i < t.size() && t[i] >= '0' && t[i] <= '9') {
+    plain += t[i++];
+    ++mantissaDigits;
+  }
+  if (!sep.empty() && t.compare(i, sep.size(), sep) == 0) {
+    i += sep.size();
+    plain += '.';
+    while (i < t.size() && t[i] >= '0' && t[i] <= '9') {
+      plain += t[i++];
+      ++mantissaDigits;
+    }
+  }
+  if (mantissaDigits == 0) return false;
+  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+    plain += 'e';
+    ++i;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) plain += t[i++];
+    size_t exponentDigits = 0;
+    while (i < t.size() && t[i] >= '0' && t[i] <= '9') {
+      plain += t[i++];
+      ++exponentDigits;
+    }
+    if (exponentDigits == 0) return false;
+  }
+  if (i != t.size()) return false;
+  double v = 0;
+  const auto [ptr, ec] = std::from_chars(plain.data(), plain.data() + plain.size(), v);
+  if (ec != std::errc() || ptr != plain.data() + plain.size()) return false;
+  value = v;
+  return true;
+}
+
+double ParseReal(std::string_view text, std::string_view sep, bool allowNonFinite) {
+  double v = 0;
+  if (!TryParseReal(text, v, sep, allowNonFinite)) {
+    throw ConversionError(text, ConversionError::Kind::Real);
+  }
+  return v;
+}
+
+bool TryParseInteger(std::string_view text, int& value) {
+  std::string t = Trim(text);
+  if (!t.empty() && t.front() == '+') {
+    t.erase(0, 1);
+    if (!t.empty() && (t.front() == '-' || t.front() == '+')) return false;
+  }
+  if (t.empty()) return false;
+  int v = 0;
+  const auto [ptr, ec] = std::from_chars(t.data(), t.data() + t.size(), v, 10);
+  if (ec != std::errc() || ptr != t.data() + t.size()) return false;
+  value = v;
+  return true;
+}
+
+int ParseInteger(std::string_view text) {
+  int v = 0;
+  if (!TryParseInteger(text, v)) throw ConversionError(text, ConversionError::Kind::Integer);
+  return v;
+}
+
+bool ParseBoolean(std::string_view text) {
+  const std::string t = Trim(text);
+  if (EqualsNoCase(t, "true")) return true;
+  if (EqualsNoCase(t, "false")) return false;
+  double v = 0;
+  if (TryParseReal(t, v)) return v != 0;
+  throw ConversionError(text, ConversionError::Kind::Boolean);
+}
+
+}  // namespace orvik::numtext

@@ -1,0 +1,235 @@
+// orvik-calc end to end, in-process: formats, saving, messages and exit statuses.
+#include "cli/cli.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "driver/calculation.h"
+#include "model/job_file.h"
+#include "model/number_text.h"
+#include "support/temp_dir.h"
+
+namespace orvik {
+namespace {
+
+struct Outcome {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+Outcome RunTool(std::vector<std::string> args) {
+  args.insert(args.begin(), "orvik-calc");
+  std::ostringstream out, err;
+  const int status = RunCli(args, out, err);
+  return {status, out.str(), err.str()};
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+CalculationResults DefaultResults() {
+  TOrvikModel model;
+  CalculationResults r;
+  CalculateModel(model, r);
+  return r;
+}
+
+std::string JobText(const IOrvikModel& model) {
+  TJob job;
+  TOrvikState state;
+  return JobDocumentText(job, model, state, {"3.0", "4", "1"}, std::chrono::system_clock::now());
+}
+
+TEST(CliText, DefaultConstruction) {
+  const Outcome o = RunTool({});
+  EXPECT_EQ(o.status, 0);
+  EXPECT_EQ(o.err, "");
+  const CalculationResults r = DefaultResults();
+  EXPECT_NE(o.out.find("Default construction"), std::string::npos);
+  EXPECT_NE(o.out.find("Plain absorber: 50 mm of 7000 Rayl/m on a rigid wall; Allard-Champoux"),
+            std::string::npos);
+  EXPECT_NE(o.out.find("     50 Hz"), std::string::npos);
+  EXPECT_NE(o.out.find("  10000 Hz"), std::string::npos);
+  EXPECT_EQ(o.out.find(" 40 Hz"), std::string::npos);
+  std::string rating = "\u03b1w " + numtext::FormatFixed(r.AlphaWValue, 4, 2);
+  if (!r.ShapeIndicator.empty()) rating += " (" + r.ShapeIndicator + ")";
+  rating += std::string(", class ") + r.AbsorptionClass;
+  EXPECT_NE(o.out.find(rating), std::string::npos) << rating << "\n" << o.out;
+  EXPECT_NE(o.out.find("NRC " + numtext::FormatDecimals(r.NRCValue, 2)), std::string::npos);
+}
+
+TEST(CliCsv, OneRowPerBandFrom50HzTo10kHz) {
+  const Outcome o = RunTool({"--format", "csv"});
+  ASSERT_EQ(o.status, 0);
+  const std::vector<std::string> lines = Lines(o.out);
+  ASSERT_EQ(lines.size(), 25u);
+  EXPECT_EQ(lines[0], "frequency_hz,alpha_random,alpha_normal,impedance_re,impedance_im");
+  const CalculationResults r = DefaultResults();
+  for (int band = 4; band < kBandCount; ++band) {
+    std::istringstream row(lines[band - 3]);
+    std::string cell;
+    std::vector<double> v;
+    while (std::getline(row, cell, ',')) v.push_back(std::stod(cell));
+    ASSERT_EQ(v.size(), 5u);
+    EXPECT_EQ(v[0], ThirdOctaveFrequencies[band]);
+    EXPECT_EQ(v[1], r.AlphaRandom[band]);
+    EXPECT_EQ(v[2], r.AlphaNormal[band]);
+    EXPECT_EQ(v[3], r.SurfaceImpedance[band].Real);
+    EXPECT_EQ(v[4], r.SurfaceImpedance[band].Imaginary);
+  }
+}
+
+TEST(CliJson, KeysAndExactNumbers) {
+  const Outcome o = RunTool({"--format", "json"});
+  ASSERT_EQ(o.status, 0);
+  const std::vector<std::string> lines = Lines(o.out);
+  ASSERT_EQ(lines.size(), 1u);
+  const nlohmann::json j = nlohmann::json::parse(lines[0]);
+  std::vector<std::string> keys;
+  for (const auto& item : j.items()) keys.push_back(item.key());
+  std::sort(keys.begin(), keys.end());
+  std::vector<std::string> expected = {
+      "file",       "bands_hz",    "alpha_random",   "alpha_normal", "surface_impedance",
+      "admittance", "layer_tl",    "zc_inner",       "gamma_inner",  "zc_outer",
+      "gamma_outer", "octave_rounded", "nrc",        "alpha_w",      "shape_indicator",
+      "absorption_class"};
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(keys, expected);
+  EXPECT_TRUE(j["file"].is_null());
+  const CalculationResults r = DefaultResults();
+  ASSERT_EQ(j["bands_hz"].size(), 28u);
+  ASSERT_EQ(j["octave_rounded"].size(), 11u);
+  for (int band = 0; band < kBandCount; ++band) {
+    EXPECT_EQ(j["bands_hz"][band].get<double>(), ThirdOctaveFrequencies[band]);
+    EXPECT_EQ(j["alpha_random"][band].get<double>(), r.AlphaRandom[band]);
+    EXPECT_EQ(j["layer_tl"][band].get<double>(), r.LayerTL[band]);
+    EXPECT_EQ(j["gamma_inner"][band][0].get<double>(), r.GammaInner[band].Real);
+    EXPECT_EQ(j["zc_outer"][band][1].get<double>(), r.ZcOuter[band].Imaginary);
+    EXPECT_EQ(j["admittance"][band][0].get<double>(), r.Admittance[band].Real);
+  }
+  EXPECT_EQ(j["nrc"].get<double>(), r.NRCValue);
+  EXPECT_EQ(j["alpha_w"].get<double>(), r.AlphaWValue);
+  EXPECT_EQ(j["shape_indicator"].get<std::string>(), r.ShapeIndicator);
+  EXPECT_EQ(j["absorption_class"].get<std::string>(), std::string(1, r.AbsorptionClass));
+  // Shortest forms: no trailing digits beyond what reads back.
+  EXPECT_NE(lines[0].find("\"bands_hz\":[20,25,31.5,40,"), std::string::npos);
+}
+
+TEST(CliJson, NonFiniteNumbersAreStrings) {
+  testing::TempDir dir;
+  TOrvikModel model;
+  model.getSample(0).Thickness = 0;  // every band of the rigid-backed layer is NaN
+  const auto file = dir.Write("zero.abs", JobText(model));
+  const Outcome o = RunTool({"--format", "json", file.string()});
+  EXPECT_EQ(o.status, 0) << o.err;
+  const nlohmann::json j = nlohmann::json::parse(o.out);
+  EXPECT_EQ(j["file"].get<std::string>(), file.string());
+  EXPECT_EQ(j["alpha_random"][10].get<std::string>(), "NaN");
+  EXPECT_EQ(j["surface_impedance"][10][0].get<std::string>(), "NaN");
+}
+
+TEST(CliFiles, EachInTurnAndBadOnesReported) {
+  testing::TempDir dir;
+  TOrvikModel slats;
+  slats.setAbsorber(TAbsorber::taSlat);
+  const auto good = dir.Write("slats.abs", JobText(slats));
+  const auto notXml = dir.Write("notes.abs", "these are not the droids\n");
+  const auto badValue = dir.Write(
+      "bad.abs", "<ORVIK-Construction><Model><Absorber>B</Absorber></Model></ORVIK-Construction>");
+  const auto badCode = dir.Write(
+      "code.abs",
+      "<ORVIK-Construction><Model><absorberModel>12</absorberModel></Model></ORVIK-Construction>");
+  const Outcome o = RunTool({"--format", "json", (dir / "missing.abs").string(), notXml.string(),
+                         good.string(), badValue.string(), badCode.string()});
+  EXPECT_EQ(o.status, 2);
+  const std::vector<std::string> out = Lines(o.out);
+  ASSERT_EQ(out.size(), 1u);
+  EXPECT_EQ(nlohmann::json::parse(out[0])["file"].get<std::string>(), good.string());
+  const std::vector<std::string> err = Lines(o.err);
+  ASSERT_EQ(err.size(), 4u) << o.err;
+  EXPECT_NE(err[0].find("missing.abs"), std::string::npos);
+  EXPECT_NE(err[1].find("notes.abs: not an XML document"), std::string::npos);
+  EXPECT_NE(err[2].find("bad.abs: element \"Absorber\": 'B' is not a valid integer value"),
+            std::string::npos);
+  EXPECT_NE(err[3].find("code.abs: element \"absorberModel\": '12'"), std::string::npos);
+}
+
+TEST(CliFiles, DivisionByZeroExitsWithThree) {
+  testing::TempDir dir;
+  TOrvikModel model;
+  model.setAbsorber(TAbsorber::taPerforated);
+  model.getFacing().Perfs.R = 0;
+  const auto file = dir.Write("closed.abs", JobText(model));
+  const auto good = dir.Write("good.abs", JobText(TOrvikModel()));
+  const Outcome o = RunTool({file.string(), good.string()});
+  EXPECT_EQ(o.status, 3);
+  EXPECT_NE(o.err.find("closed.abs: calculation stopped: Division by zero"), std::string::npos);
+  EXPECT_NE(o.out.find("good.abs"), std::string::npos);
+}
+
+TEST(CliFiles, NewerVersionIsAWarningOnly) {
+  testing::TempDir dir;
+  const auto file = dir.Write(
+      "new.abs",
+      "<ORVIK-Construction><Header><ProgramData><Version>4.0</Version><Release>0</Release>"
+      "</ProgramData></Header></ORVIK-Construction>");
+  const Outcome o = RunTool({file.string()});
+  EXPECT_EQ(o.status, 0);
+  EXPECT_NE(o.err.find("warning: The file being opened was created by a newer version of ORVIK."),
+            std::string::npos);
+}
+
+TEST(CliSave, WritesTheComputedConstruction) {
+  testing::TempDir dir;
+  const auto target = dir / "new.abs";
+  Outcome o = RunTool({"--save", target.string()});
+  ASSERT_EQ(o.status, 0) << o.err;
+  TJob job;
+  TOrvikModel read;
+  read.setAbsorber(TAbsorber::taPanel);
+  ReadXmlJobFile(target, job, read);
+  EXPECT_EQ(read.getAbsorber(), TAbsorber::taPlain);
+  EXPECT_EQ(read.getSample(0).R1, 7000);
+
+  // From a job file: the saved file describes the same construction.
+  TOrvikModel panel;
+  panel.setAbsorber(TAbsorber::taPanel);
+  panel.setIsLightWeight(true);
+  const auto source = dir.Write("panel.abs", JobText(panel));
+  o = RunTool({"--format", "csv", "--save", target.string(), source.string()});
+  ASSERT_EQ(o.status, 0) << o.err;
+  const Outcome again = RunTool({"--format", "csv", target.string()});
+  EXPECT_EQ(again.out, o.out);
+}
+
+TEST(CliSave, FailureIsReported) {
+  testing::TempDir dir;
+  const auto target = dir / "no such folder" / "job.abs";
+  const Outcome o = RunTool({"--save", target.string()});
+  EXPECT_EQ(o.status, 2);
+  EXPECT_NE(o.err.find("Could not write \"" + target.string() + "\""), std::string::npos) << o.err;
+  EXPECT_FALSE(std::filesystem::exists(target));
+}
+
+TEST(CliUsage, ErrorsAndHelp) {
+  testing::TempDir dir;
+  EXPECT_EQ(RunTool({"--format", "xml"}).status, 2);
+  EXPECT_EQ(RunTool({"--bogus"}).status, 2);
+  const Outcome two = RunTool({"--save", (dir / "x.abs").string(), "a.abs", "b.abs"});
+  EXPECT_EQ(two.status, 2);
+  EXPECT_NE(two.err.find("--save"), std::string::npos);
+  const Outcome help = RunTool({"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.out.find("--format"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace orvik

@@ -1,0 +1,557 @@
+// XML job files: the element tree, the encodings, round trips, and files that are partial,
+// malformed or from elsewhere.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <pugixml.hpp>
+
+#include "calc/errors.h"
+#include "model/job_file.h"
+#include "support/temp_dir.h"
+
+namespace orvik {
+namespace {
+
+const ProgramStamp kStamp{"3.0", "4", "1"};
+
+std::chrono::system_clock::time_point FixedTime() {
+  return std::chrono::system_clock::from_time_t(1767621802) + std::chrono::milliseconds(123);
+}
+
+// The time zone for one test, restored afterwards.
+class ScopedTimeZone {
+ public:
+  explicit ScopedTimeZone(const char* tz) {
+    const char* old = std::getenv("TZ");
+    had_ = old != nullptr;
+    if (had_) old_ = old;
+    setenv("TZ", tz, 1);
+    tzset();
+  }
+  ~ScopedTimeZone() {
+    if (had_) {
+      setenv("TZ", old_.c_str(), 1);
+    } else {
+      unsetenv("TZ");
+    }
+    tzset();
+  }
+
+ private:
+  bool had_ = false;
+  std::string old_;
+};
+
+std::string DefaultDocument() {
+  ScopedTimeZone utc("UTC0");
+  TJob job;
+  TOrvikModel model;
+  TOrvikState state;
+  return JobDocumentText(job, model, state, kStamp, FixedTime());
+}
+
+TEST(JobFileWriter, DefaultConstructionDocument) {
+  const std::string expected =
+      "<?xml version=\"1.0\"?>\n"
+      "<ORVIK-Construction xmlns=\"http://www.tavrenor.com/orvik/construction\" "
+      "Version=\"3.0\" Release=\"4\">\n"
+      "\t<Header>\n"
+      "\t\t<JobInfo>\n"
+      "\t\t\t<JobNo> </JobNo>\n"
+      "\t\t\t<JobName> </JobName>\n"
+      "\t\t\t<Date>2026-01-05T14:03:22.123Z</Date>\n"
+      "\t\t\t<Initials> </Initials>\n"
+      "\t\t\t<ComparisonCaption1 />\n"
+      "\t\t\t<ComparisonCaption2 />\n"
+      "\t\t\t<referenceCaption1 />\n"
+      "\t\t\t<referenceCaption2 />\n"
+      "\t\t</JobInfo>\n"
+      "\t\t<ProgramData>\n"
+      "\t\t\t<Version>3.0</Version>\n"
+      "\t\t\t<Release>4</Release>\n"
+      "\t\t\t<Build>1</Build>\n"
+      "\t\t\t<EvaluationASTM_or_ISO>1</EvaluationASTM_or_ISO>\n"
+      "\t\t\t<Units>0</Units>\n"
+      "\t\t\t<Language>0</Language>\n"
+      "\t\t</ProgramData>\n"
+      "\t</Header>\n"
+      "\t<Model>\n"
+      "\t\t<absorberModel>0</absorberModel>\n"
+      "\t\t<Absorber>0</Absorber>\n"
+      "\t\t<isDoubleInfill>0</isDoubleInfill>\n"
+      "\t\t<isLightWeight>0</isLightWeight>\n"
+      "\t\t<showAlphaNormal>0</showAlphaNormal>\n"
+      "\t\t<sample id=\"0\">\n"
+      "\t\t\t<thickness>0.05</thickness>\n"
+      "\t\t\t<R1>7000</R1>\n"
+      "\t\t</sample>\n"
+      "\t\t<sample id=\"1\">\n"
+      "\t\t\t<thickness>0.03</thickness>\n"
+      "\t\t\t<R1>10000</R1>\n"
+      "\t\t</sample>\n"
+      "\t\t<lightWall>\n"
+      "\t\t\t<isPorous>0</isPorous>\n"
+      "\t\t\t<thickness>0.08</thickness>\n"
+      "\t\t\t<density>6.5</density>\n"
+      "\t\t</lightWall>\n"
+      "\t\t<facing>\n"
+      "\t\t\t<type>0</type>\n"
+      "\t\t\t<isCloth>0</isCloth>\n"
+      "\t\t\t<porousCloth>\n"
+      "\t\t\t\t<R1>100</R1>\n"
+      "\t\t\t</porousCloth>\n"
+      "\t\t\t<slats>\n"
+      "\t\t\t\t<Dl>0.006</Dl>\n"
+      "\t\t\t\t<d1>0.006</d1>\n"
+      "\t\t\t\t<D2>0.09</D2>\n"
+      "\t\t\t</slats>\n"
+      "\t\t\t<slots>\n"
+      "\t\t\t\t<dx1>0.25</dx1>\n"
+      "\t\t\t\t<dy1>0.008</dy1>\n"
+      "\t\t\t\t<Dl>0.009</Dl>\n"
+      "\t\t\t\t<Dx2>0.275</Dx2>\n"
+      "\t\t\t\t<Dy2>0.065</Dy2>\n"
+      "\t\t\t</slots>\n"
+      "\t\t\t<perforated>\n"
+      "\t\t\t\t<Dl>0.006</Dl>\n"
+      "\t\t\t\t<R>0.003</R>\n"
+      "\t\t\t\t<D>0.0135</D>\n"
+      "\t\t\t\t<d2>0.01</d2>\n"
+      "\t\t\t\t<pattern>0</pattern>\n"
+      "\t\t\t</perforated>\n"
+      "\t\t\t<panel>\n"
+      "\t\t\t\t<density>1.2</density>\n"
+      "\t\t\t\t<ei>100</ei>\n"
+      "\t\t\t\t<rBeam>1</rBeam>\n"
+      "\t\t\t\t<cCore>6.5E-9</cCore>\n"
+      "\t\t\t\t<rCore>31</rCore>\n"
+      "\t\t\t\t<span>2.45</span>\n"
+      "\t\t\t\t<type>0</type>\n"
+      "\t\t\t</panel>\n"
+      "\t\t</facing>\n"
+      "\t</Model>\n"
+      "\t<referenceSpectrum>\n"
+      "\t\t<visible>0</visible>\n"
+      "\t\t<F50>0</F50>\n\t\t<F63>0</F63>\n\t\t<F80>0</F80>\n\t\t<F100>0</F100>\n"
+      "\t\t<F125>0</F125>\n\t\t<F160>0</F160>\n\t\t<F200>0</F200>\n\t\t<F250>0</F250>\n"
+      "\t\t<F315>0</F315>\n\t\t<F400>0</F400>\n\t\t<F500>0</F500>\n\t\t<F630>0</F630>\n"
+      "\t\t<F800>0</F800>\n\t\t<F1k>0</F1k>\n\t\t<F1k25>0</F1k25>\n\t\t<F1k6>0</F1k6>\n"
+      "\t\t<F2k>0</F2k>\n\t\t<F2k5>0</F2k5>\n\t\t<F3k15>0</F3k15>\n\t\t<F4k>0</F4k>\n"
+      "\t\t<F5k>0</F5k>\n"
+      "\t</referenceSpectrum>\n"
+      "</ORVIK-Construction>\n";
+  EXPECT_EQ(DefaultDocument(), expected);
+}
+
+TEST(JobFileWriter, DateIsLocalTimeWithItsOffset) {
+  {
+    ScopedTimeZone tz("NZT-13");
+    EXPECT_EQ(IsoLocalDateTime(FixedTime()), "2026-01-06T03:03:22.123+13:00");
+  }
+  {
+    ScopedTimeZone tz("NST3:30");
+    EXPECT_EQ(IsoLocalDateTime(FixedTime()), "2026-01-05T10:33:22.123-03:30");
+  }
+}
+
+TEST(JobFileWriter, NotesEndEveryLineWithCrLf) {
+  TJob job;
+  job.TheLines = {"first", "", "third"};
+  TOrvikModel model;
+  TOrvikState state;
+  pugi::xml_document doc;
+  const std::string text = JobDocumentText(job, model, state, kStamp, FixedTime());
+  ASSERT_TRUE(doc.load_string(text.c_str(), pugi::parse_default & ~pugi::parse_eol));
+  const std::string notes =
+      doc.document_element().child("Header").child("JobInfo").child("Notes").text().get();
+  EXPECT_EQ(notes, "first\r\n\r\nthird\r\n");
+  EXPECT_NE(text.find("<Notes>first&#13;\n&#13;\nthird&#13;\n</Notes>"), std::string::npos);
+}
+
+// A model and job with every stored field set to a value no default has.
+void FillEverything(TJob& job, IOrvikModel& m) {
+  job.JobNo = "J-\xE9 42";  // Windows-1252 é
+  job.JobName = "Concert hall \x80 ceiling";
+  job.Initials = "AB";
+  job.TheLines = {"Notes line one", "", "3rd line – with a dash"};
+  job.ComparisonCaption = {"Comparison A", "Comparison B"};
+  job.referenceCaption = {"Measured ∞\r\n", "  "};
+  m.setAbsorberModel(TAbsorberModel::amWassilief);
+  m.setAbsorber(TAbsorber::taSlot);
+  m.setIsInfillDouble(true);
+  m.setIsLightWeight(true);
+  m.setShowAlphaNormal(true);
+  m.setShowAlphaRef(true);
+  m.getSample(0).Thickness = 0.1 + 0.2;  // not representable in 15 digits
+  m.getSample(0).R1 = 12345.678901234567;
+  m.getSample(1).Thickness = 1.0 / 3;
+  m.getSample(1).R1 = 3.3e4;
+  m.getLightWall().Thickness = 0.125;
+  m.getLightWall().IsPorous = true;
+  m.getLightWall().MSurf = 12.75;
+  TFacingParameter& f = m.getFacing();
+  f.FacingType = PFacingType::Slot;
+  f.IsPorCloth = true;
+  f.Cloth.FlowRes = 250.5;
+  f.Slats = {0.0061, 0.0071, 0.0911, 0, 0};
+  f.Slots.Dl = 0.0123;
+  f.Slots.dx1 = 0.201;
+  f.Slots.dy1 = 0.0072;
+  f.Slots.Dx2 = 0.0 + 0.201 + 0.026;
+  f.Slots.Dy2 = 0.0644;
+  f.Perfs.Dl = 0.0081;
+  f.Perfs.R = 0.0026;
+  f.Perfs.D = 0.0151;
+  f.Perfs.d2 = 0.0177;
+  f.Perfs.PerfPattern = PPerfPattern::DiamondRectangle;
+  f.ThePanel.MSurf = 10;
+  f.ThePanel.EI = 336000;
+  f.ThePanel.Rbeam = 25;
+  f.ThePanel.Ccore = 3.5e-9;
+  f.ThePanel.Rcore = 40;
+  f.ThePanel.Span = 1.2;
+  f.ThePanel.MaterialType = MatType::ElasticCore;
+  for (int band = 4; band <= 24; ++band) m.setAlphaRef(band, band / 30.0);
+}
+
+TEST(JobFileRoundTrip, EveryFieldBitForBit) {
+  TJob job;
+  TOrvikModel model;
+  FillEverything(job, model);
+  TOrvikState state;
+  const std::string text = JobDocumentText(job, model, state, kStamp, FixedTime());
+
+  TJob readJob;
+  TOrvikModel read;
+  const JobDocumentInfo info = ReadXmlJobDocument(text, readJob, read);
+  EXPECT_TRUE(info.headerRead);
+  EXPECT_TRUE(info.hasProgramData);
+  EXPECT_EQ(info.version, "3.0");
+  EXPECT_EQ(info.release, "4");
+
+  EXPECT_EQ(readJob.JobNo, job.JobNo);
+  EXPECT_EQ(readJob.JobName, job.JobName);
+  EXPECT_EQ(readJob.Initials, job.Initials);
+  EXPECT_EQ(readJob.Date.size(), 9u);
+  EXPECT_EQ(readJob.TheLines, job.TheLines);
+  EXPECT_EQ(readJob.ComparisonCaption, job.ComparisonCaption);
+  EXPECT_EQ(readJob.referenceCaption, job.referenceCaption);
+
+  // Writing what was read gives the same document (apart from the date).
+  EXPECT_EQ(JobDocumentText(readJob, read, state, kStamp, FixedTime()),
+            JobDocumentText(job, model, state, kStamp, FixedTime()));
+  // And field by field, bit for bit.
+  EXPECT_EQ(read.getAbsorberModel(), model.getAbsorberModel());
+  EXPECT_EQ(read.getAbsorber(), model.getAbsorber());
+  EXPECT_TRUE(read.getIsInfillDouble());
+  EXPECT_TRUE(read.getIsLightWeight());
+  EXPECT_TRUE(read.getShowAlphaNormal());
+  EXPECT_TRUE(read.getShowAlphaRef());
+  for (int s = 0; s < 2; ++s) {
+    EXPECT_EQ(read.getSample(s).Thickness, model.getSample(s).Thickness);
+    EXPECT_EQ(read.getSample(s).R1, model.getSample(s).R1);
+  }
+  EXPECT_EQ(read.getLightWall().Thickness, 0.125);
+  EXPECT_TRUE(read.getLightWall().IsPorous);
+  EXPECT_EQ(read.getLightWall().MSurf, 12.75);
+  const TFacingParameter& a = read.getFacing();
+  const TFacingParameter& b = model.getFacing();
+  EXPECT_EQ(a.FacingType, b.FacingType);
+  EXPECT_EQ(a.IsPorCloth, b.IsPorCloth);
+  EXPECT_EQ(a.Cloth.FlowRes, b.Cloth.FlowRes);
+  EXPECT_EQ(a.Slats.Dl, b.Slats.Dl);
+  EXPECT_EQ(a.Slats.d1, b.Slats.d1);
+  EXPECT_EQ(a.Slats.D2, b.Slats.D2);
+  EXPECT_EQ(a.Slots.Dl, b.Slots.Dl);
+  EXPECT_EQ(a.Slots.dx1, b.Slots.dx1);
+  EXPECT_EQ(a.Slots.dy1, b.Slots.dy1);
+  EXPECT_EQ(a.Slots.Dx2, b.Slots.Dx2);
+  EXPECT_EQ(a.Slots.Dy2, b.Slots.Dy2);
+  EXPECT_EQ(a.Perfs.Dl, b.Perfs.Dl);
+  EXPECT_EQ(a.Perfs.R, b.Perfs.R);
+  EXPECT_EQ(a.Perfs.D, b.Perfs.D);
+  EXPECT_EQ(a.Perfs.d2, b.Perfs.d2);
+  EXPECT_EQ(a.Perfs.PerfPattern, b.Perfs.PerfPattern);
+  EXPECT_EQ(a.ThePanel.MSurf, b.ThePanel.MSurf);
+  EXPECT_EQ(a.ThePanel.EI, b.ThePanel.EI);
+  EXPECT_EQ(a.ThePanel.Rbeam, b.ThePanel.Rbeam);
+  EXPECT_EQ(a.ThePanel.Ccore, b.ThePanel.Ccore);
+  EXPECT_EQ(a.ThePanel.Rcore, b.ThePanel.Rcore);
+  EXPECT_EQ(a.ThePanel.Span, b.ThePanel.Span);
+  EXPECT_EQ(a.ThePanel.MaterialType, b.ThePanel.MaterialType);
+  for (int band = 0; band < kBandCount; ++band) {
+    EXPECT_EQ(read.getAlphaRef(band), model.getAlphaRef(band)) << band;
+  }
+}
+
+TEST(JobFileRoundTrip, DefaultModelThroughAFile) {
+  testing::TempDir dir;
+  const auto file = dir / "job.abs";
+  TJob job;
+  TOrvikModel model;
+  TOrvikState state;
+  SaveJobDocument(file, job, model, state, kStamp);
+  TJob readJob;
+  TOrvikModel read;
+  read.setAbsorber(TAbsorber::taPanel);
+  ReadXmlJobFile(file, readJob, read);
+  EXPECT_EQ(read.getAbsorber(), TAbsorber::taPlain);
+  EXPECT_EQ(JobDocumentText(readJob, read, state, kStamp, FixedTime()),
+            JobDocumentText(job, model, state, kStamp, FixedTime()));
+}
+
+// A document with the given model children and header, in the job namespace.
+std::string Document(const std::string& model, const std::string& jobInfo = "",
+                     const std::string& programData = "", const std::string& reference = "") {
+  return "<?xml version=\"1.0\"?>\n<ORVIK-Construction xmlns=\"urn:x\"><Header>" +
+         (jobInfo.empty() ? "" : "<JobInfo>" + jobInfo + "</JobInfo>") +
+         (programData.empty() ? "" : "<ProgramData>" + programData + "</ProgramData>") +
+         "</Header><Model>" + model + "</Model>" +
+         (reference.empty() ? "" : "<referenceSpectrum>" + reference + "</referenceSpectrum>") +
+         "</ORVIK-Construction>";
+}
+
+TEST(JobFileReader, ShowAlphaNormalOnlySwitchesOn) {
+  TJob job;
+  TOrvikModel m;
+  m.setShowAlphaNormal(true);
+  ReadXmlJobDocument(Document("<showAlphaNormal>0</showAlphaNormal>"), job, m);
+  EXPECT_TRUE(m.getShowAlphaNormal());
+  m.setShowAlphaNormal(false);
+  ReadXmlJobDocument(Document("<showAlphaNormal>-1</showAlphaNormal>"), job, m);
+  EXPECT_TRUE(m.getShowAlphaNormal());
+}
+
+TEST(JobFileReader, CaptionsAndNotes) {
+  TJob job;
+  job.ComparisonCaption = {"keep 1", "keep 2"};
+  job.referenceCaption = {"lose 1", "lose 2"};
+  job.TheLines = {"old"};
+  TOrvikModel m;
+  ReadXmlJobDocument(Document("", "<JobNo>7</JobNo>"), job, m);
+  EXPECT_EQ(job.ComparisonCaption[0], "keep 1");
+  EXPECT_EQ(job.ComparisonCaption[1], "keep 2");
+  EXPECT_EQ(job.referenceCaption[0], "");
+  EXPECT_EQ(job.referenceCaption[1], "");
+  EXPECT_TRUE(job.TheLines.empty());
+  // Absent texts empty their fields.
+  EXPECT_EQ(job.JobNo, "7");
+  EXPECT_EQ(job.JobName, "");
+  EXPECT_EQ(job.Initials, "");
+
+  ReadXmlJobDocument(Document("", "<Notes>a\r\nb\nc\rd\r\n</Notes>"), job, m);
+  EXPECT_EQ(job.TheLines, (std::vector<std::string>{"a", "b", "c", "d"}));
+}
+
+TEST(JobFileReader, SingleByteFieldsAreCut) {
+  TJob job;
+  TOrvikModel m;
+  ReadXmlJobDocument(Document("", "<JobName>" + std::string(60, 'x') +
+                                      "</JobName><Date>2026-01-05T14:03:22.123+13:00</Date>"
+                                      "<JobNo>Ωx</JobNo>"),
+                     job, m);
+  EXPECT_EQ(job.JobName, std::string(50, 'x'));
+  EXPECT_EQ(job.Date, "2026-01-0");
+  EXPECT_EQ(job.JobNo, "?x");
+}
+
+TEST(JobFileReader, JobInfoFailureLeavesMarkersAndReadsOn) {
+  TJob job;
+  job.Lines[0] = "legacy";
+  TOrvikModel m;
+  const JobDocumentInfo info = ReadXmlJobDocument(
+      Document("<Absorber>2</Absorber>", "<JobNo>1</JobNo><JobName><b>x</b></JobName>"), job, m);
+  EXPECT_TRUE(info.headerRead);
+  EXPECT_EQ(job.JobNo, "a");
+  EXPECT_EQ(job.JobName, "b");
+  EXPECT_EQ(job.Date, "d");
+  EXPECT_EQ(job.Initials, "e");
+  EXPECT_EQ(job.Lines[0], "f");
+  EXPECT_EQ(m.getAbsorber(), TAbsorber::taPerforated);
+}
+
+TEST(JobFileReader, BooleansAndTheirErrors) {
+  TJob job;
+  TOrvikModel m;
+  ReadXmlJobDocument(Document("<isLightWeight>True</isLightWeight>"), job, m);
+  EXPECT_TRUE(m.getIsLightWeight());
+  ReadXmlJobDocument(Document("<isLightWeight>0</isLightWeight>"), job, m);
+  EXPECT_FALSE(m.getIsLightWeight());
+  ReadXmlJobDocument(Document("<isLightWeight>1</isLightWeight>"), job, m);
+  EXPECT_TRUE(m.getIsLightWeight());
+  try {
+    ReadXmlJobDocument(Document("<isLightWeight>yes</isLightWeight>"), job, m);
+    FAIL() << "no error";
+  } catch (const JobValueError& e) {
+    EXPECT_EQ(e.element(), "isLightWeight");
+    EXPECT_EQ(e.text(), "yes");
+    EXPECT_STREQ(e.what(), "element \"isLightWeight\": 'yes' is not a valid boolean value");
+  }
+}
+
+TEST(JobFileReader, SamplesAreMatchedById) {
+  TJob job;
+  TOrvikModel m;
+  ReadXmlJobDocument(Document("<other id=\"x\"/><sample id=\"1\"><R1>111</R1></sample>"
+                              "<sample id=\"0\"><R1>222</R1><thickness>0.1</thickness></sample>"),
+                     job, m);
+  EXPECT_EQ(m.getSample(1).R1, 111);
+  EXPECT_EQ(m.getSample(1).Thickness, 0.03);
+  EXPECT_EQ(m.getSample(0).R1, 222);
+  EXPECT_EQ(m.getSample(0).Thickness, 0.1);
+}
+
+TEST(JobFileReader, SampleWithoutANumericIdIsAnError) {
+  for (const char* sample : {"<sample><R1>5</R1></sample>", "<sample id=\"first\"/>"}) {
+    TJob job;
+    TOrvikModel m;
+    EXPECT_THROW(ReadXmlJobDocument(Document(sample), job, m), JobValueError) << sample;
+  }
+}
+
+TEST(JobFileReader, MissingPartsKeepTheirValues) {
+  TJob job;
+  TOrvikModel m;
+  m.getFacing().ThePanel.EI = 42;
+  m.getFacing().Slats.D2 = 0.5;
+  ReadXmlJobDocument(Document("<facing><type>1</type><slats><Dl>0.01</Dl></slats></facing>"), job,
+                     m);
+  EXPECT_EQ(m.getFacing().ThePanel.EI, 42);
+  EXPECT_EQ(m.getFacing().Slats.D2, 0.5);
+  EXPECT_EQ(m.getFacing().Slats.Dl, 0.01);
+  EXPECT_EQ(m.getFacing().FacingType, PFacingType::Slat);
+}
+
+TEST(JobFileReader, ValueErrorsStopTheReadAndKeepWhatWasStored) {
+  TJob job;
+  TOrvikModel m;
+  try {
+    ReadXmlJobDocument(Document("<Absorber>3</Absorber><isDoubleInfill>-1</isDoubleInfill>"
+                                "<sample id=\"0\"><thickness>0.2</thickness><R1>lots</R1></sample>"
+                                "<lightWall><density>99</density></lightWall>"),
+                       job, m);
+    FAIL() << "no error";
+  } catch (const JobValueError& e) {
+    EXPECT_EQ(e.element(), "R1");
+    EXPECT_EQ(e.text(), "lots");
+    EXPECT_STREQ(e.what(), "element \"R1\": 'lots' is not a valid floating point value");
+  }
+  EXPECT_EQ(m.getAbsorber(), TAbsorber::taSlot);
+  EXPECT_TRUE(m.getIsInfillDouble());
+  EXPECT_EQ(m.getSample(0).Thickness, 0.2);
+  EXPECT_EQ(m.getSample(0).R1, 7000);
+  EXPECT_EQ(m.getLightWall().MSurf, 6.5);
+}
+
+struct CodeCase {
+  const char* model;
+  const char* element;
+};
+
+class OutOfRangeCode : public ::testing::TestWithParam<CodeCase> {};
+
+TEST_P(OutOfRangeCode, IsRejectedNamingTheElement) {
+  TJob job;
+  TOrvikModel m;
+  try {
+    ReadXmlJobDocument(Document(GetParam().model), job, m);
+    FAIL() << "no error";
+  } catch (const JobValueError& e) {
+    EXPECT_EQ(e.element(), GetParam().element);
+  }
+  EXPECT_EQ(m.getAbsorberModel(), TAbsorberModel::amAllardChampoux);
+  EXPECT_EQ(m.getAbsorber(), TAbsorber::taPlain);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Enumerations, OutOfRangeCode,
+    ::testing::Values(CodeCase{"<absorberModel>12</absorberModel>", "absorberModel"},
+                      CodeCase{"<absorberModel>-1</absorberModel>", "absorberModel"},
+                      CodeCase{"<Absorber>5</Absorber>", "Absorber"},
+                      CodeCase{"<Absorber>B</Absorber>", "Absorber"},
+                      CodeCase{"<facing><type>9</type></facing>", "type"},
+                      CodeCase{"<facing><perforated><pattern>3</pattern></perforated></facing>",
+                               "pattern"},
+                      CodeCase{"<facing><panel><type>2</type></panel></facing>", "type"}));
+
+TEST(JobFileReader, NotXmlAndOtherDocumentsChangeNothing) {
+  TJob job;
+  TOrvikModel m;
+  EXPECT_THROW(ReadXmlJobDocument("ORVIK job\r\n2.8\r\n", job, m), JobFileNotXmlError);
+  EXPECT_THROW(ReadXmlJobDocument("", job, m), JobFileNotXmlError);
+  EXPECT_THROW(ReadXmlJobDocument("<ORVIK-Construction><Model>", job, m), JobFileNotXmlError);
+  EXPECT_THROW(ReadXmlJobDocument("<svg><Model><Absorber>3</Absorber></Model></svg>", job, m),
+               NotAJobFileError);
+  EXPECT_EQ(m.getAbsorber(), TAbsorber::taPlain);
+  EXPECT_EQ(job.JobNo, " ");
+}
+
+TEST(JobFileReader, MissingFileIsAnAccessError) {
+  testing::TempDir dir;
+  TJob job;
+  TOrvikModel m;
+  EXPECT_THROW(ReadXmlJobFile(dir / "none.abs", job, m), JobFileAccessError);
+  EXPECT_THROW(ReadXmlJobFile(dir.path(), job, m), JobFileAccessError);
+}
+
+TEST(JobFileReader, NamespacesDecideWhichChildrenCount) {
+  TJob job;
+  TOrvikModel m;
+  // Qualified names in a prefixed namespace are found by their local names.
+  ReadXmlJobDocument(
+      "<o:ORVIK-Construction xmlns:o=\"urn:orvik\"><o:Model><o:Absorber>4</o:Absorber>"
+      "</o:Model></o:ORVIK-Construction>",
+      job, m);
+  EXPECT_EQ(m.getAbsorber(), TAbsorber::taPanel);
+  // An element of another namespace is not a child the reader looks at.
+  ReadXmlJobDocument(
+      "<ORVIK-Construction xmlns=\"urn:orvik\"><Model><Absorber xmlns=\"urn:other\">1</Absorber>"
+      "<Absorber>2</Absorber></Model></ORVIK-Construction>",
+      job, m);
+  EXPECT_EQ(m.getAbsorber(), TAbsorber::taPerforated);
+  // Without any namespace every child counts.
+  ReadXmlJobDocument("<ORVIK-Construction><Model><Absorber>1</Absorber></Model>"
+                     "</ORVIK-Construction>",
+                     job, m);
+  EXPECT_EQ(m.getAbsorber(), TAbsorber::taSlat);
+}
+
+TEST(JobFileReader, ProgramDataAndReferenceSpectrum) {
+  TJob job;
+  TOrvikModel m;
+  const JobDocumentInfo info = ReadXmlJobDocument(
+      Document("", "", "<Version>3.1</Version><Release>0</Release>",
+               "<visible>-1</visible><F50>0.25</F50><F5k>0.9</F5k><F6k3>5</F6k3>"),
+      job, m);
+  EXPECT_FALSE(info.headerRead);
+  EXPECT_TRUE(info.hasProgramData);
+  EXPECT_EQ(info.version, "3.1");
+  EXPECT_EQ(info.release, "0");
+  EXPECT_TRUE(m.getShowAlphaRef());
+  EXPECT_EQ(m.getAlphaRef(4), 0.25);
+  EXPECT_EQ(m.getAlphaRef(24), 0.9);
+  EXPECT_EQ(m.getAlphaRef(25), 0);
+  EXPECT_EQ(m.getAlphaRef(5), 0);
+}
+
+TEST(JobFileReader, HeaderHandlerRunsBeforeTheModelIsRead) {
+  TJob job;
+  TOrvikModel m;
+  bool called = false;
+  EXPECT_THROW(ReadXmlJobDocument(Document("<Absorber>x</Absorber>", "<JobNo>5</JobNo>",
+                                           "<Version>3.0</Version>"),
+                                  job, m,
+                                  [&](const JobDocumentInfo& info) {
+                                    called = true;
+                                    EXPECT_TRUE(info.headerRead);
+                                    EXPECT_EQ(job.JobNo, "5");
+                                  }),
+               JobValueError);
+  EXPECT_TRUE(called);
+}
+
+}  // namespace
+}  // namespace orvik
