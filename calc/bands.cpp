@@ -2,29 +2,23 @@
 #include "bands.h"
 
 namespace orvik {
+namespace {
 
-int MaxRealIndex(const Cpx_Spectrum& z) {
+int MaxIndex(const Cpx_Spectrum& z, double TComplex::*part) {
   int best = 0;
-  double value = z[0].Real;
+  double value = z[0].*part;
   for (int i = 1; i < kBandCount; ++i) {
-    if (z[i].Real > value) {
+    if (z[i].*part > value) {
       best = i;
-      value = z[i].Real;
+      value = z[i].*part;
     }
   }
   return best;
 }
 
-int MaxImagIndex(const Cpx_Spectrum& z) {
-  int best = 0;
-  double value = z[0].Imaginary;
-  for (int i = 1; i < kBandCount; ++i) {
-    if (z[i].Imaginary > value) {
-      best = i;
-      value = z[i].Imaginary;
-    }
-  }
-  return best;
-}
+}  // namespace
+
+int MaxRealIndex(const Cpx_Spectrum& z) { return MaxIndex(z, &TComplex::Real); }
+int MaxImagIndex(const Cpx_Spectrum& z) { return MaxIndex(z, &TComplex::Imaginary); }
 
 }  // namespace orvik

@@ -8,10 +8,10 @@
 
 namespace orvik {
 
-inline constexpr int kBandCount = 28;     // index 0 = 20 Hz ... index 27 = 10 kHz
+inline constexpr int kBandCount = 28;         // index 0 = 20 Hz ... index 27 = 10 kHz
 inline constexpr int kFirstComputedBand = 1;  // the library never computes index 0
 inline constexpr int kLastBand = 27;
-inline constexpr int kOctaveCount = 11;   // 16 Hz ... 16 kHz
+inline constexpr int kOctaveCount = 11;  // 16 Hz ... 16 kHz
 
 inline constexpr std::array<double, kBandCount> ThirdOctaveFrequencies = {
     20,  25,  31.5, 40,   50,   63,   80,   100,  125,  160,  200,  250,  315,  400,

@@ -92,8 +92,12 @@ inline TComplex operator/(const TComplex& a, double x) {
   return TComplex::From(a.Real / x, a.Imaginary / x);
 }
 
-inline double AbsSqr(const TComplex& a) { return a.Real * a.Real + a.Imaginary * a.Imaginary; }
-inline double Abs(const TComplex& a) { return std::sqrt(AbsSqr(a)); }
+inline double AbsSqr(const TComplex& a) {
+  return a.Real * a.Real + a.Imaginary * a.Imaginary;
+}
+inline double Abs(const TComplex& a) {
+  return std::sqrt(AbsSqr(a));
+}
 inline TComplex Sqr(const TComplex& a) {
   return TComplex::From(a.Real * a.Real - a.Imaginary * a.Imaginary, 2 * a.Real * a.Imaginary);
 }
@@ -139,8 +143,12 @@ inline ComplexHyperbolic CosHSinH(const TComplex& a) {
   const double s = std::sin(a.Imaginary);
   return {TComplex::From(h.cosh * c, h.sinh * s), TComplex::From(h.sinh * c, h.cosh * s)};
 }
-inline TComplex CosH(const TComplex& a) { return CosHSinH(a).cosh; }
-inline TComplex SinH(const TComplex& a) { return CosHSinH(a).sinh; }
+inline TComplex CosH(const TComplex& a) {
+  return CosHSinH(a).cosh;
+}
+inline TComplex SinH(const TComplex& a) {
+  return CosHSinH(a).sinh;
+}
 inline TComplex TanH(const TComplex& a) {
   if (IsZero(a)) return TComplex::Zero();
   const ComplexHyperbolic h = CosHSinH(a);

@@ -29,9 +29,15 @@ class ConversionError : public std::runtime_error {
     std::string m = "'";
     m.append(text);
     switch (kind) {
-      case Kind::Real: m += "' is not a valid floating point value"; break;
-      case Kind::Integer: m += "' is not a valid integer value"; break;
-      case Kind::Boolean: m += "' is not a valid boolean value"; break;
+      case Kind::Real:
+        m += "' is not a valid floating point value";
+        break;
+      case Kind::Integer:
+        m += "' is not a valid integer value";
+        break;
+      case Kind::Boolean:
+        m += "' is not a valid boolean value";
+        break;
     }
     return m;
   }

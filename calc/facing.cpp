@@ -11,7 +11,9 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-double Tan(double x) { return std::sin(x) / std::cos(x); }
+double Tan(double x) {
+  return std::sin(x) / std::cos(x);
+}
 
 // End correction of a row of slits of width w at pitch p.
 double SlitEndCorrection(double w, double p) {
@@ -40,14 +42,18 @@ TComplex AirGapTransfer(const TComplex& Z, double f, double length) {
   return (Z + TComplex::From(0, t)) / (1 + (Z * TComplex::From(0, 1)) * t);
 }
 
-void TSlatDimensions::CalcEndCorrection() { EndCorrection = SlitEndCorrection(d1, D2); }
+void TSlatDimensions::CalcEndCorrection() {
+  EndCorrection = SlitEndCorrection(d1, D2);
+}
 
 void TSlatDimensions::Impedance(const TModelParameters& Sample, Cpx_Spectrum& Zn) {
   CalcEndCorrection();
   ChannelFacing(1, OpenAreaFraction, EndCorrection, Dl, Sample, Zn);
 }
 
-void TSlotDimensions::CalcEndCorrection() { EndCorrection = SlitEndCorrection(dy1, Dy2); }
+void TSlotDimensions::CalcEndCorrection() {
+  EndCorrection = SlitEndCorrection(dy1, Dy2);
+}
 
 void TSlotDimensions::Impedance(const TModelParameters& Sample, Cpx_Spectrum& Zn) {
   CalcEndCorrection();
@@ -65,9 +71,15 @@ void TPerfDimensions::init(double Dli, double Ri, double Di, double d2i) {
 
 void TPerfDimensions::CalcOpenArea() {
   switch (PerfPattern) {
-    case PPerfPattern::Square: OpenAreaFraction = kPi * R * R / (D * D); break;
-    case PPerfPattern::DiamondSquare: OpenAreaFraction = 2 * kPi * R * R / (D * D); break;
-    case PPerfPattern::DiamondRectangle: OpenAreaFraction = 2 * kPi * R * R / (D * d2); break;
+    case PPerfPattern::Square:
+      OpenAreaFraction = kPi * R * R / (D * D);
+      break;
+    case PPerfPattern::DiamondSquare:
+      OpenAreaFraction = 2 * kPi * R * R / (D * D);
+      break;
+    case PPerfPattern::DiamondRectangle:
+      OpenAreaFraction = 2 * kPi * R * R / (D * d2);
+      break;
   }
 }
 
@@ -91,11 +103,20 @@ void TFacingParameter::Impedance(PFacingType FacType, const TModelParameters& Sa
     for (int i = kFirstComputedBand; i <= kLastBand; ++i) Zn[i] = Zn[i] + Cloth.FlowRes / 404.74;
   }
   switch (FacingType) {
-    case PFacingType::Slat: Slats.Impedance(Sample, Zn); break;
-    case PFacingType::Slot: Slots.Impedance(Sample, Zn); break;
-    case PFacingType::Perf: Perfs.Impedance(Sample, Zn); break;
-    case PFacingType::MPanel: ThePanel.Impedance(Zn); break;
-    case PFacingType::NoFacing: break;
+    case PFacingType::Slat:
+      Slats.Impedance(Sample, Zn);
+      break;
+    case PFacingType::Slot:
+      Slots.Impedance(Sample, Zn);
+      break;
+    case PFacingType::Perf:
+      Perfs.Impedance(Sample, Zn);
+      break;
+    case PFacingType::MPanel:
+      ThePanel.Impedance(Zn);
+      break;
+    case PFacingType::NoFacing:
+      break;
   }
 }
 

@@ -10,7 +10,9 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-double Omega(int band) { return 2 * kPi * ThirdOctaveFrequencies[band]; }
+double Omega(int band) {
+  return 2 * kPi * ThirdOctaveFrequencies[band];
+}
 
 // Loss in dB of one interface between air and a medium of normalised impedance Z.
 double InterfaceLoss(const TComplex& Z) {

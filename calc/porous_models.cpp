@@ -11,12 +11,18 @@ namespace orvik {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-constexpr double kZ0 = 418.46;            // 1.22 × 343
+constexpr double kZ0 = 418.46;             // 1.22 × 343
 constexpr double kKAdiabatic = 142057.65;  // 1.402 × 101325
 
-double Omega(int band) { return 2 * kPi * ThirdOctaveFrequencies[band]; }
-double FrequencyParameter(int band, double R1) { return ThirdOctaveFrequencies[band] * 1.22 / R1; }
-double Power(double x, double p) { return std::exp(p * std::log(x)); }
+double Omega(int band) {
+  return 2 * kPi * ThirdOctaveFrequencies[band];
+}
+double FrequencyParameter(int band, double R1) {
+  return ThirdOctaveFrequencies[band] * 1.22 / R1;
+}
+double Power(double x, double p) {
+  return std::exp(p * std::log(x));
+}
 
 // Zc and Gamma from an effective density and bulk modulus.
 void FromDensityAndModulus(const TModelParameters& s, double omega, const TComplex& rho,
@@ -65,8 +71,8 @@ void DelanyBazleyModel(const TModelParameters& Sample, Cpx_Spectrum& Zc, Cpx_Spe
     const double omega = Omega(i);
     const double X = FrequencyParameter(i, Sample.R1);
     if (X >= 0.01) {
-      Gamma[i] = (omega / 343) *
-                 TComplex::From(0.189 * Power(X, -0.618), 1 + 0.0978 * Power(X, -0.693));
+      Gamma[i] =
+          (omega / 343) * TComplex::From(0.189 * Power(X, -0.618), 1 + 0.0978 * Power(X, -0.693));
       Zc[i] = TComplex::From(1 + 0.0489 * Power(X, -0.754), -0.087 * Power(X, -0.731));
     } else {
       LowFrequencyValues(omega, X, Zc[i], Gamma[i]);
@@ -94,8 +100,8 @@ void MechelModel(const TModelParameters& Sample, Cpx_Spectrum& Zc, Cpx_Spectrum&
 void DunnDaveyModel(const TModelParameters& Sample, Cpx_Spectrum& Zc, Cpx_Spectrum& Gamma) {
   for (int i = kFirstComputedBand; i <= kLastBand; ++i) {
     const double X = FrequencyParameter(i, Sample.R1);
-    Gamma[i] = (Omega(i) / 343) *
-               TComplex::From(0.168 * Power(X, -0.715), 1 + 0.136 * Power(X, -0.491));
+    Gamma[i] =
+        (Omega(i) / 343) * TComplex::From(0.168 * Power(X, -0.715), 1 + 0.136 * Power(X, -0.491));
     Zc[i] = TComplex::From(1 + 0.114 * Power(X, -0.369), -0.0985 * Power(X, -0.758));
   }
 }
@@ -116,9 +122,8 @@ void BeranekModel(const TModelParameters& Sample, Cpx_Spectrum& Zc, Cpx_Spectrum
     const double u = p.R1 * 1.2 / 2000 / omega;
     const double u2 = u * u;
     const TComplex rho =
-        (1.22 * p.Tort / (1 + u2)) *
-        TComplex::From(1 + u2 * (p.Poros + 2000 / (1.22 * p.Tort)),
-                       -(1.2 * p.R1 / (1.22 * p.Tort * omega)));
+        (1.22 * p.Tort / (1 + u2)) * TComplex::From(1 + u2 * (p.Poros + 2000 / (1.22 * p.Tort)),
+                                                    -(1.2 * p.R1 / (1.22 * p.Tort * omega)));
     const TComplex K = TComplex::From(p.S * 101325, 1);
     FromDensityAndModulus(p, omega, rho, K, Zc[i], Gamma[i]);
   }
@@ -166,17 +171,33 @@ void WassiliefModel(const TModelParameters& Sample, Cpx_Spectrum& Zc, Cpx_Spectr
 void RunPorousModel(TAbsorberModel model, const TModelParameters& Sample, Cpx_Spectrum& Zc,
                     Cpx_Spectrum& Gamma) {
   switch (model) {
-    case TAbsorberModel::amAllardChampoux: AllardChampouxModel(Sample, Zc, Gamma); break;
-    case TAbsorberModel::amDelanyBazley: DelanyBazleyModel(Sample, Zc, Gamma); break;
-    case TAbsorberModel::amMechel: MechelModel(Sample, Zc, Gamma); break;
-    case TAbsorberModel::amDunnDavey: DunnDaveyModel(Sample, Zc, Gamma); break;
-    case TAbsorberModel::amStinsonChampoux: StinsonChampouxModel(Sample, Zc, Gamma); break;
-    case TAbsorberModel::amBeranek: BeranekModel(Sample, Zc, Gamma); break;
-    case TAbsorberModel::amRayleigh: RayleighModel(Sample, Zc, Gamma); break;
+    case TAbsorberModel::amAllardChampoux:
+      AllardChampouxModel(Sample, Zc, Gamma);
+      break;
+    case TAbsorberModel::amDelanyBazley:
+      DelanyBazleyModel(Sample, Zc, Gamma);
+      break;
+    case TAbsorberModel::amMechel:
+      MechelModel(Sample, Zc, Gamma);
+      break;
+    case TAbsorberModel::amDunnDavey:
+      DunnDaveyModel(Sample, Zc, Gamma);
+      break;
+    case TAbsorberModel::amStinsonChampoux:
+      StinsonChampouxModel(Sample, Zc, Gamma);
+      break;
+    case TAbsorberModel::amBeranek:
+      BeranekModel(Sample, Zc, Gamma);
+      break;
+    case TAbsorberModel::amRayleigh:
+      RayleighModel(Sample, Zc, Gamma);
+      break;
     case TAbsorberModel::amAllardChampouxModified:
       AllardChampouxModifiedModel(Sample, Zc, Gamma);
       break;
-    case TAbsorberModel::amWassilief: WassiliefModel(Sample, Zc, Gamma); break;
+    case TAbsorberModel::amWassilief:
+      WassiliefModel(Sample, Zc, Gamma);
+      break;
   }
 }
 

@@ -25,12 +25,12 @@ inline constexpr int kAbsorberModelCount = 9;
 
 // One porous layer, SI units.
 struct TModelParameters {
-  double R1 = 0;         // airflow resistivity, Rayl/m
-  double Tort = 0;       // tortuosity
-  double Poros = 0;      // porosity
-  double SF = 0;         // pore shape factor
-  double S = 0;          // structure factor
-  double Thickness = 0;  // m
+  double R1 = 0;                 // airflow resistivity, Rayl/m
+  double Tort = 0;               // tortuosity
+  double Poros = 0;              // porosity
+  double SF = 0;                 // pore shape factor
+  double S = 0;                  // structure factor
+  double Thickness = 0;          // m
   std::uint16_t WhichModel = 0;  // carried with the layer; no calculation reads it
 
   void Init(double VeThickness, double VeFlowRes) {

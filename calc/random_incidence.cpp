@@ -10,6 +10,7 @@
 
 namespace orvik {
 
+// clang-format off
 const TComplex RadiationImpedanceTable[17][7] = {
 #define Z(re, im) TComplex::Raw(re, im)
     {Z(0.04, 0.23), Z(0.04, 0.23), Z(0.04, 0.23), Z(0.04, 0.23), Z(0.04, 0.23), Z(0.04, 0.23), Z(0.04, 0.23)},
@@ -31,6 +32,7 @@ const TComplex RadiationImpedanceTable[17][7] = {
     {Z(1.00, 0.01), Z(1.04, 0.01), Z(1.15, 0.01), Z(1.41, 0.03), Z(2.00, 0.07), Z(3.94, 0.54), Z(4.08, 4.12)},
 #undef Z
 };
+// clang-format on
 
 namespace {
 
@@ -38,8 +40,12 @@ constexpr double kPi = std::numbers::pi;
 constexpr int kSimpsonHalfIntervals = 50;  // the rule uses 2n = 100 intervals
 constexpr int kGridPoints = 2 * kSimpsonHalfIntervals + 1;
 
-int TableRow(double ka) { return static_cast<int>(std::nearbyint(std::log(ka) / 0.346574)) + 3; }
-int TableColumn(double theta) { return static_cast<int>(std::nearbyint(theta * 12 / kPi)); }
+int TableRow(double ka) {
+  return static_cast<int>(std::nearbyint(std::log(ka) / 0.346574)) + 3;
+}
+int TableColumn(double theta) {
+  return static_cast<int>(std::nearbyint(theta * 12 / kPi));
+}
 
 // Regime 3, from cos²θ and 3.824·sin θ.
 TComplex LargeSpecimenImpedance(double cosSquared, double scaledSine, double ka) {

@@ -12,7 +12,9 @@ constexpr int kMaxAlphaWSteps = 200;
 
 }  // namespace
 
-double RoundTo005(double x) { return std::nearbyint(x / 0.05) * 0.05; }
+double RoundTo005(double x) {
+  return std::nearbyint(x / 0.05) * 0.05;
+}
 
 void OctSpectra::round005(OctSpectrum& RoundSpec) const {
   for (int i = 1; i <= 9; ++i) RoundSpec[i] = RoundTo005(level[i]);

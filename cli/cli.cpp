@@ -117,7 +117,8 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
       ->type_name("FILE");
   app.add_option("files", options.files, "Job files (.abs)")->type_name("JOB.abs");
 
-  std::vector<std::string> argvStorage = args.empty() ? std::vector<std::string>{"orvik-calc"} : args;
+  std::vector<std::string> argvStorage =
+      args.empty() ? std::vector<std::string>{"orvik-calc"} : args;
   std::vector<char*> argv;
   for (std::string& a : argvStorage) argv.push_back(a.data());
   try {

@@ -10,7 +10,7 @@ namespace orvik {
 
 // Exit statuses.
 inline constexpr int kExitOk = 0;
-inline constexpr int kExitBadInput = 2;    // usage, or a file that could not be read or written
+inline constexpr int kExitBadInput = 2;     // usage, or a file that could not be read or written
 inline constexpr int kExitCalculation = 3;  // a calculation stopped by "Division by zero"
 
 // args[0] is the program name.

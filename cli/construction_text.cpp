@@ -6,28 +6,44 @@
 namespace orvik {
 namespace {
 
-std::string Mm(double metres) { return numtext::FormatGeneral(metres * 1000, 4) + " mm"; }
-std::string Num(double v) { return numtext::FormatGeneral(v, 6); }
-std::string Percent(double fraction) { return numtext::FormatDecimals(fraction * 100, 1) + "%"; }
+std::string Mm(double metres) {
+  return numtext::FormatGeneral(metres * 1000, 4) + " mm";
+}
+std::string Num(double v) {
+  return numtext::FormatGeneral(v, 6);
+}
+std::string Percent(double fraction) {
+  return numtext::FormatDecimals(fraction * 100, 1) + "%";
+}
 
-std::string Layer(const TModelParameters& s) { return Mm(s.Thickness) + " of " + Num(s.R1) + " Rayl/m"; }
+std::string Layer(const TModelParameters& s) {
+  return Mm(s.Thickness) + " of " + Num(s.R1) + " Rayl/m";
+}
 
 std::string AbsorberName(TAbsorber a) {
   switch (a) {
-    case TAbsorber::taPlain: return "Plain absorber";
-    case TAbsorber::taSlat: return "Slat absorber";
-    case TAbsorber::taPerforated: return "Perforated facing";
-    case TAbsorber::taSlot: return "Slotted absorber";
-    case TAbsorber::taPanel: return "Panel absorber";
+    case TAbsorber::taPlain:
+      return "Plain absorber";
+    case TAbsorber::taSlat:
+      return "Slat absorber";
+    case TAbsorber::taPerforated:
+      return "Perforated facing";
+    case TAbsorber::taSlot:
+      return "Slotted absorber";
+    case TAbsorber::taPanel:
+      return "Panel absorber";
   }
   return "Absorber";
 }
 
 std::string PatternName(PPerfPattern p) {
   switch (p) {
-    case PPerfPattern::Square: return "square";
-    case PPerfPattern::DiamondSquare: return "diamond square";
-    case PPerfPattern::DiamondRectangle: return "diamond rectangle";
+    case PPerfPattern::Square:
+      return "square";
+    case PPerfPattern::DiamondSquare:
+      return "diamond square";
+    case PPerfPattern::DiamondRectangle:
+      return "diamond rectangle";
   }
   return "";
 }
@@ -36,7 +52,9 @@ std::string Facing(const IOrvikModel& m) {
   const TFacingParameter& f = m.getFacing();
   std::string text;
   switch (m.getAbsorber()) {
-    case TAbsorber::taPlain: text = "No facing"; break;
+    case TAbsorber::taPlain:
+      text = "No facing";
+      break;
     case TAbsorber::taSlat:
       text = "Slats: " + Mm(f.Slats.d1) + " gaps at " + Mm(f.Slats.D2) + " pitch, " +
              Mm(f.Slats.Dl) + " deep, open area " + Percent(f.Slats.OpenAreaFraction);
@@ -46,8 +64,8 @@ std::string Facing(const IOrvikModel& m) {
       if (f.Perfs.PerfPattern == PPerfPattern::DiamondRectangle) {
         spacing = numtext::FormatGeneral(f.Perfs.D * 1000, 4) + " x " + Mm(f.Perfs.d2);
       }
-      text = "Perforated board, " + PatternName(f.Perfs.PerfPattern) + " pattern: " +
-             Mm(2 * f.Perfs.R) + " holes at " + spacing + ", " + Mm(f.Perfs.Dl) +
+      text = "Perforated board, " + PatternName(f.Perfs.PerfPattern) +
+             " pattern: " + Mm(2 * f.Perfs.R) + " holes at " + spacing + ", " + Mm(f.Perfs.Dl) +
              " thick, open area " + Percent(f.Perfs.OpenAreaFraction);
       break;
     }
@@ -73,15 +91,24 @@ std::string Facing(const IOrvikModel& m) {
 
 std::string PropagationModelName(TAbsorberModel model) {
   switch (model) {
-    case TAbsorberModel::amAllardChampoux: return "Allard-Champoux";
-    case TAbsorberModel::amDelanyBazley: return "Delany-Bazley";
-    case TAbsorberModel::amMechel: return "Mechel";
-    case TAbsorberModel::amDunnDavey: return "DunnDavey";
-    case TAbsorberModel::amStinsonChampoux: return "Stinson-Champoux";
-    case TAbsorberModel::amBeranek: return "Beranek";
-    case TAbsorberModel::amRayleigh: return "Rayleigh";
-    case TAbsorberModel::amAllardChampouxModified: return "Allard-Champoux Modified";
-    case TAbsorberModel::amWassilief: return "Wassilief";
+    case TAbsorberModel::amAllardChampoux:
+      return "Allard-Champoux";
+    case TAbsorberModel::amDelanyBazley:
+      return "Delany-Bazley";
+    case TAbsorberModel::amMechel:
+      return "Mechel";
+    case TAbsorberModel::amDunnDavey:
+      return "DunnDavey";
+    case TAbsorberModel::amStinsonChampoux:
+      return "Stinson-Champoux";
+    case TAbsorberModel::amBeranek:
+      return "Beranek";
+    case TAbsorberModel::amRayleigh:
+      return "Rayleigh";
+    case TAbsorberModel::amAllardChampouxModified:
+      return "Allard-Champoux Modified";
+    case TAbsorberModel::amWassilief:
+      return "Wassilief";
   }
   return "";
 }
@@ -91,11 +118,11 @@ std::vector<std::string> DescribeConstruction(const IOrvikModel& m) {
                            ? Layer(m.getSample(1)) + " in front of " + Layer(m.getSample(0))
                            : Layer(m.getSample(0));
   const TLightWall& w = m.getLightWall();
-  const std::string backing =
-      m.getIsLightWeight() ? "a light wall (" + Mm(w.Thickness) + " cavity, " +
-                                 (w.IsPorous ? "insulated" : "empty") + ", " + Num(w.MSurf) +
-                                 " kg/m2 lining)"
-                           : "a rigid wall";
+  const std::string backing = m.getIsLightWeight()
+                                  ? "a light wall (" + Mm(w.Thickness) + " cavity, " +
+                                        (w.IsPorous ? "insulated" : "empty") + ", " + Num(w.MSurf) +
+                                        " kg/m2 lining)"
+                                  : "a rigid wall";
   return {AbsorberName(m.getAbsorber()) + ": " + layers + " on " + backing + "; " +
               PropagationModelName(m.getAbsorberModel()) + " model",
           Facing(m)};

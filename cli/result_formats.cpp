@@ -46,7 +46,9 @@ void JsonComplex(std::ostream& out, const char* key, const Cpx_Spectrum& values)
   });
 }
 
-std::string Fixed2(double v) { return numtext::FormatDecimals(v, 2); }
+std::string Fixed2(double v) {
+  return numtext::FormatDecimals(v, 2);
+}
 
 }  // namespace
 

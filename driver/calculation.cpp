@@ -55,11 +55,16 @@ class InputReader {
 
 PFacingType FacingTypeOf(TAbsorber absorber) {
   switch (absorber) {
-    case TAbsorber::taPlain: return PFacingType::NoFacing;
-    case TAbsorber::taSlat: return PFacingType::Slat;
-    case TAbsorber::taPerforated: return PFacingType::Perf;
-    case TAbsorber::taSlot: return PFacingType::Slot;
-    case TAbsorber::taPanel: return PFacingType::MPanel;
+    case TAbsorber::taPlain:
+      return PFacingType::NoFacing;
+    case TAbsorber::taSlat:
+      return PFacingType::Slat;
+    case TAbsorber::taPerforated:
+      return PFacingType::Perf;
+    case TAbsorber::taSlot:
+      return PFacingType::Slot;
+    case TAbsorber::taPanel:
+      return PFacingType::MPanel;
   }
   return PFacingType::NoFacing;
 }

@@ -76,8 +76,7 @@ void DeriveOpenAreas(TFacingParameter& facing);
 // Steps B to E on the model: porous layers, backing, layers, facing, spectra, octave values
 // and ratings. Raises DivisionByZero; results written before the error stay. Allocates
 // nothing.
-void CalculateConstruction(IOrvikModel& model, BackingChoices choices,
-                           CalculationResults& results);
+void CalculateConstruction(IOrvikModel& model, BackingChoices choices, CalculationResults& results);
 
 // Steps A to E.
 void Calculate(CalculationInputs& inputs, IOrvikModel& model, const ConversionState& conversion,

@@ -14,7 +14,9 @@
 namespace orvik {
 namespace {
 
-std::string Reason(int error) { return std::strerror(error); }
+std::string Reason(int error) {
+  return std::strerror(error);
+}
 
 [[noreturn]] void Fail(const std::filesystem::path& target, int error) {
   throw FileWriteError("Could not write \"" + target.string() + "\": " + Reason(error));
@@ -37,7 +39,7 @@ void WriteFileReplacing(const std::filesystem::path& requested, std::string_view
   }
   if (std::filesystem::is_directory(target, ec)) Fail(requested, EISDIR);
 
-  struct stat existing{};
+  struct stat existing {};
   const bool exists = ::stat(target.c_str(), &existing) == 0;
 
   std::string pattern = target.string() + ".XXXXXX";

@@ -4,7 +4,9 @@
 namespace orvik {
 namespace {
 
-std::string Cut(const std::string& s, size_t max) { return s.size() > max ? s.substr(0, max) : s; }
+std::string Cut(const std::string& s, size_t max) {
+  return s.size() > max ? s.substr(0, max) : s;
+}
 
 }  // namespace
 

@@ -17,12 +17,12 @@ struct TJob {
   static constexpr size_t kLineMax = 120;
   static constexpr size_t kLineCount = 10;
 
-  std::string JobNo = " ";     // Windows-1252
-  std::string JobName = " ";   // Windows-1252
-  std::string Date;            // Windows-1252; as read from a job file
-  std::string Initials = " ";  // Windows-1252
-  std::array<std::string, kLineCount> Lines;  // Windows-1252 notes of the older file formats
-  std::vector<std::string> TheLines;          // UTF-8 notes as edited on the Header page
+  std::string JobNo = " ";                       // Windows-1252
+  std::string JobName = " ";                     // Windows-1252
+  std::string Date;                              // Windows-1252; as read from a job file
+  std::string Initials = " ";                    // Windows-1252
+  std::array<std::string, kLineCount> Lines;     // Windows-1252 notes of the older file formats
+  std::vector<std::string> TheLines;             // UTF-8 notes as edited on the Header page
   std::array<std::string, 2> ComparisonCaption;  // UTF-8; [0] is caption 1
   std::array<std::string, 2> referenceCaption;   // UTF-8
 

@@ -9,6 +9,7 @@
 
 #include "atomic_file.h"
 #include "calc/errors.h"
+#include "calc/panel_material.h"
 #include "cp1252.h"
 #include "number_text.h"
 #include "xml_util.h"
@@ -26,13 +27,25 @@ constexpr const char* kRoot = "ORVIK-Construction";
 
 // ---- value encodings ---------------------------------------------------------------
 
-std::string Real(double v) { return numtext::XmlFloatToStr(v); }
-std::string Bool(bool v) { return v ? "-1" : "0"; }
-std::string Int(int v) { return std::to_string(v); }
+std::string Real(double v) {
+  return numtext::XmlFloatToStr(v);
+}
+std::string Bool(bool v) {
+  return v ? "-1" : "0";
+}
+std::string Int(int v) {
+  return std::to_string(v);
+}
 
-void AddReal(xml_node n, const char* name, double v) { XmlAddTextChild(n, name, Real(v)); }
-void AddBool(xml_node n, const char* name, bool v) { XmlAddTextChild(n, name, Bool(v)); }
-void AddInt(xml_node n, const char* name, int v) { XmlAddTextChild(n, name, Int(v)); }
+void AddReal(xml_node n, const char* name, double v) {
+  XmlAddTextChild(n, name, Real(v));
+}
+void AddBool(xml_node n, const char* name, bool v) {
+  XmlAddTextChild(n, name, Bool(v));
+}
+void AddInt(xml_node n, const char* name, int v) {
+  XmlAddTextChild(n, name, Int(v));
+}
 
 double ReadReal(xml_node e) {
   const std::string text = ElementText(e);
@@ -68,9 +81,9 @@ template <typename Enum>
 Enum ReadCode(xml_node e, int count) {
   const int v = ReadInt(e);
   if (v < 0 || v >= count) {
-    throw JobValueError(e.name(), ElementText(e),
-                        "'" + ElementText(e) + "' is not a valid code (0 to " +
-                            std::to_string(count - 1) + ")");
+    throw JobValueError(
+        e.name(), ElementText(e),
+        "'" + ElementText(e) + "' is not a valid code (0 to " + std::to_string(count - 1) + ")");
   }
   return static_cast<Enum>(v);
 }
@@ -110,22 +123,6 @@ std::string TextOf(xml_node parent, const char* name) {
   return e ? ElementText(e) : std::string();
 }
 
-std::vector<std::string> SplitNotes(const std::string& text) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find_first_of("\r\n", start);
-    if (end == std::string::npos) {
-      lines.push_back(text.substr(start));
-      break;
-    }
-    lines.push_back(text.substr(start, end - start));
-    if (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ++end;
-    start = end + 1;
-  }
-  return lines;
-}
-
 // TJob.XMLOpenV10. A failure inside leaves marker values in the header and is not passed
 // on: the rest of the file is still read.
 void OpenJobInfo(TJob& job, xml_node info) {
@@ -134,7 +131,7 @@ void OpenJobInfo(TJob& job, xml_node info) {
     job.JobName = ToSingleByte(TextOf(info, "JobName"), TJob::kJobNameMax);
     job.Date = ToSingleByte(TextOf(info, "Date"), TJob::kDateMax);
     job.Initials = ToSingleByte(TextOf(info, "Initials"), TJob::kInitialsMax);
-    job.TheLines = SplitNotes(TextOf(info, "Notes"));
+    job.TheLines = SplitLines(TextOf(info, "Notes"));
     for (int i = 0; i < 2; ++i) {
       const std::string suffix = std::to_string(i + 1);
       if (const xml_node e = FindChild(info, ("ComparisonCaption" + suffix).c_str())) {
@@ -170,11 +167,11 @@ void OpenSample(TModelParameters& s, xml_node model, int index) {
     const std::string id = child.attribute("id").value();
     int value = 0;
     if (!child.attribute("id") || !numtext::TryParseInteger(id, value)) {
-      throw JobValueError(
-          "sample", id,
-          child.attribute("id")
-              ? "attribute \"id\": " + ConversionError::MessageFor(id, ConversionError::Kind::Integer)
-              : "attribute \"id\" is missing");
+      throw JobValueError("sample", id,
+                          child.attribute("id")
+                              ? "attribute \"id\": " +
+                                    ConversionError::MessageFor(id, ConversionError::Kind::Integer)
+                              : "attribute \"id\" is missing");
     }
     if (value != index) continue;
     StoreReal(child, "thickness", s.Thickness);
@@ -332,9 +329,9 @@ void OpenModel(IOrvikModel& m, xml_node root) {
 
 std::string ReferenceElementName(int band) {
   static const std::array<const char*, 31> labels = {
-      "10",  "12.5", "16",  "20",  "25",  "31.5", "40",   "50",  "63",  "80", "100",
-      "125", "160",  "200", "250", "315", "400",  "500",  "630", "800", "1k", "1k25",
-      "1k6", "2k",   "2k5", "3k15", "4k", "5k",   "6k3",  "8k",  "10k"};
+      "10",  "12.5", "16",  "20",   "25",  "31.5", "40",  "50",  "63",  "80", "100",
+      "125", "160",  "200", "250",  "315", "400",  "500", "630", "800", "1k", "1k25",
+      "1k6", "2k",   "2k5", "3k15", "4k",  "5k",   "6k3", "8k",  "10k"};
   return std::string("F") + labels[band + 3];
 }
 
@@ -420,8 +417,8 @@ JobDocumentInfo ReadXmlJobDocument(std::string_view bytes, TJob& job, IOrvikMode
                                    const HeaderReadHandler& afterHeader) {
   pugi::xml_document doc;
   // Whitespace that is an element's whole text is a value (a job number of one blank).
-  const pugi::xml_parse_result parsed =
-      doc.load_buffer(bytes.data(), bytes.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
+  const pugi::xml_parse_result parsed = doc.load_buffer(
+      bytes.data(), bytes.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
   if (!parsed) {
     throw JobFileNotXmlError(std::string("not an XML document (") + parsed.description() +
                              " at byte " + std::to_string(parsed.offset) + ")");

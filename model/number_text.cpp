@@ -23,8 +23,8 @@ Decimal ExactDigits(double x) {
   // more below behaves as rounding the exact binary value. to_chars does not look at the
   // C locale, whose decimal separator a desktop program may have changed.
   char buffer[64];
-  const auto result =
-      std::to_chars(buffer, buffer + sizeof buffer, std::fabs(x), std::chars_format::scientific, 39);
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(x),
+                                    std::chars_format::scientific, 39);
   Decimal d;
   d.negative = std::signbit(x);
   const char* p = buffer;
@@ -60,7 +60,9 @@ void RoundDigits(Decimal& d, int count) {
   if (d.digits.empty()) d.digits = "0";
 }
 
-bool AllZero(const std::string& digits) { return digits.find_first_not_of('0') == std::string::npos; }
+bool AllZero(const std::string& digits) {
+  return digits.find_first_not_of('0') == std::string::npos;
+}
 
 std::string NonFinite(double x) {
   if (std::isnan(x)) return "NAN";
@@ -184,8 +186,7 @@ std::string XmlFloatToStr(double x) {
   return FormatGeneral(x, 17, ".", 15);
 }
 
-bool TryParseReal(std::string_view text, double& value, std::string_view sep,
-                  bool allowNonFinite) {
+bool TryParseReal(std::string_view text, double& value, std::string_view sep, bool allowNonFinite) {
   const std::string t = Trim(text);
   if (t.empty()) return false;
   if (allowNonFinite) {

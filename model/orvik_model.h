@@ -57,9 +57,7 @@ class TOrvikModel final : public IOrvikModel {
   void setAbsorber(TAbsorber value) override { fAbsorber = value; }
   TModelParameters& getSample(int aIndex) override { return fSamples[aIndex]; }
   const TModelParameters& getSample(int aIndex) const override { return fSamples[aIndex]; }
-  void setSampleThickness(int aIndex, double value) override {
-    fSamples[aIndex].Thickness = value;
-  }
+  void setSampleThickness(int aIndex, double value) override { fSamples[aIndex].Thickness = value; }
   void setSampleR1(int aIndex, double value) override {
     fSamples[aIndex].R1 = value < 0 ? 10 : value;
   }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "calc/layers.h"
+#include "support/layers.h"
 #include "support/tolerance.h"
 
 namespace orvik {
@@ -12,12 +13,7 @@ namespace {
 
 using testing::ComplexNear;
 using testing::DigitsTolerance;
-
-TModelParameters Layer(double thickness, double flowResistivity) {
-  TModelParameters p;
-  p.Init(thickness, flowResistivity);
-  return p;
-}
+using testing::Layer;
 
 TEST(LightWall, DefaultsEmptyAndInsulated) {
   TLightWall wall;

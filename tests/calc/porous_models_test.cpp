@@ -3,6 +3,7 @@
 
 #include "calc/layers.h"
 #include "calc/porous_models.h"
+#include "support/layers.h"
 #include "support/tolerance.h"
 
 namespace orvik {
@@ -10,12 +11,7 @@ namespace {
 
 using testing::ComplexNear;
 using testing::DigitsTolerance;
-
-TModelParameters Layer(double thickness, double flowResistivity) {
-  TModelParameters p;
-  p.Init(thickness, flowResistivity);
-  return p;
-}
+using testing::Layer;
 
 struct ModelCase {
   TAbsorberModel model;

@@ -26,15 +26,13 @@ TEST_P(RadiationLookup, Regimes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, RadiationLookup,
-    ::testing::Values(RadiationCase{0, 0.3, 0.0143, 0.1419, DigitsTolerance(4)},
-                      RadiationCase{1.2, 0.3, 0.0143, 0.1419, DigitsTolerance(4)},
-                      RadiationCase{0, 1.0, 0.15, 0.43, 0},
-                      RadiationCase{M_PI / 4, 1.0, 0.14, 0.43, 0},
-                      RadiationCase{0, 3.0, 0.82, 0.65, 0},
-                      RadiationCase{M_PI / 2, 100, 3.42, 3.46, 0},
-                      RadiationCase{M_PI / 2, 127.99, 4.08, 4.12, 0},
-                      RadiationCase{0, 0.5, 0.04, 0.23, 0},
-                      RadiationCase{M_PI / 2, 200, 5.1259, 5.1015, DigitsTolerance(4)}));
+    ::testing::Values(
+        RadiationCase{0, 0.3, 0.0143, 0.1419, DigitsTolerance(4)},
+        RadiationCase{1.2, 0.3, 0.0143, 0.1419, DigitsTolerance(4)},
+        RadiationCase{0, 1.0, 0.15, 0.43, 0}, RadiationCase{M_PI / 4, 1.0, 0.14, 0.43, 0},
+        RadiationCase{0, 3.0, 0.82, 0.65, 0}, RadiationCase{M_PI / 2, 100, 3.42, 3.46, 0},
+        RadiationCase{M_PI / 2, 127.99, 4.08, 4.12, 0}, RadiationCase{0, 0.5, 0.04, 0.23, 0},
+        RadiationCase{M_PI / 2, 200, 5.1259, 5.1015, DigitsTolerance(4)}));
 
 TEST(RadiationLookup, EveryRowAndColumnIsReachedWithinBounds) {
   for (int n = 1; n <= 17; ++n) {
@@ -107,7 +105,9 @@ TEST(RandomAbsorption, MatchesAStraightforwardIntegration) {
   for (int e = 1; e < kBandCount; ++e) {
     const double ka = (2 * M_PI * ThirdOctaveFrequencies[e] / 343) * (3.6 * 2 * 3.6 / 7.2);
     const double h = (M_PI / 2) / 100;
-    const auto g = [&](double x) { return std::sin(x) / AbsSqr(RadiationImpedance(x, ka) + zn[e]); };
+    const auto g = [&](double x) {
+      return std::sin(x) / AbsSqr(RadiationImpedance(x, ka) + zn[e]);
+    };
     double odd = 0, even = 0;
     for (int k = 1; k < 100; ++k) (k % 2 ? odd : even) += g(0 + k * h);
     const double integral = h * (g(0) + g(M_PI / 2) + 2 * even + 4 * odd) / 3;

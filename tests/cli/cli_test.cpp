@@ -96,11 +96,22 @@ TEST(CliJson, KeysAndExactNumbers) {
   std::vector<std::string> keys;
   for (const auto& item : j.items()) keys.push_back(item.key());
   std::sort(keys.begin(), keys.end());
-  std::vector<std::string> expected = {
-      "file",       "bands_hz",    "alpha_random",   "alpha_normal", "surface_impedance",
-      "admittance", "layer_tl",    "zc_inner",       "gamma_inner",  "zc_outer",
-      "gamma_outer", "octave_rounded", "nrc",        "alpha_w",      "shape_indicator",
-      "absorption_class"};
+  std::vector<std::string> expected = {"file",
+                                       "bands_hz",
+                                       "alpha_random",
+                                       "alpha_normal",
+                                       "surface_impedance",
+                                       "admittance",
+                                       "layer_tl",
+                                       "zc_inner",
+                                       "gamma_inner",
+                                       "zc_outer",
+                                       "gamma_outer",
+                                       "octave_rounded",
+                                       "nrc",
+                                       "alpha_w",
+                                       "shape_indicator",
+                                       "absorption_class"};
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(keys, expected);
   EXPECT_TRUE(j["file"].is_null());
@@ -148,7 +159,7 @@ TEST(CliFiles, EachInTurnAndBadOnesReported) {
       "code.abs",
       "<ORVIK-Construction><Model><absorberModel>12</absorberModel></Model></ORVIK-Construction>");
   const Outcome o = RunTool({"--format", "json", (dir / "missing.abs").string(), notXml.string(),
-                         good.string(), badValue.string(), badCode.string()});
+                             good.string(), badValue.string(), badCode.string()});
   EXPECT_EQ(o.status, 2);
   const std::vector<std::string> out = Lines(o.out);
   ASSERT_EQ(out.size(), 1u);

@@ -31,7 +31,8 @@ class FakeInputs : public CalculationInputs {
     texts[F::EdThickness] = length(m.getSample(1).Thickness);
     texts[F::TxtR1] = general(m.getSample(1).R1);
     texts[F::EdClothFRes] = general(f.Cloth.FlowRes);
-    texts[F::TxtPanelMass] = numtext::FormatDecimals(f.ThePanel.MSurf * c.SurfaceMassFactor, 1, separator_);
+    texts[F::TxtPanelMass] =
+        numtext::FormatDecimals(f.ThePanel.MSurf * c.SurfaceMassFactor, 1, separator_);
     texts[F::EdSpan] = numtext::FormatDecimals(f.ThePanel.Span * c.SpanFactor, 2, separator_);
     texts[F::EdSlatDl] = length(f.Slats.Dl);
     texts[F::EdSlatd1] = length(f.Slats.d1);
@@ -59,7 +60,8 @@ class FakeInputs : public CalculationInputs {
   }
   bool checked(InputCheck check) override { return checks[check]; }
   int perfPatternIndex() override { return pattern; }
-  std::optional<std::string> askForValue(InputField field, const std::string& defaultText) override {
+  std::optional<std::string> askForValue(InputField field,
+                                         const std::string& defaultText) override {
     questions.push_back({field, defaultText});
     return answer;
   }

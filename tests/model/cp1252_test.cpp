@@ -13,7 +13,9 @@ TEST(Cp1252, RoundTripOfEveryByte) {
 }
 
 TEST(Cp1252, KnownCharacters) {
-  EXPECT_EQ(Utf8ToCp1252("Café €5 — “x”"), "Caf\xE9 \x80" "5 \x97 \x93x\x94");
+  EXPECT_EQ(Utf8ToCp1252("Café €5 — “x”"),
+            "Caf\xE9 \x80"
+            "5 \x97 \x93x\x94");
   EXPECT_EQ(Cp1252ToUtf8("\xE9\x80"), "é€");
 }
 

@@ -513,9 +513,10 @@ TEST(JobFileReader, NamespacesDecideWhichChildrenCount) {
       job, m);
   EXPECT_EQ(m.getAbsorber(), TAbsorber::taPerforated);
   // Without any namespace every child counts.
-  ReadXmlJobDocument("<ORVIK-Construction><Model><Absorber>1</Absorber></Model>"
-                     "</ORVIK-Construction>",
-                     job, m);
+  ReadXmlJobDocument(
+      "<ORVIK-Construction><Model><Absorber>1</Absorber></Model>"
+      "</ORVIK-Construction>",
+      job, m);
   EXPECT_EQ(m.getAbsorber(), TAbsorber::taSlat);
 }
 
@@ -541,15 +542,15 @@ TEST(JobFileReader, HeaderHandlerRunsBeforeTheModelIsRead) {
   TJob job;
   TOrvikModel m;
   bool called = false;
-  EXPECT_THROW(ReadXmlJobDocument(Document("<Absorber>x</Absorber>", "<JobNo>5</JobNo>",
-                                           "<Version>3.0</Version>"),
-                                  job, m,
-                                  [&](const JobDocumentInfo& info) {
-                                    called = true;
-                                    EXPECT_TRUE(info.headerRead);
-                                    EXPECT_EQ(job.JobNo, "5");
-                                  }),
-               JobValueError);
+  EXPECT_THROW(
+      ReadXmlJobDocument(
+          Document("<Absorber>x</Absorber>", "<JobNo>5</JobNo>", "<Version>3.0</Version>"), job, m,
+          [&](const JobDocumentInfo& info) {
+            called = true;
+            EXPECT_TRUE(info.headerRead);
+            EXPECT_EQ(job.JobNo, "5");
+          }),
+      JobValueError);
   EXPECT_TRUE(called);
 }
 

@@ -19,7 +19,9 @@ struct FormatCase {
 
 class XmlReal : public ::testing::TestWithParam<FormatCase> {};
 
-TEST_P(XmlReal, Encoding) { EXPECT_EQ(XmlFloatToStr(GetParam().value), GetParam().text); }
+TEST_P(XmlReal, Encoding) {
+  EXPECT_EQ(XmlFloatToStr(GetParam().value), GetParam().text);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Examples, XmlReal,
@@ -27,9 +29,9 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{100, "100"}, FormatCase{0, "0"}, FormatCase{7000, "7000"},
                       FormatCase{-2.5, "-2.5"}, FormatCase{0.0001, "0.0001"},
                       FormatCase{0.00009, "9E-5"}, FormatCase{1e15, "1E15"},
-                      FormatCase{999999999999999, "999999999999999"},
-                      FormatCase{1.5e20, "1.5E20"}, FormatCase{3.5e-9, "3.5E-9"},
-                      FormatCase{0.0254, "0.0254"}, FormatCase{1.0 / 3, "0.3333333333333333"},
+                      FormatCase{999999999999999, "999999999999999"}, FormatCase{1.5e20, "1.5E20"},
+                      FormatCase{3.5e-9, "3.5E-9"}, FormatCase{0.0254, "0.0254"},
+                      FormatCase{1.0 / 3, "0.3333333333333333"},
                       FormatCase{0.1 + 0.2, "0.30000000000000004"}));
 
 TEST(XmlReal, EveryDoubleReadsBackExactly) {
@@ -110,8 +112,8 @@ TEST(ParseReal, UserSeparatorAndBlanks) {
   EXPECT_EQ(ParseReal("3.5E-9"), 3.5e-9);
   EXPECT_EQ(ParseReal("-.5"), -0.5);
   EXPECT_EQ(ParseReal("+2."), 2);
-  for (const char* bad : {"", " ", "abc", "1.2.3", "1,5", "1e", "--1", "0x10", "inf", "nan",
-                          "1e999", "5 5"}) {
+  for (const char* bad :
+       {"", " ", "abc", "1.2.3", "1,5", "1e", "--1", "0x10", "inf", "nan", "1e999", "5 5"}) {
     EXPECT_THROW(ParseReal(bad), ConversionError) << bad;
   }
   EXPECT_THROW(ParseReal("0.5", ","), ConversionError);

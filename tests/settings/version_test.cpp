@@ -23,9 +23,9 @@ TEST(Version, NumbersAndTexts) {
   EXPECT_EQ(v.getVersionBuildString(), "1");
   EXPECT_EQ(v.getVersionBitString(), "64 bit");
   EXPECT_EQ(v.getCopyrightYear(), "2025");
-  EXPECT_EQ(v.VersionAndReleaseAsInteger(v.getVersionMajorMinorString(),
-                                         v.getVersionReleaseString()),
-            v.getVersionMajorMinorRelease());
+  EXPECT_EQ(
+      v.VersionAndReleaseAsInteger(v.getVersionMajorMinorString(), v.getVersionReleaseString()),
+      v.getVersionMajorMinorRelease());
 }
 
 TEST(Version, DateTextUsesTheGivenMonthNames) {
@@ -53,8 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
                       VersionCase{"3", "", 0}, VersionCase{"2.12", "5", 3205},
                       VersionCase{"x.1", "2", 0}, VersionCase{"3.0", "12345", 3123},
                       VersionCase{"3.0", "   ", 3000}, VersionCase{"3.0", "", 3000},
-                      VersionCase{"1.2.3", "1", 0},
-                      VersionCase{"9999999.0", "0", 0}));
+                      VersionCase{"1.2.3", "1", 0}, VersionCase{"9999999.0", "0", 0}));
 
 TEST(Version, VersionAsIntegerRaisesOnBadText) {
   TVersion v;

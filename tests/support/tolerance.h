@@ -12,16 +12,18 @@ namespace orvik::testing {
 
 // Half a unit in the last place of a value given with `decimals` decimals, plus a hair for
 // the binary representation.
-inline double DigitsTolerance(int decimals) { return 0.5 * std::pow(10.0, -decimals) * 1.0001; }
+inline double DigitsTolerance(int decimals) {
+  return 0.5 * std::pow(10.0, -decimals) * 1.0001;
+}
 
 inline ::testing::AssertionResult ComplexNear(const TComplex& actual, double re, double im,
                                               double tolerance) {
   if (std::fabs(actual.Real - re) <= tolerance && std::fabs(actual.Imaginary - im) <= tolerance) {
     return ::testing::AssertionSuccess();
   }
-  return ::testing::AssertionFailure() << "got (" << actual.Real << ", " << actual.Imaginary
-                                       << "), expected (" << re << ", " << im << ") within "
-                                       << tolerance;
+  return ::testing::AssertionFailure()
+         << "got (" << actual.Real << ", " << actual.Imaginary << "), expected (" << re << ", "
+         << im << ") within " << tolerance;
 }
 
 }  // namespace orvik::testing
