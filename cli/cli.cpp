@@ -9,6 +9,7 @@
 #include "driver/calculation.h"
 #include "driver/job_io.h"
 #include "model/atomic_file.h"
+#include "model/legacy_job_file.h"
 #include "model/orvik_state.h"
 #include "result_formats.h"
 
@@ -42,21 +43,34 @@ class Run {
     status_ = std::max(status_, status);
   }
 
+  // The XML job file, or else the text job file of earlier versions under the same
+  // extension. A file that is neither gets both readers' reasons.
+  bool Open(const std::string& file, TJob& job, TOrvikModel& model) {
+    try {
+      JobOpenEvents events;
+      events.warning = [&](const std::string& message) {
+        err_ << "orvik-calc: " << file << ": warning: " << message << '\n';
+      };
+      OpenXmlJobFile(file, job, model, version_, events);
+      return true;
+    } catch (const JobFileNotXmlError& notXml) {
+      const LegacyJobResult legacy = ReadLegacyJobFile(file, job, model);
+      if (legacy.read) return true;
+      Fail(file,
+           legacy.versionRead
+               ? legacy.problem
+               : std::string(notXml.what()) + "; as a text job file: " + legacy.problem,
+           kExitBadInput);
+    } catch (const std::exception& error) {
+      Fail(file, error.what(), kExitBadInput);
+    }
+    return false;
+  }
+
   void Process(const std::optional<std::string>& file) {
     TJob job;
     TOrvikModel model;
-    if (file) {
-      try {
-        JobOpenEvents events;
-        events.warning = [&](const std::string& message) {
-          err_ << "orvik-calc: " << *file << ": warning: " << message << '\n';
-        };
-        OpenXmlJobFile(*file, job, model, version_, events);
-      } catch (const std::exception& error) {
-        Fail(file, error.what(), kExitBadInput);
-        return;
-      }
-    }
+    if (file && !Open(*file, job, model)) return;
     CalculationResults results;
     bool computed = true;
     try {

@@ -198,6 +198,74 @@ TEST(CliFiles, NewerVersionIsAWarningOnly) {
             std::string::npos);
 }
 
+// Jobs of earlier versions are text files under the same extension.
+const std::filesystem::path kLegacyDir = std::filesystem::path(ORVIK_TEST_DATA_DIR) / "legacy";
+
+TEST(CliLegacyFiles, ComputeLikeTheXmlFileOfTheSameConstruction) {
+  // v24_perforated.abs by hand: a perforated board (millimetres in the file) without cloth
+  // over 30 mm of 10000 Rayl/m and 50 mm of 7000 Rayl/m, with a reference curve.
+  TOrvikModel model;
+  model.setAbsorber(TAbsorber::taPerforated);
+  model.getSample(1).Thickness = 0.03;
+  model.getSample(1).R1 = 10000;
+  model.getSample(0).Thickness = 0.05;
+  model.getSample(0).R1 = 7000;
+  TFacingParameter& f = model.getFacing();
+  f.IsPorCloth = false;
+  f.Cloth.FlowRes = 100;
+  f.Perfs.D = 0.025;
+  f.Perfs.R = 0.0025;
+  f.Perfs.Dl = 0.001;
+  f.Perfs.d2 = 0.05;
+  f.Perfs.PerfPattern = PPerfPattern::Square;
+  const double reference[21] = {0.05, 0.08, 0.12, 0.18, 0.25, 0.33, 0.42, 0.51, 0.60, 0.68, 0.75,
+                                0.81, 0.86, 0.90, 0.92, 0.93, 0.94, 0.94, 0.93, 0.92, 0.90};
+  for (int band = 4; band <= 24; ++band) model.setAlphaRef(band, reference[band - 4]);
+  testing::TempDir dir;
+  const auto xml = dir.Write("perforated.abs", JobText(model));
+  const auto legacy = kLegacyDir / "v24_perforated.abs";
+
+  const Outcome o = RunTool({"--format", "json", legacy.string(), xml.string()});
+  ASSERT_EQ(o.status, 0) << o.err;
+  EXPECT_EQ(o.err, "");
+  const std::vector<std::string> lines = Lines(o.out);
+  ASSERT_EQ(lines.size(), 2u);
+  nlohmann::json fromLegacy = nlohmann::json::parse(lines[0]);
+  nlohmann::json fromXml = nlohmann::json::parse(lines[1]);
+  EXPECT_EQ(fromLegacy["file"].get<std::string>(), legacy.string());
+  fromLegacy.erase("file");
+  fromXml.erase("file");
+  EXPECT_EQ(fromLegacy, fromXml);
+  // Not the default construction computed by mistake.
+  EXPECT_NE(fromLegacy["alpha_random"],
+            nlohmann::json::parse(RunTool({"--format", "json"}).out)["alpha_random"]);
+
+  const Outcome text = RunTool({legacy.string()});
+  EXPECT_EQ(text.status, 0);
+  EXPECT_NE(text.out.find("Perforated board, square pattern: 5 mm holes at 25 mm, 1 mm thick"),
+            std::string::npos)
+      << text.out;
+}
+
+TEST(CliLegacyFiles, ProblemsNameTheLine) {
+  testing::TempDir dir;
+  const auto broken = kLegacyDir / "not_a_number.abs";
+  const auto neither = dir.Write("neither.abs", "Shopping list\r\nmilk\r\n");
+  const auto good = kLegacyDir / "v28.abs";
+  const Outcome o = RunTool({"--format", "csv", broken.string(), neither.string(), good.string()});
+  EXPECT_EQ(o.status, 2);
+  const std::vector<std::string> err = Lines(o.err);
+  ASSERT_EQ(err.size(), 2u) << o.err;
+  EXPECT_EQ(err[0], "orvik-calc: " + broken.string() + ": line 15: '0,05' is not a number");
+  // Neither kind of job file: both reasons.
+  EXPECT_EQ(err[1].rfind("orvik-calc: " + neither.string() + ": not an XML document (", 0), 0u)
+      << err[1];
+  EXPECT_NE(err[1].find("; as a text job file: line 2: 'milk' is not a version line"),
+            std::string::npos)
+      << err[1];
+  EXPECT_EQ(Lines(o.out).size(), 25u);  // the good file is still computed
+}
+
 TEST(CliSave, WritesTheComputedConstruction) {
   testing::TempDir dir;
   const auto target = dir / "new.abs";

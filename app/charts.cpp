@@ -1,0 +1,345 @@
+// Result charts on Qt Charts.
+#include "charts.h"
+
+#include <QCategoryAxis>
+#include <QGraphicsLineItem>
+#include <QGraphicsRectItem>
+#include <QGraphicsSimpleTextItem>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QPainter>
+#include <QScatterSeries>
+#include <QValueAxis>
+#include <cmath>
+#include <limits>
+
+#include "app/qt_numbers.h"
+#include "calc/bands.h"
+
+namespace orvik {
+namespace {
+
+const QColor kRandomColour(0, 0, 255);
+const QColor kNormalColour(255, 0, 0);
+const QColor kComparisonColour(128, 0, 255);
+const QColor kGrey(128, 128, 128);
+const QColor kTagColour(0, 128, 0);
+
+// A diamond marker for the normal-incidence points.
+QImage Diamond(const QColor& colour, int size) {
+  QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(Qt::NoPen);
+  p.setBrush(colour);
+  const double h = size / 2.0;
+  p.drawPolygon(QPolygonF({QPointF(h, 0), QPointF(size, h), QPointF(h, size), QPointF(0, h)}));
+  return image;
+}
+
+QValueAxis* ValueAxis(QChart* chart, Qt::Alignment alignment) {
+  auto* axis = new QValueAxis;
+  axis->setTickType(QValueAxis::TicksDynamic);
+  axis->setTickAnchor(0);
+  chart->addAxis(axis, alignment);
+  return axis;
+}
+
+void Attach(QChart* chart, QXYSeries* series, QAbstractAxis* x, QAbstractAxis* y) {
+  chart->addSeries(series);
+  series->attachAxis(x);
+  series->attachAxis(y);
+}
+
+// A tick interval of 1 while labels have room, coarser steps otherwise.
+void SetWholeNumberTicks(QValueAxis* axis, double span) {
+  double interval = 1;
+  if (span > 30) {
+    interval = 5;
+  } else if (span > 15) {
+    interval = 2;
+  }
+  axis->setTickInterval(interval);
+  axis->setLabelFormat(QStringLiteral("%.0f"));
+}
+
+}  // namespace
+
+ChartBase::ChartBase(QWidget* parent) : QChartView(parent) {
+  setRenderHint(QPainter::Antialiasing);
+  chart()->setBackgroundRoundness(0);
+  chart()->setMargins(QMargins(4, 4, 4, 4));
+}
+
+void ChartBase::watchClicks(QXYSeries* series, int index) {
+  connect(series, &QXYSeries::clicked, this, [this, series, index](const QPointF& value) {
+    // The click comes as a value; tag the nearest point of the series on the screen.
+    const QPointF clicked = chart()->mapToPosition(value, series);
+    int best = -1;
+    double bestDistance = std::numeric_limits<double>::infinity();
+    const QList<QPointF> pts = series->points();
+    for (int i = 0; i < pts.size(); ++i) {
+      const QPointF d = chart()->mapToPosition(pts[i], series) - clicked;
+      const double distance = d.x() * d.x() + d.y() * d.y();
+      if (distance < bestDistance) {
+        bestDistance = distance;
+        best = i;
+      }
+    }
+    if (best >= 0) tagPoint(index, best);
+  });
+}
+
+void ChartBase::tagPoint(int series, int point) {
+  QXYSeries* s = seriesAt(series);
+  if (!s || point < 0 || point >= s->count()) return;
+  showTag(chart()->mapToPosition(s->at(point), s), tagFor(series, point));
+}
+
+void ChartBase::showTag(QPointF position, const QString& text) {
+  clearTag();
+  const double x = position.x();
+  const double y = position.y();
+  auto* line = new QGraphicsLineItem(x, y, x, y - 13);
+  line->setPen(QPen(kTagColour, 1));
+  auto* label = new QGraphicsSimpleTextItem(text);
+  label->setPos(x - 10, y - 25 - label->boundingRect().height() / 2);
+  auto* box = new QGraphicsRectItem(label->sceneBoundingRect().adjusted(-2, -1, 2, 1));
+  box->setBrush(Qt::white);
+  box->setPen(QPen(kTagColour, 1));
+  for (QGraphicsItem* item : {static_cast<QGraphicsItem*>(line), static_cast<QGraphicsItem*>(box),
+                              static_cast<QGraphicsItem*>(label)}) {
+    item->setZValue(100);
+    scene()->addItem(item);
+    tag_.append(item);
+  }
+  tagText_ = text;
+}
+
+void ChartBase::clearTag() {
+  for (QGraphicsItem* item : tag_) {
+    scene()->removeItem(item);
+    delete item;
+  }
+  tag_.clear();
+  tagText_.clear();
+}
+
+void ChartBase::resizeEvent(QResizeEvent* event) {
+  clearTag();
+  QChartView::resizeEvent(event);
+}
+
+// ---- absorption ---------------------------------------------------------------------
+
+AbsorptionChart::AbsorptionChart(QWidget* parent) : ChartBase(parent) {
+  setObjectName(QStringLiteral("Chart1"));
+  setAccessibleName(tr("Absorption chart"));
+  QChart* c = chart();
+  c->legend()->setAlignment(Qt::AlignBottom);
+
+  bottom_ = new QCategoryAxis;
+  bottom_->setRange(0, 25);
+  bottom_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+  for (int i = 0; i < 8; ++i) {
+    const int band = 5 + 3 * i;
+    bottom_->append(numbers::Fixed(ThirdOctaveFrequencies[band], 0), 2 + 3 * i);
+  }
+  bottom_->setTitleText(QStringLiteral("frequency (Hz)"));
+  c->addAxis(bottom_, Qt::AlignBottom);
+  left_ = ValueAxis(c, Qt::AlignLeft);
+  left_->setRange(0, 1.7);
+  left_->setTickInterval(0.1);
+  left_->setLabelFormat(QStringLiteral("%.1f"));
+  left_->setTitleText(QStringLiteral("Sound Absorption Coefficient"));
+
+  random_ = new QLineSeries;
+  random_->setName(QStringLiteral("random incidence"));
+  random_->setPen(QPen(kRandomColour, 2));
+  random_->setPointsVisible(true);
+  random_->setMarkerSize(5);
+  normal_ = new QLineSeries;
+  normal_->setName(QStringLiteral("normal incidence"));
+  normal_->setPen(QPen(kNormalColour, 1.5));
+  normal_->setPointsVisible(true);
+  normal_->setLightMarker(Diamond(kNormalColour, 8));
+  comparison_ = new QLineSeries;
+  comparison_->setName(QStringLiteral("comparison"));
+  comparison_->setPen(QPen(kComparisonColour, 1.5, Qt::DashLine));
+  reference_ = new QScatterSeries;
+  reference_->setName(QStringLiteral("reference"));
+  reference_->setMarkerShape(QScatterSeries::MarkerShapeCircle);
+  reference_->setMarkerSize(7);
+  reference_->setColor(kGrey);
+  reference_->setBorderColor(kGrey);
+  for (QXYSeries* s :
+       std::initializer_list<QXYSeries*>{random_, normal_, comparison_, reference_}) {
+    Attach(c, s, bottom_, left_);
+  }
+  c->legend()->markers(comparison_).first()->setVisible(false);
+  for (int i = 0; i < 4; ++i) watchClicks(seriesAt(i), i);
+}
+
+QXYSeries* AbsorptionChart::seriesAt(int index) const {
+  switch (index) {
+    case 0:
+      return random_;
+    case 1:
+      return normal_;
+    case 2:
+      return comparison_;
+    case 3:
+      return reference_;
+  }
+  return nullptr;
+}
+
+QString AbsorptionChart::tagFor(int series, int point) const {
+  return numbers::Fixed(seriesAt(series)->at(point).y(), 2);
+}
+
+void AbsorptionChart::setLeftAxisTitle(const QString& text) {
+  left_->setTitleText(text);
+}
+void AbsorptionChart::setBottomAxisTitle(const QString& text) {
+  bottom_->setTitleText(text);
+}
+void AbsorptionChart::setSeriesTitle(int index, const QString& text) {
+  if (QXYSeries* s = seriesAt(index)) s->setName(text);
+}
+
+void AbsorptionChart::setCurves(const Curves& curves) {
+  clearTag();
+  QList<QPointF> random, normal, comparison, reference;
+  for (int l = 0; l < 24; ++l) {
+    random.append(QPointF(l + 1, curves.random[l]));
+    if (curves.showNormal) normal.append(QPointF(l + 1, curves.normal[l]));
+    comparison.append(QPointF(l + 1, curves.comparison[l]));
+    reference.append(QPointF(l + 1, curves.reference[l]));
+  }
+  random_->replace(random);
+  normal_->replace(normal);
+  comparison_->replace(comparison);
+  reference_->replace(reference);
+  normal_->setVisible(curves.showNormal);
+  reference_->setVisible(curves.showReference);
+  // Values outside the axis ranges are simply clipped.
+  left_->setRange(0, 1.7);
+  bottom_->setRange(0, 25);
+}
+
+QList<QPointF> AbsorptionChart::points(int series) const {
+  QXYSeries* s = seriesAt(series);
+  return s ? s->points() : QList<QPointF>();
+}
+
+bool AbsorptionChart::isSeriesActive(int series) const {
+  QXYSeries* s = seriesAt(series);
+  return s && s->isVisible();
+}
+
+// ---- impedance -----------------------------------------------------------------------
+
+ImpedanceChart::ImpedanceChart(QWidget* parent) : ChartBase(parent) {
+  setObjectName(QStringLiteral("Chart2"));
+  setAccessibleName(tr("Impedance chart"));
+  setToolTip(QStringLiteral("click on point to show freq or alpha"));
+  QChart* c = chart();
+  c->setTitle(QStringLiteral("Specific Acoustic Impedance"));
+  c->legend()->setAlignment(Qt::AlignBottom);
+  bottom_ = ValueAxis(c, Qt::AlignBottom);
+  bottom_->setTitleText(QStringLiteral("real part"));
+  left_ = ValueAxis(c, Qt::AlignLeft);
+  left_->setTitleText(QStringLiteral("imaginary part"));
+  SetWholeNumberTicks(bottom_, 10);
+  SetWholeNumberTicks(left_, 10);
+
+  for (int i = 0; i < 18; ++i) {
+    circles_[i] = new QLineSeries;
+    circles_[i]->setPen(QPen(QColor(160, 160, 160), 1));
+    Attach(c, circles_[i], bottom_, left_);
+    c->legend()->markers(circles_[i]).first()->setVisible(false);
+    watchClicks(circles_[i], i + 3);
+  }
+  impedance_ = new QScatterSeries;
+  impedance_->setName(QStringLiteral("acoustic impedance"));
+  impedance_->setMarkerShape(QScatterSeries::MarkerShapeCircle);
+  impedance_->setMarkerSize(7);
+  impedance_->setColor(kNormalColour);
+  impedance_->setBorderColor(kNormalColour);
+  Attach(c, impedance_, bottom_, left_);
+  watchClicks(impedance_, 0);
+}
+
+QXYSeries* ImpedanceChart::seriesAt(int index) const {
+  if (index == 0) return impedance_;
+  if (index >= 3 && index <= 20) return circles_[index - 3];
+  return nullptr;
+}
+
+QString ImpedanceChart::tagFor(int series, int point) const {
+  if (series == 0) return point < labels_.size() ? labels_[point] : QString();
+  // The circles are labelled with their absorption coefficient.
+  const int i = series <= 11 ? series - 2 : series - 11;
+  Q_UNUSED(point);
+  return numbers::Fixed(i / 10.0, 2);
+}
+
+void ImpedanceChart::setTitleLine0(const QString& text) {
+  chart()->setTitle(text);
+}
+void ImpedanceChart::setLeftAxisTitle(const QString& text) {
+  left_->setTitleText(text);
+}
+void ImpedanceChart::setBottomAxisTitle(const QString& text) {
+  bottom_->setTitleText(text);
+}
+void ImpedanceChart::setSeriesTitle(int index, const QString& text) {
+  if (QXYSeries* s = seriesAt(index)) s->setName(text);
+}
+
+void ImpedanceChart::PlotAlphaCircles() {
+  // Each pair is the locus of normalised impedances with normal-incidence absorption a: a
+  // circle of centre (2 - a)/a on the real axis and radius 2·sqrt(1 - a)/a.
+  for (int i = 1; i <= 9; ++i) {
+    const double a = i / 10.0;
+    QList<QPointF> upper, lower;
+    for (int j = 0; j <= 400; ++j) {
+      const double x = j / 10.0;
+      const double u = x - (2 - a) / a;
+      const double r = 4 * (1 - a) / (a * a) - u * u;
+      const double y = r > 0 ? std::sqrt(r) : 0;
+      upper.append(QPointF(x, y));
+      lower.append(QPointF(x, -y));
+    }
+    circles_[i - 1]->replace(upper);
+    circles_[i + 8]->replace(lower);
+  }
+}
+
+void ImpedanceChart::setImpedance(const std::vector<QPointF>& points, const QStringList& labels,
+                                  double xMax, double yMin, double yMax) {
+  clearTag();
+  impedance_->replace(QList<QPointF>(points.begin(), points.end()));
+  labels_ = labels;
+  bottom_->setRange(0, xMax);
+  left_->setRange(yMin, yMax);
+  SetWholeNumberTicks(bottom_, xMax);
+  SetWholeNumberTicks(left_, yMax - yMin);
+}
+
+QList<QPointF> ImpedanceChart::points(int series) const {
+  QXYSeries* s = seriesAt(series);
+  return s ? s->points() : QList<QPointF>();
+}
+
+double ImpedanceChart::axisMin(Qt::Orientation o) const {
+  return o == Qt::Horizontal ? bottom_->min() : left_->min();
+}
+double ImpedanceChart::axisMax(Qt::Orientation o) const {
+  return o == Qt::Horizontal ? bottom_->max() : left_->max();
+}
+
+}  // namespace orvik

@@ -1,0 +1,128 @@
+// The two result charts, behind a small interface fed with plain band arrays, so that the
+// rest of the window never deals with the chart library.
+//   Chart1: absorption against frequency — random incidence, normal incidence, the frozen
+//           comparison curve and the reference points.
+//   Chart2: the surface impedance in the complex plane with the circles of constant
+//           normal-incidence absorption 0.1 ... 0.9.
+// A click on a point puts a small tag on it (its value, or its label) until the chart is
+// drawn anew.
+#pragma once
+
+#include <QChartView>
+#include <QList>
+#include <QPointF>
+#include <QString>
+#include <array>
+#include <vector>
+
+#include "i18n/language.h"
+
+class QGraphicsItem;
+class QLineSeries;
+class QScatterSeries;
+class QValueAxis;
+class QCategoryAxis;
+class QXYSeries;
+
+namespace orvik {
+
+class ChartBase : public QChartView, public i18n::TranslatableChart {
+  Q_OBJECT
+
+ public:
+  explicit ChartBase(QWidget* parent);
+
+  // The tag last drawn by a click, for tests: its text, empty when none is shown.
+  QString tagText() const { return tagText_; }
+  // Tags a series' point as a click on it does.
+  void tagPoint(int series, int point);
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void clearTag();
+  // The series the translation tables count, by their index (null where none).
+  virtual QXYSeries* seriesAt(int index) const = 0;
+  // The text of the tag for a point.
+  virtual QString tagFor(int series, int point) const = 0;
+  void watchClicks(QXYSeries* series, int index);
+
+ private:
+  void showTag(QPointF position, const QString& text);
+
+  QList<QGraphicsItem*> tag_;
+  QString tagText_;
+};
+
+class AbsorptionChart : public ChartBase {
+  Q_OBJECT
+
+ public:
+  explicit AbsorptionChart(QWidget* parent = nullptr);
+
+  void setTitleLine0(const QString&) override {}
+  void setLeftAxisTitle(const QString& text) override;
+  void setBottomAxisTitle(const QString& text) override;
+  void setSeriesTitle(int index, const QString& text) override;
+
+  struct Curves {
+    std::array<double, 24> random{};  // bands 4..27 at x = 1..24
+    std::array<double, 24> normal{};
+    std::array<double, 24> comparison{};
+    std::array<double, 24> reference{};
+    bool showNormal = false;
+    bool showReference = false;
+  };
+  void setCurves(const Curves& curves);
+
+  // For tests: the points of a series (0 random, 1 normal, 2 comparison, 3 reference) and
+  // whether it is shown.
+  QList<QPointF> points(int series) const;
+  bool isSeriesActive(int series) const;
+
+ protected:
+  QXYSeries* seriesAt(int index) const override;
+  QString tagFor(int series, int point) const override;
+
+ private:
+  QLineSeries* random_;
+  QLineSeries* normal_;
+  QLineSeries* comparison_;
+  QScatterSeries* reference_;
+  QValueAxis* left_;
+  QCategoryAxis* bottom_;
+};
+
+class ImpedanceChart : public ChartBase {
+  Q_OBJECT
+
+ public:
+  explicit ImpedanceChart(QWidget* parent = nullptr);
+
+  void setTitleLine0(const QString& text) override;
+  void setLeftAxisTitle(const QString& text) override;
+  void setBottomAxisTitle(const QString& text) override;
+  void setSeriesTitle(int index, const QString& text) override;
+
+  // Draws the constant-absorption circles (once).
+  void PlotAlphaCircles();
+  // The impedance points of bands 4..27 with their frequency labels, and the axis window.
+  void setImpedance(const std::vector<QPointF>& points, const QStringList& labels, double xMax,
+                    double yMin, double yMax);
+
+  QList<QPointF> points(int series) const;
+  double axisMin(Qt::Orientation o) const;
+  double axisMax(Qt::Orientation o) const;
+
+ protected:
+  QXYSeries* seriesAt(int index) const override;
+  QString tagFor(int series, int point) const override;
+
+ private:
+  QScatterSeries* impedance_;
+  QStringList labels_;
+  std::array<QLineSeries*, 18> circles_{};  // series 3..11 upper halves, 12..20 lower
+  QValueAxis* bottom_;
+  QValueAxis* left_;
+};
+
+}  // namespace orvik

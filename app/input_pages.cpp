@@ -1,0 +1,643 @@
+// The construction input pages.
+#include "input_pages.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/artwork.h"
+#include "app/qt_numbers.h"
+#include "i18n/localised_texts.h"
+
+namespace orvik {
+namespace {
+
+// Page geometry: three pictures side by side, each the page's full height.
+constexpr int kPageWidth = 498;
+constexpr int kPageHeight = 483;
+constexpr int kBackingX = 0;
+constexpr int kBackingWidth = 87;
+constexpr int kPorousX = 87;
+constexpr int kPorousWidth = 149;
+constexpr int kFacingX = 236;
+constexpr int kFacingWidth = 262;
+constexpr int kEditHeight = 22;
+constexpr int kLabelDy = 3;  // a label beside an edit sits this much lower
+
+// Positions of the inner-thickness field, mirrors and unit label with one or two layers.
+constexpr int kInnerEditX[2] = {141, 100};
+constexpr int kInnerUnitX[2] = {187, 147};
+constexpr int kInnerMirrorX[2] = {141, 115};
+constexpr int kThicknessY = 446;
+
+// Facing fields: edits in a column, their unit labels to the right.
+constexpr int kFacingEditX = 392;
+constexpr int kFacingEditWidth = 52;
+constexpr int kFacingUnitX = 446;
+constexpr int kOpenAreaX = 276;
+constexpr int kOpenAreaY = 440;
+constexpr int kOpenAreaWidth = 216;
+
+const char* const kMirrorPrefix[4] = {"Slat", "Perf", "Slot", "Panel"};
+
+QString FacingPicture(int page, bool cloth, int pattern) {
+  static const char* const perf[3] = {"perf", "perfd", "perfrd"};
+  QString kind;
+  switch (page) {
+    case 0:
+      kind = "nofac";
+      break;
+    case 1:
+      kind = "slat";
+      break;
+    case 2:
+      kind = perf[pattern >= 0 && pattern < 3 ? pattern : 0];
+      break;
+    case 3:
+      kind = "slot";
+      break;
+    default:
+      return QStringLiteral("fac_panel");
+  }
+  return QStringLiteral("fac_") + (cloth ? "t" : "") + kind;
+}
+
+void SetMirrorStyle(QLabel* label, bool red = false) {
+  label->setStyleSheet(QStringLiteral("QLabel { background: rgba(255,255,255,215); "
+                                      "padding: 0px 2px; color: %1; }")
+                           .arg(red ? "#b00000" : "#202020"));
+}
+
+}  // namespace
+
+InputPages::InputPages(const ConversionState& conversion, QWidget* parent)
+    : QTabWidget(parent), conversion_(conversion) {
+  setObjectName(QStringLiteral("AbsorberType"));
+  setAccessibleName(tr("Absorber type"));
+  BuildPlainPage();
+  BuildSlatPage();
+  BuildPerfPage();
+  BuildSlotPage();
+  BuildPanelPage();
+  ConnectHandlers();
+  // Five tabs side by side over the page's width, never scrolled.
+  // Long captions of some languages are shortened; the tab's tool tip has them in full.
+  setUsesScrollButtons(false);
+  tabBar()->setExpanding(true);
+  tabBar()->setElideMode(Qt::ElideRight);
+  setFixedSize(sizeHint());
+  FitTabs();
+}
+
+namespace {
+
+// A page of fixed size whose size the tab widget can ask for.
+class FixedPage : public QWidget {
+ public:
+  QSize sizeHint() const override { return {kPageWidth, kPageHeight}; }
+  QSize minimumSizeHint() const override { return sizeHint(); }
+};
+
+}  // namespace
+
+InputPages::Page InputPages::MakePage(const QString& name, const QString& caption) {
+  Page p;
+  p.widget = new FixedPage;
+  p.widget->setObjectName(name);
+  p.widget->setFixedSize(kPageWidth, kPageHeight);
+  p.widget->setAutoFillBackground(true);
+  QPalette palette = p.widget->palette();
+  palette.setColor(QPalette::Window, Qt::white);
+  p.widget->setPalette(palette);
+  const auto holder = [&](int x, int width) {
+    auto* label = new QLabel(p.widget);
+    label->setGeometry(x, 0, width, kPageHeight);
+    label->setAccessibleName(tr("Construction picture"));
+    return label;
+  };
+  p.backing = holder(kBackingX, kBackingWidth);
+  p.porous = holder(kPorousX, kPorousWidth);
+  p.facing = holder(kFacingX, kFacingWidth);
+  addTab(p.widget, caption);
+  return p;
+}
+
+QLineEdit* InputPages::MakeEdit(QWidget* page, InputField field, const char* name, int x, int y,
+                                int width, const QString& accessibleName) {
+  auto* e = new QLineEdit(page);
+  e->setObjectName(QString::fromLatin1(name));
+  e->setGeometry(x, y, width, kEditHeight);
+  e->setAccessibleName(accessibleName);
+  e->installEventFilter(this);
+  edits_[static_cast<int>(field)] = e;
+  return e;
+}
+
+QLabel* InputPages::MakeLabel(QWidget* page, const char* name, const QString& text, int x, int y,
+                              int width) {
+  auto* l = new QLabel(text, page);
+  l->setObjectName(QString::fromLatin1(name));
+  l->setGeometry(x, y, width, 16);
+  labels_.insert(l->objectName(), l);
+  return l;
+}
+
+QToolButton* InputPages::MakeCalcButton(QWidget* page, const char* name, int x, int y,
+                                        const QString& hint) {
+  auto* b = new QToolButton(page);
+  b->setObjectName(QString::fromLatin1(name));
+  b->setGeometry(x, y, 22, 22);
+  b->setIcon(artwork::Icon(QStringLiteral("calculator")));
+  b->setToolTip(hint);
+  b->setAccessibleName(hint);
+  return b;
+}
+
+void InputPages::BuildPlainPage() {
+  Page& p = pages_[0] = MakePage(QStringLiteral("TabPlain"), QStringLiteral("Plain"));
+  QWidget* w = p.widget;
+
+  CBWallType_ = new QCheckBox(QStringLiteral("Light wall"), w);
+  CBWallType_->setObjectName(QStringLiteral("CBWallType"));
+  CBWallType_->setGeometry(4, 6, 134, 20);
+  CBWallType_->setAccessibleName(tr("Light wall backing"));
+  CBLWIsPorous_ = new QCheckBox(QStringLiteral("Insulation"), w);
+  CBLWIsPorous_->setObjectName(QStringLiteral("CBLWIsPorous"));
+  CBLWIsPorous_->setGeometry(4, 28, 134, 20);
+  CBLWIsPorous_->setAccessibleName(tr("Light wall cavity insulated"));
+  CBdoublelayers_ = new QCheckBox(QStringLiteral("Two layers"), w);
+  CBdoublelayers_->setObjectName(QStringLiteral("CBdoublelayers"));
+  CBdoublelayers_->setGeometry(146, 6, 140, 20);
+  CBdoublelayers_->setAccessibleName(tr("Two porous layers"));
+  CBPorousCloth_ = new QCheckBox(QStringLiteral("Porous cloth"), w);
+  CBPorousCloth_->setObjectName(QStringLiteral("CBPorousCloth"));
+  CBPorousCloth_->setGeometry(300, 6, 190, 20);
+  CBPorousCloth_->setAccessibleName(tr("Porous cloth"));
+  for (QCheckBox* box : {CBWallType_, CBLWIsPorous_, CBdoublelayers_, CBPorousCloth_}) {
+    box->installEventFilter(this);
+  }
+
+  // Light wall: lining mass and cavity depth.
+  MakeEdit(w, InputField::EdLWMass, "EdLWMass", 4, 250, 44,
+           tr("Surface mass of the light wall's lining"))
+      ->setText(QStringLiteral("1.2"));
+  SBLWCalcMsurf_ = MakeCalcButton(w, "SBLWCalcMsurf", 52, 250, tr("calculate surface mass"));
+  MakeLabel(w, "LbLWMass", QStringLiteral("kg/m2"), 4, 274);
+  MakeEdit(w, InputField::EdLWThickness, "EdLWThickness", 6, kThicknessY, 40,
+           tr("Cavity depth of the light wall"))
+      ->setText(QStringLiteral("50"));
+  MakeLabel(w, "mmLW", QStringLiteral(" mm"), 48, kThicknessY + kLabelDy, 36);
+
+  // Porous layers.
+  QLineEdit* r1 = MakeEdit(w, InputField::EdInnerR1, "EdInnerR1", 96, 170, 58,
+                           tr("Flow resistivity of the inner layer"));
+  r1->setText(QStringLiteral("7000"));
+  r1->setToolTip(QStringLiteral("flow resistivity"));
+  MakeLabel(w, "LbInnerR1Unit", QStringLiteral("Rayls/m"), 96, 194);
+  SBFlowRes1Lay_ =
+      MakeCalcButton(w, "SBFlowRes1Lay", 96, 214, QStringLiteral("calculate flow resistivity"));
+  QLineEdit* r2 = MakeEdit(w, InputField::TxtR1, "TxtR1", 174, 170, 58,
+                           tr("Flow resistivity of the outer layer"));
+  r2->setText(QStringLiteral("20000"));
+  r2->setToolTip(QStringLiteral("flow resistivity of top layer"));
+  MakeLabel(w, "Rayl2lay", QStringLiteral("Rayls/m"), 174, 194);
+  SBFlowRes2Lay_ =
+      MakeCalcButton(w, "SBFlowRes2Lay", 174, 214, QStringLiteral("calculate flow resistivity"));
+  MakeEdit(w, InputField::EdInnerThickness, "EdInnerThickness", kInnerEditX[0], kThicknessY, 40,
+           tr("Thickness of the inner layer"));
+  MakeLabel(w, "mm1Lay", QStringLiteral(" mm"), kInnerUnitX[0], kThicknessY + kLabelDy, 25);
+  MakeEdit(w, InputField::EdThickness, "EdThickness", 172, kThicknessY, 34,
+           tr("Thickness of the outer layer"));
+  MakeLabel(w, "mm2Lay", QStringLiteral(" mm"), 206, kThicknessY + kLabelDy, 30);
+
+  // Porous cloth.
+  QLineEdit* cloth = MakeEdit(w, InputField::EdClothFRes, "EdClothFRes", 250, 64, 56,
+                              tr("Flow resistance of the porous cloth"));
+  cloth->setText(QStringLiteral("7000"));
+  cloth->setToolTip(QStringLiteral("flow resistance"));
+  MakeLabel(w, "LbClothFRes", QStringLiteral("Rayls"), 308, 64 + kLabelDy, 50);
+}
+
+void InputPages::MakeMirrors(int index, const QString& prefix, bool withCloth) {
+  QWidget* w = pages_[index + 1].widget;
+  Mirrors& m = mirrors_[index];
+  const auto label = [&](const QString& name, const QString& text, int x, int y, int width,
+                         bool red = false) {
+    QLabel* l = MakeLabel(w, name.toLatin1().constData(), text, x, y, width);
+    SetMirrorStyle(l, red);
+    l->adjustSize();
+    return l;
+  };
+  m.flowRes1 = label("Lb" + prefix + "Fr1", QString(), 96, 173, 58);
+  m.flowRes1Unit = label("Lb" + prefix + "Fr1Unit", QStringLiteral("Rayls/m"), 96, 194, 60);
+  m.flowRes2 = label("Lb" + prefix + "Fr2", QString(), 174, 173, 58);
+  m.flowRes2Unit = label("Lb" + prefix + "Fr2Unit", QStringLiteral("Rayls/m"), 174, 194, 60);
+  m.thickness1 =
+      label("Lb" + prefix + "L1", QString(), kInnerMirrorX[0], kThicknessY + kLabelDy, 50);
+  m.thickness2 = label("Lb" + prefix + "L2", QString(), 172, kThicknessY + kLabelDy, 60);
+  m.lwThickness = label("Lb" + prefix + "LWL", QString(), 6, kThicknessY + kLabelDy, 78);
+  // The panel page's mass mirror has always been called LbPaneLWM.
+  m.lwMass = label(index == 3 ? QStringLiteral("LbPaneLWM") : "Lb" + prefix + "LWM", QString(), 4,
+                   253, 60);
+  m.lwMassUnit = label("Lb" + prefix + "LWKg", QStringLiteral("kg/m2"), 4, 274, 60);
+  if (withCloth) {
+    m.cloth = label("Lb" + prefix + "CFR", QString(), 250, 64 + kLabelDy, 56, true);
+    m.clothUnit = label("Lb" + prefix + "R", QStringLiteral("Rayls"), 308, 64 + kLabelDy, 50, true);
+  }
+}
+
+void InputPages::BuildSlatPage() {
+  QWidget* w =
+      (pages_[1] = MakePage(QStringLiteral("TabSlat"), QStringLiteral("Slat Absorber"))).widget;
+  MakeMirrors(0, kMirrorPrefix[0], true);
+  const int rows[3] = {120, 200, 280};
+  MakeEdit(w, InputField::EdSlatd1, "EdSlatd1", kFacingEditX, rows[0], kFacingEditWidth,
+           tr("Gap between slats"))
+      ->setText(QStringLiteral("6"));
+  MakeLabel(w, "Label5", QStringLiteral(" mm"), kFacingUnitX, rows[0] + kLabelDy, 44);
+  MakeEdit(w, InputField::EdSlatD2, "EdSlatD2", kFacingEditX, rows[1], kFacingEditWidth,
+           tr("Slat width"))
+      ->setText(QStringLiteral("90"));
+  MakeLabel(w, "Label8", QStringLiteral(" mm"), kFacingUnitX, rows[1] + kLabelDy, 44);
+  MakeEdit(w, InputField::EdSlatDl, "EdSlatDl", kFacingEditX, rows[2], kFacingEditWidth,
+           tr("Slat depth"))
+      ->setText(QStringLiteral("6"));
+  MakeLabel(w, "Label9", QStringLiteral(" mm"), kFacingUnitX, rows[2] + kLabelDy, 44);
+  LbPercentageOpenArea_ =
+      MakeLabel(w, "LbPercentageOpenArea", QString(), kOpenAreaX, kOpenAreaY, kOpenAreaWidth);
+  LbPercentageOpenArea_->setAccessibleName(tr("Open area of the slats"));
+}
+
+void InputPages::BuildPerfPage() {
+  QWidget* w =
+      (pages_[2] = MakePage(QStringLiteral("TabPerf"), QStringLiteral("Perf Facing"))).widget;
+  MakeMirrors(1, kMirrorPrefix[1], true);
+  QLineEdit* diam = MakeEdit(w, InputField::EdPerfDiam, "EdPerfDiam", kFacingEditX, 100,
+                             kFacingEditWidth, tr("Hole diameter"));
+  diam->setText(QStringLiteral("6"));
+  diam->setToolTip(QStringLiteral("round hole"));
+  MakeLabel(w, "Label12", QStringLiteral(" mm"), kFacingUnitX, 100 + kLabelDy, 44);
+  QLineEdit* spacing = MakeEdit(w, InputField::EdPerfD, "EdPerfD", kFacingEditX, 160,
+                                kFacingEditWidth, tr("Hole spacing"));
+  spacing->setText(QStringLiteral("13.5"));
+  spacing->setToolTip(QStringLiteral("on centre spacing of holes"));
+  MakeLabel(w, "Label13", QStringLiteral(" mm"), kFacingUnitX, 160 + kLabelDy, 44);
+  QLineEdit* d2 = MakeEdit(w, InputField::EdPerfd2, "EdPerfd2", kFacingEditX, 220, kFacingEditWidth,
+                           tr("Second hole spacing"));
+  d2->setText(QStringLiteral("6"));
+  d2->setToolTip(QStringLiteral("round hole"));
+  MakeLabel(w, "LbPerfd2", QStringLiteral(" mm"), kFacingUnitX, 220 + kLabelDy, 44);
+  MakeEdit(w, InputField::EdPerfDl, "EdPerfDl", kFacingEditX, 280, kFacingEditWidth,
+           tr("Thickness of the perforated sheet"))
+      ->setText(QStringLiteral("9"));
+  MakeLabel(w, "Label14", QStringLiteral(" mm"), kFacingUnitX, 280 + kLabelDy, 44);
+
+  RGPerfPattern_ = new QGroupBox(w);
+  RGPerfPattern_->setObjectName(QStringLiteral("RGPerfPattern"));
+  RGPerfPattern_->setGeometry(kOpenAreaX, 318, kOpenAreaWidth, 84);
+  RGPerfPattern_->setAccessibleName(tr("Hole pattern"));
+  auto* layout = new QVBoxLayout(RGPerfPattern_);
+  layout->setContentsMargins(8, 4, 8, 4);
+  layout->setSpacing(2);
+  patternButtons_ = new QButtonGroup(this);
+  const char* items[3] = {"Square", "Diamond Square", "Diamond Rectangle"};
+  for (int i = 0; i < 3; ++i) {
+    auto* b = new QRadioButton(QString::fromLatin1(items[i]), RGPerfPattern_);
+    layout->addWidget(b);
+    patternButtons_->addButton(b, i);
+  }
+  patternButtons_->button(0)->setChecked(true);
+  LbPercentageOpenAreaPerf_ =
+      MakeLabel(w, "LbPercentageOpenAreaPerf", QString(), kOpenAreaX, kOpenAreaY, kOpenAreaWidth);
+  LbPercentageOpenAreaPerf_->setAccessibleName(tr("Open area of the perforations"));
+}
+
+void InputPages::BuildSlotPage() {
+  QWidget* w =
+      (pages_[3] = MakePage(QStringLiteral("TabSlot"), QStringLiteral("Slot absorber"))).widget;
+  MakeMirrors(2, kMirrorPrefix[2], true);
+  struct Row {
+    InputField field;
+    const char* name;
+    const char* unit;
+    int y;
+    const char* text;
+    QString accessible;
+  };
+  const Row rows[5] = {
+      {InputField::EdSlotdx1, "EdSlotdx1", "Label15", 100, "250", tr("Slot length")},
+      {InputField::EdSlotDmD, "EdSlotDmD", "Label19", 155, "25", tr("Gap between slot ends")},
+      {InputField::EdSlotdy1, "EdSlotdy1", "Label20", 210, "8", tr("Slot width")},
+      {InputField::EdSlotDy2, "EdSlotDy2", "Label21", 265, "65", tr("Row spacing of the slots")},
+      {InputField::EdslotDl, "EdslotDl", "Label22", 320, "9", tr("Thickness of the slotted sheet")},
+  };
+  for (const Row& r : rows) {
+    MakeEdit(w, r.field, r.name, kFacingEditX, r.y, kFacingEditWidth, r.accessible)
+        ->setText(QString::fromLatin1(r.text));
+    MakeLabel(w, r.unit, QStringLiteral(" mm"), kFacingUnitX, r.y + kLabelDy, 44);
+  }
+  LbPercentOpenAreaSlotted_ =
+      MakeLabel(w, "LbPercentOpenAreaSlotted", QString(), kOpenAreaX, kOpenAreaY, kOpenAreaWidth);
+  LbPercentOpenAreaSlotted_->setAccessibleName(tr("Open area of the slots"));
+}
+
+void InputPages::BuildPanelPage() {
+  QWidget* w = (pages_[4] = MakePage(QStringLiteral("TabPanel"), QStringLiteral("Panel"))).widget;
+  MakeMirrors(3, kMirrorPrefix[3], false);
+  MakeEdit(w, InputField::TxtPanelMass, "TxtPanelMass", kFacingEditX, 150, kFacingEditWidth,
+           tr("Surface mass of the panel"))
+      ->setText(QStringLiteral("1.2"));
+  MakeLabel(w, "Label6", QStringLiteral(" kg/m2"), kFacingUnitX, 150 + kLabelDy, 50);
+  SBCalcMSurf_ = MakeCalcButton(w, "SBCalcMSurf", kFacingEditX, 176, tr("calculate surface mass"));
+  MakeLabel(w, "LbSpan", QStringLiteral("Spacing between supports"), kOpenAreaX, 228,
+            kOpenAreaWidth);
+  QLineEdit* span = MakeEdit(w, InputField::EdSpan, "EdSpan", kFacingEditX, 250, kFacingEditWidth,
+                             tr("Spacing between supports"));
+  span->setText(QStringLiteral("2.4"));
+  span->removeEventFilter(this);  // the span edit has no bindings of its own
+  MakeLabel(w, "Label23", QStringLiteral(" m"), kFacingUnitX, 250 + kLabelDy, 44);
+}
+
+void InputPages::ConnectHandlers() {
+  using F = InputField;
+  connect(edit(F::EdInnerThickness), &QLineEdit::textChanged, this,
+          [this](const QString& t) { MirrorThickness(&Mirrors::thickness1, t); });
+  connect(edit(F::EdThickness), &QLineEdit::textChanged, this,
+          [this](const QString& t) { MirrorThickness(&Mirrors::thickness2, t); });
+  connect(edit(F::EdLWThickness), &QLineEdit::textChanged, this,
+          [this](const QString& t) { MirrorThickness(&Mirrors::lwThickness, t); });
+  connect(edit(F::EdInnerR1), &QLineEdit::textChanged, this,
+          [this](const QString& t) { MirrorText(&Mirrors::flowRes1, t); });
+  connect(edit(F::TxtR1), &QLineEdit::textChanged, this,
+          [this](const QString& t) { MirrorText(&Mirrors::flowRes2, t); });
+  connect(edit(F::EdClothFRes), &QLineEdit::textChanged, this,
+          [this](const QString& t) { MirrorText(&Mirrors::cloth, t); });
+  connect(edit(F::EdLWMass), &QLineEdit::textChanged, this,
+          [this](const QString& t) { MirrorText(&Mirrors::lwMass, t); });
+  for (F f : {F::TxtPanelMass, F::EdSlatDl, F::EdSlatd1, F::EdSlatD2, F::EdPerfDl, F::EdPerfDiam,
+              F::EdPerfD, F::EdPerfd2, F::EdslotDl, F::EdSlotDy2, F::EdSlotdy1, F::EdSlotDmD,
+              F::EdSlotdx1}) {
+    connect(edit(f), &QLineEdit::textChanged, this, [this] { InputParameterChange(); });
+  }
+  connect(CBdoublelayers_, &QCheckBox::toggled, this, [this] { SetDbLayer(); });
+  connect(CBPorousCloth_, &QCheckBox::toggled, this, [this] { SetPorousCloth(); });
+  connect(CBWallType_, &QCheckBox::toggled, this, [this] { SetWallType(); });
+  connect(CBLWIsPorous_, &QCheckBox::toggled, this, [this] { SetWallType(); });
+  connect(patternButtons_, &QButtonGroup::idClicked, this, [this] {
+    SetPerfPattern();
+    emit calculateRequested();
+  });
+  connect(this, &QTabWidget::currentChanged, this,
+          [this](int page) { emit absorberChanged(page); });
+  connect(SBFlowRes1Lay_, &QToolButton::clicked, this,
+          [this] { emit flowResistivityCalculatorRequested(0); });
+  connect(SBFlowRes2Lay_, &QToolButton::clicked, this,
+          [this] { emit flowResistivityCalculatorRequested(1); });
+  connect(SBLWCalcMsurf_, &QToolButton::clicked, this,
+          [this] { emit lightWallMassCalculatorRequested(); });
+  connect(SBCalcMSurf_, &QToolButton::clicked, this,
+          [this] { emit panelMassCalculatorRequested(); });
+}
+
+bool InputPages::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_F9) {
+      emit calculateRequested();
+    }
+  } else if (event->type() == QEvent::MouseButtonRelease && qobject_cast<QLineEdit*>(watched)) {
+    emit calculateRequested();
+  }
+  return QTabWidget::eventFilter(watched, event);
+}
+
+void InputPages::InputParameterChange() {
+  emit inputChanged();
+}
+
+void InputPages::MirrorThickness(QLabel* Mirrors::*member, const QString& text) {
+  for (Mirrors& m : mirrors_) {
+    if (QLabel* l = m.*member) {
+      l->setText(text + QString::fromStdString(conversion_.LengthUnitSuffix));
+      l->adjustSize();
+    }
+  }
+  InputParameterChange();
+}
+
+void InputPages::MirrorText(QLabel* Mirrors::*member, const QString& text) {
+  for (Mirrors& m : mirrors_) {
+    if (QLabel* l = m.*member) {
+      l->setText(text);
+      l->adjustSize();
+    }
+  }
+  InputParameterChange();
+}
+
+void InputPages::SetPicture(QLabel* holder, const QString& name) {
+  holder->setPixmap(artwork::Picture(name, holder->size(), devicePixelRatioF()));
+  holder->setProperty("picture", name);
+}
+
+void InputPages::SetDbLayer() {
+  const bool two = CBdoublelayers_->isChecked();
+  for (Page& p : pages_) SetPicture(p.porous, two ? "mat2layers" : "mat1layer");
+  edit(InputField::TxtR1)->setVisible(two);
+  edit(InputField::EdThickness)->setVisible(two);
+  SBFlowRes2Lay_->setVisible(two);
+  labels_.value("mm2Lay")->setVisible(two);
+  labels_.value("Rayl2lay")->setVisible(two);
+  for (Mirrors& m : mirrors_) {
+    for (QLabel* l : {m.thickness2, m.flowRes2, m.flowRes2Unit}) l->setVisible(two);
+  }
+  const int i = two ? 1 : 0;
+  QLineEdit* inner = edit(InputField::EdInnerThickness);
+  inner->move(kInnerEditX[i], inner->y());
+  QLabel* unit = labels_.value("mm1Lay");
+  unit->move(kInnerUnitX[i], unit->y());
+  for (Mirrors& m : mirrors_) m.thickness1->move(kInnerMirrorX[i], m.thickness1->y());
+  InputParameterChange();
+}
+
+void InputPages::SetPorousCloth() {
+  const bool cloth = CBPorousCloth_->isChecked();
+  for (int page = 0; page < 4; ++page) {
+    SetPicture(pages_[page].facing, FacingPicture(page, cloth, perfPatternIndex()));
+  }
+  SetPicture(pages_[4].facing, FacingPicture(4, false, 0));
+  edit(InputField::EdClothFRes)->setVisible(cloth);
+  labels_.value("LbClothFRes")->setVisible(cloth);
+  for (Mirrors& m : mirrors_) {
+    if (m.cloth) m.cloth->setVisible(cloth);
+    if (m.clothUnit) m.clothUnit->setVisible(cloth);
+  }
+  InputParameterChange();
+}
+
+void InputPages::SetWallType() {
+  const bool light = CBWallType_->isChecked();
+  const i18n::LocalisedTexts& t = i18n::Texts();
+  QString backing = QStringLiteral("back_concrete");
+  if (light) {
+    backing = CBLWIsPorous_->isChecked() ? QStringLiteral("BACK_LIGHTWALLP")
+                                         : QStringLiteral("back_lightwall");
+    CBLWIsPorous_->setText(CBLWIsPorous_->isChecked() ? t.LangEmpty : t.LangInsulation);
+    CBWallType_->setText(t.LangConcrete);
+  } else {
+    CBWallType_->setText(t.LangLightWall);
+  }
+  for (Page& p : pages_) SetPicture(p.backing, backing);
+  for (QWidget* c : std::initializer_list<QWidget*>{
+           edit(InputField::EdLWThickness), labels_.value("mmLW"), edit(InputField::EdLWMass),
+           labels_.value("LbLWMass"), SBLWCalcMsurf_, CBLWIsPorous_}) {
+    c->setVisible(light);
+  }
+  for (Mirrors& m : mirrors_) {
+    for (QLabel* l : {m.lwThickness, m.lwMass, m.lwMassUnit}) l->setVisible(light);
+  }
+  InputParameterChange();
+}
+
+void InputPages::SetPerfPattern() {
+  const int item = perfPatternIndex();
+  if (item < 0 || item > 2) return;
+  SetPicture(pages_[2].facing, FacingPicture(2, CBPorousCloth_->isChecked(), item));
+  edit(InputField::EdPerfd2)->setVisible(item == 2);
+  labels_.value("LbPerfd2")->setVisible(item == 2);
+}
+
+QString InputPages::text(InputField field) const {
+  return edit(field)->text();
+}
+
+void InputPages::setText(InputField field, const QString& text) {
+  edit(field)->setText(text);
+}
+
+bool InputPages::checked(InputCheck check) const {
+  switch (check) {
+    case InputCheck::CBLWIsPorous:
+      return CBLWIsPorous_->isChecked();
+    case InputCheck::CBPorousCloth:
+      return CBPorousCloth_->isChecked();
+    case InputCheck::CBWallType:
+      return CBWallType_->isChecked();
+    case InputCheck::CBdoublelayers:
+      return CBdoublelayers_->isChecked();
+  }
+  return false;
+}
+
+int InputPages::perfPatternIndex() const {
+  return patternButtons_->checkedId();
+}
+
+QLabel* InputPages::openAreaLabel(OpenAreaLabel label) const {
+  switch (label) {
+    case OpenAreaLabel::Slats:
+      return LbPercentageOpenArea_;
+    case OpenAreaLabel::Perforations:
+      return LbPercentageOpenAreaPerf_;
+    case OpenAreaLabel::Slots:
+      return LbPercentOpenAreaSlotted_;
+  }
+  return nullptr;
+}
+
+void InputPages::FitTabs() {
+  constexpr int kPadding = 12;  // left and right padding of a tab, with room for its frame
+  const QFontMetrics metrics(tabBar()->font());
+  int natural = 0;
+  for (int i = 0; i < count(); ++i) natural += metrics.horizontalAdvance(tabText(i)) + kPadding;
+  QString style = QStringLiteral("QTabBar::tab { padding: 4px 5px; }");
+  if (natural > kPageWidth) {
+    style = QStringLiteral("QTabBar::tab { padding: 4px 5px; max-width: %1px; }")
+                .arg(kPageWidth / count() - kPadding);
+  }
+  tabBar()->setStyleSheet(style);
+}
+
+void InputPages::ChangeUnits() {
+  const QString length = QString::fromStdString(conversion_.LengthUnitLabel);
+  for (const char* name :
+       {"mm1Lay", "mm2Lay", "mmLW", "LbPerfd2", "Label5", "Label8", "Label9", "Label12", "Label13",
+        "Label14", "Label15", "Label19", "Label20", "Label21", "Label22"}) {
+    labels_.value(QString::fromLatin1(name))->setText(length);
+  }
+  const QString mass = QString::fromStdString(conversion_.SurfaceMassUnitLabel);
+  labels_.value("Label6")->setText(mass);
+  labels_.value("LbLWMass")->setText(mass);
+  labels_.value("Label23")->setText(QString::fromStdString(conversion_.SpanUnitLabel));
+}
+
+void InputPages::DisplayModelData(const IOrvikModel& model) {
+  using F = InputField;
+  const auto length = [&](double metres) {
+    return numbers::General(metres * conversion_.LengthFactor, 4);
+  };
+  const auto general = [&](double v) { return numbers::General(v, 15); };
+
+  setCurrentIndex(static_cast<int>(model.getAbsorber()));
+
+  const TLightWall& wall = model.getLightWall();
+  setText(F::EdLWThickness, length(wall.Thickness));
+  setText(F::EdLWMass, general(wall.MSurf * conversion_.SurfaceMassFactor));
+  MirrorThickness(&Mirrors::lwThickness, text(F::EdLWThickness));
+  MirrorText(&Mirrors::lwMass, text(F::EdLWMass));
+  CBLWIsPorous_->setChecked(wall.IsPorous);
+
+  setText(F::EdThickness, length(model.getSample(1).Thickness));
+  setText(F::TxtR1, general(model.getSample(1).R1));
+  MirrorText(&Mirrors::flowRes2, text(F::TxtR1));
+  MirrorThickness(&Mirrors::thickness2, text(F::EdThickness));
+
+  setText(F::EdInnerThickness, length(model.getSample(0).Thickness));
+  setText(F::EdInnerR1, general(model.getSample(0).R1));
+  MirrorText(&Mirrors::flowRes1, text(F::EdInnerR1));
+  MirrorThickness(&Mirrors::thickness1, text(F::EdInnerThickness));
+
+  const TFacingParameter& f = model.getFacing();
+  setText(F::EdClothFRes, general(f.Cloth.FlowRes));
+  MirrorText(&Mirrors::cloth, text(F::EdClothFRes));
+
+  setText(F::TxtPanelMass, numbers::Fixed(f.ThePanel.MSurf * conversion_.SurfaceMassFactor, 1));
+  setText(F::EdSpan, numbers::Fixed(f.ThePanel.Span * conversion_.SpanFactor, 2));
+
+  setText(F::EdSlatDl, length(f.Slats.Dl));
+  setText(F::EdSlatd1, length(f.Slats.d1));
+  setText(F::EdSlatD2, length(f.Slats.D2 - f.Slats.d1));
+
+  setText(F::EdPerfDl, length(f.Perfs.Dl));
+  setText(F::EdPerfDiam, length(2 * f.Perfs.R));
+  setText(F::EdPerfD, length(f.Perfs.D));
+  setText(F::EdPerfd2, length(f.Perfs.d2));
+  if (QAbstractButton* b = patternButtons_->button(static_cast<int>(f.Perfs.PerfPattern))) {
+    b->setChecked(true);
+  }
+
+  setText(F::EdslotDl, length(f.Slots.Dl));
+  setText(F::EdSlotDy2, length(f.Slots.Dy2));
+  setText(F::EdSlotdy1, length(f.Slots.dy1));
+  setText(F::EdSlotDmD, length(f.Slots.Dx2 - f.Slots.dx1));
+  setText(F::EdSlotdx1, length(f.Slots.dx1));
+
+  CBdoublelayers_->setChecked(model.getIsInfillDouble());
+  CBPorousCloth_->setChecked(f.IsPorCloth);
+  CBWallType_->setChecked(model.getIsLightWeight());
+
+  SetPerfPattern();
+  SetDbLayer();
+  SetPorousCloth();
+  SetWallType();
+}
+
+}  // namespace orvik

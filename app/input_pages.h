@@ -1,0 +1,130 @@
+// The construction input pages: the tab widget "AbsorberType" with one page per absorber
+// type. Each page shows the construction as three pictures (backing, porous material,
+// facing) with its input fields placed over them. The common inputs live on the "Plain"
+// page; the other pages repeat their texts in read-only mirror labels.
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QTabWidget>
+#include <array>
+
+#include "driver/calculation.h"
+#include "model/units.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QToolButton;
+
+namespace orvik {
+
+class InputPages : public QTabWidget {
+  Q_OBJECT
+
+ public:
+  // The conversion state is read whenever lengths are shown or mirrored.
+  InputPages(const ConversionState& conversion, QWidget* parent = nullptr);
+
+  // Model → controls.
+  void DisplayModelData(const IOrvikModel& model);
+  // Relabels the unit labels from the conversion state.
+  void ChangeUnits();
+  // Shares the width among the tabs evenly when their captions do not fit side by side
+  // (after a language has set the captions and the font).
+  void FitTabs();
+
+  QLineEdit* edit(InputField field) const { return edits_[static_cast<int>(field)]; }
+  QString text(InputField field) const;
+  void setText(InputField field, const QString& text);
+  bool checked(InputCheck check) const;
+  int perfPatternIndex() const;
+  // The open-area label of a facing page.
+  QLabel* openAreaLabel(OpenAreaLabel label) const;
+
+  // The option handlers, run by their check boxes and by DisplayModelData.
+  void SetDbLayer();
+  void SetPorousCloth();
+  void SetWallType();
+  void SetPerfPattern();
+
+ signals:
+  // A click into a numeric edit, Enter or F9 in an edit or one of the check boxes, or a
+  // click on the perforation pattern: the window recalculates.
+  void calculateRequested();
+  // Any input changed: the results are stale.
+  void inputChanged();
+  // The user switched the absorber page.
+  void absorberChanged(int page);
+  // Buttons of the calculators (their windows come with their own commands).
+  void flowResistivityCalculatorRequested(int layer);
+  void lightWallMassCalculatorRequested();
+  void panelMassCalculatorRequested();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  struct Page {
+    QWidget* widget = nullptr;
+    QLabel* backing = nullptr;
+    QLabel* porous = nullptr;
+    QLabel* facing = nullptr;
+  };
+  // Mirror labels of one facing page (index 0 = slat, 1 = perf, 2 = slot, 3 = panel).
+  struct Mirrors {
+    QLabel* flowRes1 = nullptr;
+    QLabel* flowRes1Unit = nullptr;
+    QLabel* flowRes2 = nullptr;
+    QLabel* flowRes2Unit = nullptr;
+    QLabel* thickness1 = nullptr;
+    QLabel* thickness2 = nullptr;
+    QLabel* cloth = nullptr;      // not on the panel page
+    QLabel* clothUnit = nullptr;  // not on the panel page
+    QLabel* lwThickness = nullptr;
+    QLabel* lwMass = nullptr;
+    QLabel* lwMassUnit = nullptr;
+  };
+
+  void BuildPlainPage();
+  void BuildSlatPage();
+  void BuildPerfPage();
+  void BuildSlotPage();
+  void BuildPanelPage();
+  Page MakePage(const QString& name, const QString& caption);
+  void MakeMirrors(int index, const QString& prefix, bool withCloth);
+  QLineEdit* MakeEdit(QWidget* page, InputField field, const char* name, int x, int y, int width,
+                      const QString& accessibleName);
+  QLabel* MakeLabel(QWidget* page, const char* name, const QString& text, int x, int y,
+                    int width = 60);
+  QToolButton* MakeCalcButton(QWidget* page, const char* name, int x, int y, const QString& hint);
+  void ConnectHandlers();
+  void SetPicture(QLabel* holder, const QString& name);
+  void InputParameterChange();
+  void MirrorThickness(QLabel* Mirrors::*member, const QString& text);
+  void MirrorText(QLabel* Mirrors::*member, const QString& text);
+
+  const ConversionState& conversion_;
+  std::array<Page, 5> pages_;
+  std::array<Mirrors, 4> mirrors_;
+  std::array<QLineEdit*, kInputFieldCount> edits_{};
+  QCheckBox* CBdoublelayers_ = nullptr;
+  QCheckBox* CBPorousCloth_ = nullptr;
+  QCheckBox* CBWallType_ = nullptr;
+  QCheckBox* CBLWIsPorous_ = nullptr;
+  QGroupBox* RGPerfPattern_ = nullptr;
+  QButtonGroup* patternButtons_ = nullptr;
+  QHash<QString, QLabel*> labels_;  // by objectName
+  QToolButton* SBFlowRes1Lay_ = nullptr;
+  QToolButton* SBFlowRes2Lay_ = nullptr;
+  QToolButton* SBLWCalcMsurf_ = nullptr;
+  QToolButton* SBCalcMSurf_ = nullptr;
+  QLabel* LbPercentageOpenArea_ = nullptr;
+  QLabel* LbPercentageOpenAreaPerf_ = nullptr;
+  QLabel* LbPercentOpenAreaSlotted_ = nullptr;
+};
+
+}  // namespace orvik

@@ -1,0 +1,381 @@
+// The results half of the main window.
+#include "results_view.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "app/artwork.h"
+#include "app/charts.h"
+#include "app/qt_numbers.h"
+#include "calc/bands.h"
+#include "i18n/localised_texts.h"
+#include "model/cp1252.h"
+
+namespace orvik {
+namespace {
+
+const QColor kMaroon(128, 0, 0);
+constexpr int kBandRows = 21;  // 50 Hz to 5 kHz
+
+QFont ArialPixels(int pixels) {
+  QFont font(QStringLiteral("Arial"));
+  font.setPixelSize(pixels);
+  return font;
+}
+
+QLabel* WhiteLabel(const QString& name, const QString& text, int pixels, QWidget* parent) {
+  auto* l = new QLabel(text, parent);
+  l->setObjectName(name);
+  QFont font = l->font();
+  font.setPixelSize(pixels);
+  l->setFont(font);
+  l->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+  return l;
+}
+
+}  // namespace
+
+ResultsView::ResultsView(QWidget* parent) : QWidget(parent) {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(6);
+  auto* top = new QHBoxLayout;
+  top->setSpacing(8);
+  BuildRatingPanels();
+  BuildOctaveTable();
+  auto* rating = new QWidget(this);
+  rating->setFixedSize(143, 44);
+  panelAlpha_->setParent(rating);
+  panelNRC_->setParent(rating);
+  top->addWidget(rating, 0, Qt::AlignVCenter);
+  top->addWidget(octTable_, 0, Qt::AlignVCenter);
+  top->addStretch();
+  layout->addLayout(top);
+
+  pages_ = new QTabWidget(this);
+  pages_->setObjectName(QStringLiteral("PageControl1"));
+  pages_->setAccessibleName(tr("Results"));
+  chart1_ = new AbsorptionChart;
+  chart2_ = new ImpedanceChart;
+  pages_->addTab(chart1_, QStringLiteral("Absorption"));
+  pages_->addTab(chart2_, QStringLiteral("Impedance"));
+  auto* table = new QWidget;
+  BuildTablePage(table);
+  pages_->addTab(table, QStringLiteral("Table"));
+  auto* header = new QWidget;
+  BuildHeaderPage(header);
+  pages_->addTab(header, QStringLiteral("Header"));
+  layout->addWidget(pages_, 1);
+}
+
+void ResultsView::BuildRatingPanels() {
+  const QString panelStyle = QStringLiteral("QFrame { background: #800000; border-radius: 3px; }");
+  panelAlpha_ = new QFrame;
+  panelAlpha_->setObjectName(QStringLiteral("PanelAlpha"));
+  panelAlpha_->setGeometry(0, 0, 143, 44);
+  panelAlpha_->setStyleSheet(panelStyle);
+  panelAlpha_->setAccessibleName(tr("Weighted sound absorption coefficient"));
+  QLabel* symbol =
+      WhiteLabel(QStringLiteral("LbSymbol"), QStringLiteral("\u03b1"), 32, panelAlpha_);
+  QFont serif = symbol->font();
+  serif.setFamily(QStringLiteral("Liberation Serif"));
+  symbol->setFont(serif);
+  symbol->setGeometry(6, -2, 24, 40);
+  QLabel* w = WhiteLabel(QStringLiteral("Label7"), QStringLiteral("w"), 14, panelAlpha_);
+  QFont italic = w->font();
+  italic.setItalic(true);
+  w->setFont(italic);
+  w->setGeometry(27, 22, 12, 16);
+  lbAw_ = WhiteLabel(QStringLiteral("LbAw"), QString(), 19, panelAlpha_);
+  lbAw_->setGeometry(44, 2, 97, 24);
+  lbAw_->setAccessibleName(tr("Weighted sound absorption coefficient"));
+  label17_ = WhiteLabel(QStringLiteral("Label17"), QString(), 11, panelAlpha_);
+  label17_->setGeometry(44, 27, 97, 14);
+  label17_->setAccessibleName(tr("Absorption class"));
+
+  panelNRC_ = new QFrame;
+  panelNRC_->setObjectName(QStringLiteral("PanelNRC"));
+  panelNRC_->setGeometry(0, 0, 143, 44);
+  panelNRC_->setStyleSheet(panelStyle);
+  panelNRC_->setAccessibleName(tr("NRC"));
+  lbNRC_ = WhiteLabel(QStringLiteral("LbNRC"), QString(), 19, panelNRC_);
+  lbNRC_->setGeometry(10, 8, 128, 28);
+  lbNRC_->setAccessibleName(tr("NRC"));
+
+  // A click on a label reaches its panel too, so the panels alone are watched.
+  for (QFrame* panel : {panelAlpha_, panelNRC_}) {
+    panel->installEventFilter(this);
+    panel->setCursor(Qt::PointingHandCursor);
+  }
+  panelAlpha_->setToolTip(QStringLiteral("toggle NRC/Aw"));
+  panelNRC_->setToolTip(QStringLiteral("toggle NRC/Aw"));
+}
+
+void ResultsView::BuildOctaveTable() {
+  octTable_ = new QTableWidget(2, 8);
+  octTable_->setObjectName(QStringLiteral("OctTable"));
+  octTable_->setAccessibleName(tr("Octave-band absorption"));
+  octTable_->horizontalHeader()->hide();
+  octTable_->verticalHeader()->hide();
+  octTable_->setFont(ArialPixels(12));
+  octTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  octTable_->setSelectionMode(QAbstractItemView::NoSelection);
+  octTable_->setFocusPolicy(Qt::NoFocus);
+  octTable_->horizontalHeader()->setDefaultSectionSize(38);
+  octTable_->verticalHeader()->setDefaultSectionSize(20);
+  octTable_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  octTable_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  octTable_->setFixedSize(8 * 38 + 2, 2 * 20 + 2);
+  for (int r = 0; r < 2; ++r) {
+    for (int c = 0; c < 8; ++c) {
+      auto* item = new QTableWidgetItem;
+      item->setTextAlignment(Qt::AlignCenter);
+      item->setForeground(Qt::black);
+      octTable_->setItem(r, c, item);
+    }
+  }
+  octTable_->viewport()->installEventFilter(this);
+}
+
+void ResultsView::BuildTablePage(QWidget* page) {
+  auto* layout = new QVBoxLayout(page);
+  layout->setContentsMargins(4, 4, 4, 4);
+  auto* caption = new QLabel(QStringLiteral(" Acoustic properties of the inner layer"), page);
+  caption->setObjectName(QStringLiteral("Label10"));
+  QFont italic = caption->font();
+  italic.setItalic(true);
+  caption->setFont(italic);
+  caption->setStyleSheet(QStringLiteral("color: #800000;"));
+  layout->addWidget(caption);
+
+  thirdOctTable_ = new QTableWidget(kBandRows, 9, page);
+  thirdOctTable_->setObjectName(QStringLiteral("ThirdOctTable"));
+  thirdOctTable_->setAccessibleName(tr("Third-octave band results"));
+  thirdOctTable_->setToolTip(
+      QStringLiteral("G: propagation coefficient ,Z: specific acoustic impedance"));
+  thirdOctTable_->setHorizontalHeaderLabels(
+      {"freq", "An", "Ae", "Ref", "G.Re", "G.Im", "Z.Re", "Z.Im", "TL"});
+  thirdOctTable_->verticalHeader()->hide();
+  thirdOctTable_->setFont(ArialPixels(12));
+  thirdOctTable_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  thirdOctTable_->verticalHeader()->setDefaultSectionSize(17);
+  thirdOctTable_->setStyleSheet(QStringLiteral("QTableWidget { color: #800000; }"));
+  for (int r = 0; r < kBandRows; ++r) {
+    for (int c = 0; c < 9; ++c) {
+      auto* item = new QTableWidgetItem;
+      item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      thirdOctTable_->setItem(r, c, item);
+    }
+  }
+  layout->addWidget(thirdOctTable_, 1);
+
+  auto* buttons = new QHBoxLayout;
+  auto* copy = new QToolButton(page);
+  copy->setObjectName(QStringLiteral("SBCopyAdmittance"));
+  copy->setIcon(artwork::Icon(QStringLiteral("copy")));
+  copy->setToolTip(QStringLiteral("Copy admittance spectrum to clipboard"));
+  copy->setAccessibleName(copy->toolTip());
+  copy->setEnabled(false);
+  auto* copyLabel = new QLabel(QStringLiteral("Copy Admittance to clipboard"), page);
+  copyLabel->setObjectName(QStringLiteral("Label16"));
+  auto* paste = new QToolButton(page);
+  paste->setObjectName(QStringLiteral("SBPaste"));
+  paste->setIcon(artwork::Icon(QStringLiteral("paste")));
+  paste->setToolTip(QStringLiteral("Paste reference spectrum"));
+  paste->setAccessibleName(paste->toolTip());
+  paste->setEnabled(false);
+  auto* clear = new QToolButton(page);
+  clear->setObjectName(QStringLiteral("SpeedButton1"));
+  clear->setIcon(artwork::Icon(QStringLiteral("clear")));
+  clear->setToolTip(QStringLiteral("Clear Reference"));
+  clear->setAccessibleName(clear->toolTip());
+  connect(clear, &QToolButton::clicked, this, [this] { emit clearReferenceClicked(); });
+  auto* help = new QToolButton(page);
+  help->setObjectName(QStringLiteral("sbTableHelp"));
+  help->setIcon(artwork::Icon(QStringLiteral("help")));
+  help->setAccessibleName(tr("Help on the table"));
+  help->hide();
+  buttons->addWidget(copy);
+  buttons->addWidget(copyLabel);
+  buttons->addStretch();
+  buttons->addWidget(paste);
+  buttons->addWidget(clear);
+  buttons->addWidget(help);
+  layout->addLayout(buttons);
+}
+
+void ResultsView::BuildHeaderPage(QWidget* page) {
+  auto* grid = new QGridLayout(page);
+  const auto row = [&](int r, const char* labelName, const char* text, QWidget* field) {
+    auto* l = new QLabel(QString::fromLatin1(text), page);
+    l->setObjectName(QString::fromLatin1(labelName));
+    l->setBuddy(field);
+    grid->addWidget(l, r, 0, Qt::AlignTop);
+    grid->addWidget(field, r, 1);
+  };
+  edJobNo_ = new QLineEdit(page);
+  edJobNo_->setObjectName(QStringLiteral("edJobNo"));
+  edJobNo_->setAccessibleName(tr("Job number"));
+  edJobName_ = new QLineEdit(page);
+  edJobName_->setObjectName(QStringLiteral("edJobName"));
+  edJobName_->setAccessibleName(tr("Job name"));
+  edInitials_ = new QLineEdit(page);
+  edInitials_->setObjectName(QStringLiteral("edInitials"));
+  edInitials_->setAccessibleName(tr("Initials"));
+  mmNotes_ = new QPlainTextEdit(page);
+  mmNotes_->setObjectName(QStringLiteral("mmNotes"));
+  mmNotes_->setAccessibleName(tr("Notes"));
+  mmNotes_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  // The notes hold at most 470 characters; longer input is cut where it was typed.
+  connect(mmNotes_, &QPlainTextEdit::textChanged, this, [this] {
+    const QString text = mmNotes_->toPlainText();
+    if (text.size() <= kMaxNotes) return;
+    QTextCursor cursor = mmNotes_->textCursor();
+    const int position = std::min<int>(cursor.position(), kMaxNotes);
+    mmNotes_->setPlainText(text.left(kMaxNotes));
+    cursor = mmNotes_->textCursor();
+    cursor.setPosition(position);
+    mmNotes_->setTextCursor(cursor);
+  });
+  row(0, "LbJobNo", "Job No", edJobNo_);
+  row(1, "Label2", "Job Name", edJobName_);
+  row(2, "Label3", "Initials", edInitials_);
+  row(3, "Label1", "Notes", mmNotes_);
+  grid->setRowStretch(3, 1);
+}
+
+bool ResultsView::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonRelease) {
+    if (watched == octTable_->viewport()) {
+      emit octaveTableClicked();
+    } else {
+      emit ratingClicked();
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void ResultsView::ShowRatingPanel(criteria criterion) {
+  panelNRC_->setVisible(criterion == criteria::crASTM);
+  panelAlpha_->setVisible(criterion == criteria::crISO);
+}
+
+void ResultsView::MarkStale() {
+  for (int c = 1; c <= 7; ++c) octTable_->item(1, c)->setText(QString());
+  chart1_->setVisible(false);
+  chart2_->setVisible(false);
+}
+
+QString ResultsView::refCell(int band) const {
+  if (band >= 25) return refBeyondTable_[band - 25];
+  return thirdOctTable_->item(band - 4, 3)->text();
+}
+
+void ResultsView::setRefCell(int band, const QString& text) {
+  if (band >= 25) {
+    refBeyondTable_[band - 25] = text;
+  } else {
+    thirdOctTable_->item(band - 4, 3)->setText(text);
+  }
+}
+
+void ResultsView::Present(const CalculationResults& r, const IOrvikModel& model) {
+  // 1. Octave table.
+  static const char* const octaveLabels[11] = {"16",  "31.5", "63",  "125", "250", "500",
+                                               " 1k", " 2k",  " 4k", " 8k", "16k"};
+  octTable_->item(1, 0)->setText(QStringLiteral("\u03b1"));
+  for (int j = 3; j <= 9; ++j) {
+    octTable_->item(1, j - 2)->setText(numbers::Fixed(r.OctaveRounded[j], 2));
+    octTable_->item(0, j - 2)->setText(QString::fromLatin1(octaveLabels[j]));
+  }
+  // 2.–4. Rating panel.
+  lbNRC_->setText(QStringLiteral("NRC ") + numbers::Fixed(r.NRCValue, 2));
+  QString aw = numbers::FixedPrecision(r.AlphaWValue, 4, 2);
+  if (!r.ShapeIndicator.empty()) {
+    aw += QStringLiteral(" (") + QString::fromStdString(r.ShapeIndicator) + QStringLiteral(")");
+  }
+  lbAw_->setText(aw);
+  label17_->setText(i18n::Texts().LangClass + QChar::fromLatin1(r.AbsorptionClass));
+
+  // 5. Spectral table; bands beyond 5 kHz have no rows to show.
+  for (int k = 4; k <= 24; ++k) {
+    const int row = k - 4;
+    const auto cell = [&](int column, double value, int decimals) {
+      thirdOctTable_->item(row, column)->setText(numbers::Cell(value, decimals));
+    };
+    cell(0, ThirdOctaveFrequencies[k], 0);
+    cell(1, r.AlphaNormal[k], 2);
+    cell(2, r.AlphaRandom[k], 2);
+    cell(4, r.GammaInner[k].Real, 3);
+    cell(5, r.GammaInner[k].Imaginary, 3);
+    cell(6, r.ZcInner[k].Real, 3);
+    cell(7, r.ZcInner[k].Imaginary, 3);
+    cell(8, r.LayerTL[k], 2);
+  }
+
+  // 6. Absorption chart.
+  AbsorptionChart::Curves curves;
+  for (int l = 0; l < 24; ++l) {
+    const int band = l + 4;
+    curves.random[l] = r.AlphaRandom[band];
+    curves.normal[l] = r.AlphaNormal[band];
+    curves.comparison[l] = r.AlphaComparison[band];
+    curves.reference[l] = model.getAlphaRef(band);
+  }
+  curves.showNormal = model.getShowAlphaNormal();
+  curves.showReference = model.getShowAlphaRef();
+  chart1_->setCurves(curves);
+
+  // 7.–8. Impedance chart: a square window whose top edge follows the largest real part.
+  const Cpx_Spectrum& z = r.SurfaceImpedance;
+  const double topRe = std::clamp(z[MaxRealIndex(z)].Real, 10.0, 30.0);
+  const double topIm = std::clamp(z[MaxImagIndex(z)].Imaginary, 10.0, 30.0);
+  const double span = std::max(topIm, topRe + 10);
+  std::vector<QPointF> points;
+  QStringList labels;
+  for (int k = 4; k <= 27; ++k) {
+    points.emplace_back(z[k].Real, z[k].Imaginary);
+    labels.append(numbers::Fixed(ThirdOctaveFrequencies[k], 0));
+  }
+  chart2_->setImpedance(points, labels, span, topRe - span, topRe);
+
+  // 9.
+  chart1_->setVisible(true);
+  chart2_->setVisible(true);
+}
+
+void ResultsView::ShowJobHeader(const TJob& job) {
+  edJobNo_->setText(QString::fromStdString(Cp1252ToUtf8(job.JobNo)));
+  edJobName_->setText(QString::fromStdString(Cp1252ToUtf8(job.JobName)));
+  edInitials_->setText(QString::fromStdString(Cp1252ToUtf8(job.Initials)));
+  QStringList lines;
+  for (const std::string& line : job.TheLines) lines.append(QString::fromStdString(line));
+  mmNotes_->setPlainText(lines.join(QLatin1Char('\n')));
+}
+
+void ResultsView::GetHeader(TJob& job) const {
+  job.JobNo = ToSingleByte(edJobNo_->text().toStdString(), TJob::kJobNoMax);
+  job.JobName = ToSingleByte(edJobName_->text().toStdString(), TJob::kJobNameMax);
+  job.Initials = ToSingleByte(edInitials_->text().toStdString(), TJob::kInitialsMax);
+  job.TheLines.clear();
+  const QString notes = mmNotes_->toPlainText();
+  if (!notes.isEmpty()) {
+    for (const QString& line : notes.split(QLatin1Char('\n'))) {
+      job.TheLines.push_back(line.toStdString());
+    }
+  }
+}
+
+}  // namespace orvik

@@ -1,0 +1,88 @@
+// The right half of the main window: the rating panel (NRC or αw with its class), the
+// octave table, and the page control with the absorption chart, the impedance chart, the
+// spectral table and the job header page.
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+#include "driver/calculation_results.h"
+#include "model/job.h"
+#include "model/orvik_model.h"
+#include "model/orvik_types.h"
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QTabWidget;
+class QTableWidget;
+class QToolButton;
+
+namespace orvik {
+
+class AbsorptionChart;
+class ImpedanceChart;
+
+class ResultsView : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit ResultsView(QWidget* parent = nullptr);
+
+  // Presentation of a completed calculation.
+  void Present(const CalculationResults& r, const IOrvikModel& model);
+  // Stale results: the octave values emptied and both charts hidden.
+  void MarkStale();
+  // The panel of the criterion, NRC (crASTM) or αw (crISO).
+  void ShowRatingPanel(criteria criterion);
+
+  // The Ref column of the spectral table, by band index 4..27 (bands 25..27 are kept
+  // beyond the rows the table shows).
+  QString refCell(int band) const;
+  void setRefCell(int band, const QString& text);
+
+  // Header page.
+  void ShowJobHeader(const TJob& job);
+  void GetHeader(TJob& job) const;
+
+  AbsorptionChart* absorptionChart() const { return chart1_; }
+  ImpedanceChart* impedanceChart() const { return chart2_; }
+  QTableWidget* octaveTable() const { return octTable_; }
+  QTableWidget* spectralTable() const { return thirdOctTable_; }
+  QTabWidget* pages() const { return pages_; }
+
+  static constexpr int kMaxNotes = 470;
+
+ signals:
+  void ratingClicked();
+  void octaveTableClicked();
+  void clearReferenceClicked();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildRatingPanels();
+  void BuildOctaveTable();
+  void BuildTablePage(QWidget* page);
+  void BuildHeaderPage(QWidget* page);
+
+  QFrame* panelAlpha_ = nullptr;
+  QFrame* panelNRC_ = nullptr;
+  QLabel* lbAw_ = nullptr;
+  QLabel* label17_ = nullptr;
+  QLabel* lbNRC_ = nullptr;
+  QTableWidget* octTable_ = nullptr;
+  QTabWidget* pages_ = nullptr;
+  AbsorptionChart* chart1_ = nullptr;
+  ImpedanceChart* chart2_ = nullptr;
+  QTableWidget* thirdOctTable_ = nullptr;
+  std::array<QString, 3> refBeyondTable_;  // bands 25..27
+  QLineEdit* edJobNo_ = nullptr;
+  QLineEdit* edJobName_ = nullptr;
+  QLineEdit* edInitials_ = nullptr;
+  QPlainTextEdit* mmNotes_ = nullptr;
+};
+
+}  // namespace orvik

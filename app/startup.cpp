@@ -1,0 +1,50 @@
+// Start-up in its order: state and configuration, start-up window, main window, loop.
+#include "startup.h"
+
+#include <QApplication>
+#include <memory>
+
+#include "app/app_context.h"
+#include "app/artwork.h"
+#include "app/main_window.h"
+#include "app/splash_window.h"
+#include "app/user_dialogs.h"
+#include "model/atomic_file.h"
+
+namespace orvik {
+
+int RunOrvik(int argc, char** argv) {
+  QApplication application(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Orvik"));
+  QApplication::setOrganizationName(QStringLiteral("Tavrenor"));
+  QApplication::setWindowIcon(artwork::ProgramIcon());
+  QtUserDialogs dialogs;
+
+  std::unique_ptr<AppContext> app;
+  std::unique_ptr<TfmOrvik> window;
+  try {
+    app = std::make_unique<AppContext>();
+    auto* splash = new TfmSplash;
+    splash->updateText(QStringLiteral("Starting..."));
+    splash->show();
+    QApplication::processEvents();
+    try {
+      app->configuration.ReadIniFile();
+    } catch (const FileWriteError& e) {
+      // Settings that cannot be kept are no reason not to work: this run uses what it has.
+      dialogs.errorBox(nullptr, QString::fromStdString(e.what()));
+    }
+    QApplication::processEvents();
+    window = std::make_unique<TfmOrvik>(*app, dialogs, TfmOrvik::Options{});
+    window->setSplash(splash);
+  } catch (const std::exception& e) {
+    dialogs.errorBox(nullptr, QString::fromStdString(e.what()));
+    return 1;
+  }
+  window->show();
+  const int status = QApplication::exec();
+  window.reset();  // writes the configuration
+  return status;
+}
+
+}  // namespace orvik

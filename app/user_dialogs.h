@@ -1,0 +1,41 @@
+// Every modal question the program asks a person goes through UserDialogs, so that tests
+// can answer in their place.
+#pragma once
+
+#include <QString>
+#include <optional>
+
+class QDialog;
+class QWidget;
+
+namespace orvik {
+
+class UserDialogs {
+ public:
+  virtual ~UserDialogs() = default;
+  // The application's standard error box: the message and an OK button.
+  virtual void errorBox(QWidget* parent, const QString& message) = 0;
+  // A plain information or warning box with an OK button.
+  enum class Kind { Information, Warning };
+  virtual void messageBox(QWidget* parent, const QString& message, Kind kind) = 0;
+  // A confirmation with Yes and No; true for Yes.
+  virtual bool askYesNo(QWidget* parent, const QString& question) = 0;
+  // An input box with a default text; nothing when cancelled.
+  virtual std::optional<QString> inputBox(QWidget* parent, const QString& caption,
+                                          const QString& prompt, const QString& text) = 0;
+  // Runs a dialog modally and returns its result (QDialog::Accepted or Rejected).
+  virtual int exec(QDialog& dialog) = 0;
+};
+
+// The real dialogs.
+class QtUserDialogs : public UserDialogs {
+ public:
+  void errorBox(QWidget* parent, const QString& message) override;
+  void messageBox(QWidget* parent, const QString& message, Kind kind) override;
+  bool askYesNo(QWidget* parent, const QString& question) override;
+  std::optional<QString> inputBox(QWidget* parent, const QString& caption, const QString& prompt,
+                                  const QString& text) override;
+  int exec(QDialog& dialog) override;
+};
+
+}  // namespace orvik

@@ -1,0 +1,43 @@
+// Speed of a calculation with the full redisplay after a click (the main window on the
+// offscreen platform, the real charts and tables).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <cstdlib>
+
+#include "app/app_context.h"
+#include "app/main_window.h"
+#include "app/user_dialogs.h"
+
+namespace orvik {
+namespace {
+
+void CalculateAndPresent(benchmark::State& state) {
+  QtUserDialogs dialogs;
+  AppContext app;
+  TfmOrvik window(app, dialogs, TfmOrvik::Options{0});
+  window.show();
+  QApplication::processEvents();
+  window.FormActivate();
+  for (auto _ : state) {
+    window.Calculate();
+    // Painting the charts and tables is part of what the user waits for.
+    window.repaint();
+  }
+}
+BENCHMARK(CalculateAndPresent)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace orvik
+
+int main(int argc, char** argv) {
+  QTemporaryDir home;
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  setenv("XDG_CONFIG_HOME", home.path().toLocal8Bit().constData(), 1);
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

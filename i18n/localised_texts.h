@@ -1,0 +1,36 @@
+// The localised text variables: empty until a language is applied, then the texts of the
+// last table that set them. Other parts read them to build texts at run time.
+#pragma once
+
+#include <QString>
+
+namespace orvik::i18n {
+
+struct LocalisedTexts {
+  QString LangLightWall;
+  QString LangConcrete;
+  QString LangInsulation;
+  QString LangEmpty;
+  QString LangOpenArea;
+  QString LangAbsorberModel;
+  QString LangAlphaAxisTitle;
+  QString LangFrequencyAxisTitle;
+  QString LangClass;
+  QString LangNoValueFor;
+  QString LangEnterOne;
+  QString LangLightWallThickness;
+  QString LangLightWallMass;
+  QString LangLayer1Thickness;
+  QString LangLayer1FlowRes;
+  QString LangLayer2Thickness;
+  QString LangLayer2FlowRes;
+  QString LangClothFlowRes;
+
+  // The variable of that name, or nullptr.
+  QString* byName(const QString& name);
+};
+
+// The program's one set.
+LocalisedTexts& Texts();
+
+}  // namespace orvik::i18n

@@ -1,0 +1,52 @@
+// UserDialogs for tests: records what the program asks and answers from a script.
+#pragma once
+
+#include <QDialog>
+#include <QStringList>
+#include <deque>
+#include <functional>
+#include <optional>
+
+#include "app/user_dialogs.h"
+
+namespace orvik::testing {
+
+class FakeDialogs : public UserDialogs {
+ public:
+  void errorBox(QWidget*, const QString& message) override { errors.append(message); }
+  void messageBox(QWidget*, const QString& message, Kind) override { messages.append(message); }
+  bool askYesNo(QWidget*, const QString& question) override {
+    questions.append(question);
+    return yes;
+  }
+  std::optional<QString> inputBox(QWidget*, const QString& caption, const QString& prompt,
+                                  const QString& text) override {
+    inputCaptions.append(caption);
+    inputPrompts.append(prompt);
+    inputDefaults.append(text);
+    if (inputAnswers.empty()) return std::nullopt;
+    std::optional<QString> answer = inputAnswers.front();
+    inputAnswers.pop_front();
+    return answer;
+  }
+  // The next dialog is answered by `answer`, which may change the dialog's controls and
+  // returns its result.
+  int exec(QDialog& dialog) override {
+    executed.append(dialog.objectName());
+    if (dialogAnswers.empty()) return QDialog::Rejected;
+    auto answer = dialogAnswers.front();
+    dialogAnswers.pop_front();
+    return answer(dialog);
+  }
+
+  QStringList errors;
+  QStringList messages;
+  QStringList questions;
+  bool yes = false;
+  QStringList inputCaptions, inputPrompts, inputDefaults;
+  std::deque<std::optional<QString>> inputAnswers;  // nullopt = cancelled
+  QStringList executed;
+  std::deque<std::function<int(QDialog&)>> dialogAnswers;
+};
+
+}  // namespace orvik::testing

@@ -1,0 +1,498 @@
+// The main window: start-up, calculation triggers, stale results, the input pages'
+// options, units, regional numbers, prompts and errors, display formats, comparison and
+// reference, the rating toggle, languages, accessibility.
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include "app/charts.h"
+#include "app/qt_numbers.h"
+#include "calc/bands.h"
+#include "gui/window_fixture.h"
+#include "i18n/language_dialog.h"
+#include "model/cp1252.h"
+#include "model/number_text.h"
+
+namespace orvik::testing {
+namespace {
+
+QString Picture(QWidget* page, int holder) {
+  // Holders are the first three labels of a page: backing, porous, facing.
+  QList<QLabel*> labels = page->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+  return labels.at(holder)->property("picture").toString();
+}
+
+using MainWindow = WindowTest;
+
+TEST_F(MainWindow, StartsWithTheDefaultConstructionCalculated) {
+  start();
+  TOrvikModel fresh;
+  CalculationResults direct;
+  CalculateModel(fresh, direct);
+  EXPECT_EQ(app->results.AlphaRandom, direct.AlphaRandom);
+  EXPECT_EQ(window->resultsView()->octaveTable()->item(1, 0)->text(), QStringLiteral("\u03b1"));
+  EXPECT_EQ(window->resultsView()->octaveTable()->item(0, 1)->text(), "125");
+  EXPECT_EQ(window->resultsView()->octaveTable()->item(0, 5)->text(), " 2k");
+  EXPECT_EQ(window->resultsView()->octaveTable()->item(1, 1)->text(),
+            numbers::Fixed(direct.OctaveRounded[3], 2));
+  EXPECT_EQ(label("LbNRC")->text(), "NRC " + numbers::Fixed(direct.NRCValue, 2));
+  EXPECT_TRUE(find<QWidget>("PanelNRC")->isVisible());
+  EXPECT_FALSE(find<QWidget>("PanelAlpha")->isVisible());
+  EXPECT_TRUE(find<QToolButton>("SBNRC_Aw")->isChecked());
+  EXPECT_EQ(label("StatusModel")->text(), "Absorber Model:  Allard-Champoux");
+  EXPECT_EQ(edit("EdInnerThickness")->text(), "50");
+  EXPECT_EQ(edit("EdThickness")->text(), "50");
+  EXPECT_EQ(window->resultsView()->refCell(4), "0");
+  EXPECT_EQ(window->resultsView()->refCell(27), "0");
+  EXPECT_EQ(window->model().getAlphaRef(4), 10);
+  EXPECT_EQ(app->results.AlphaComparison[27], 10);
+  EXPECT_EQ(window->panelMaterials().Count, 12);
+  EXPECT_EQ(window->lightWallMaterials().Count, 8);
+  EXPECT_TRUE(window->resultsView()->absorptionChart()->isVisible());
+  EXPECT_FALSE(find<QToolButton>("sbTableHelp")->isVisible());
+  EXPECT_TRUE(dialogs.errors.isEmpty());
+}
+
+TEST_F(MainWindow, KeysThatCalculateAndKeysThatDoNot) {
+  start();
+  QLineEdit* r1 = edit("EdInnerR1");
+
+  makeStale();
+  QTest::keyClick(r1, Qt::Key_Return);
+  EXPECT_FALSE(stale()) << "Enter in an edit";
+
+  makeStale();
+  QTest::keyClick(r1, Qt::Key_F9);
+  EXPECT_FALSE(stale()) << "F9 in an edit";
+
+  makeStale();
+  QTest::keyClick(find<QCheckBox>("CBdoublelayers"), Qt::Key_Enter);
+  EXPECT_FALSE(stale()) << "Enter on a check box";
+
+  makeStale();
+  QTest::keyClick(find<QWidget>("PageControl1"), Qt::Key_F9);
+  EXPECT_FALSE(stale()) << "F9 anywhere";
+
+  makeStale();
+  QTest::keyClick(r1, Qt::Key_Tab);
+  QTest::keyClick(r1, Qt::Key_Escape);
+  QTest::keyClick(find<QCheckBox>("CBPorousCloth"), Qt::Key_Escape);
+  EXPECT_TRUE(stale()) << "other keys";
+
+  QTest::mouseClick(r1, Qt::LeftButton);
+  EXPECT_FALSE(stale()) << "a click into an edit";
+
+  makeStale();
+  QTest::mouseClick(find<QToolButton>("SBCalculate"), Qt::LeftButton);
+  EXPECT_FALSE(stale()) << "the Calculate button";
+
+  makeStale();
+  QTest::mouseClick(window->resultsView()->octaveTable()->viewport(), Qt::LeftButton);
+  EXPECT_FALSE(stale()) << "a click on the octave table";
+}
+
+TEST_F(MainWindow, AnyInputChangeHidesTheResultsUntilTheNextCalculation) {
+  start();
+  find<QCheckBox>("CBPorousCloth")->setChecked(true);
+  EXPECT_TRUE(stale());
+  EXPECT_FALSE(window->resultsView()->absorptionChart()->isVisible());
+  EXPECT_FALSE(window->resultsView()->impedanceChart()->isVisible());
+  window->Calculate();
+  EXPECT_FALSE(stale());
+  EXPECT_TRUE(window->resultsView()->absorptionChart()->isVisible());
+  edit("EdSlatD2")->setText("80");
+  EXPECT_TRUE(stale());
+  window->Calculate();
+  // The span edit has no handlers: it does not make the results stale.
+  edit("EdSpan")->setText("3");
+  EXPECT_FALSE(stale());
+}
+
+TEST_F(MainWindow, BackingCheckBoxesNameTheAlternativeWhileChecked) {
+  start();
+  auto* wall = find<QCheckBox>("CBWallType");
+  auto* insulation = find<QCheckBox>("CBLWIsPorous");
+  EXPECT_EQ(wall->text(), "Light Wall");
+  EXPECT_FALSE(insulation->isVisible());
+  EXPECT_FALSE(edit("EdLWMass")->isVisible());
+  wall->setChecked(true);
+  EXPECT_EQ(wall->text(), "Concrete");
+  EXPECT_TRUE(insulation->isVisible());
+  EXPECT_TRUE(edit("EdLWMass")->isVisible());
+  EXPECT_FALSE(label("LbPaneLWM")->isHidden());  // on a page not shown now
+  insulation->setChecked(true);
+  EXPECT_EQ(insulation->text(), "Empty");
+  for (int page = 0; page < 5; ++page) {
+    EXPECT_EQ(Picture(window->inputPages()->widget(page), 0), "BACK_LIGHTWALLP") << page;
+  }
+  insulation->setChecked(false);
+  EXPECT_EQ(insulation->text(), "Insulation");
+  EXPECT_EQ(Picture(window->inputPages()->widget(3), 0), "back_lightwall");
+  // Applying the language sets both captions back to their own option.
+  insulation->setChecked(true);
+  window->FormActivate();
+  EXPECT_EQ(wall->text(), "Light Wall");
+  EXPECT_EQ(insulation->text(), "Insulation");
+  wall->setChecked(false);
+  EXPECT_EQ(Picture(window->inputPages()->widget(4), 0), "back_concrete");
+  EXPECT_TRUE(label("LbSlotLWL")->isHidden());
+}
+
+TEST_F(MainWindow, TwoLayersShowTheOuterLayerAndMoveTheInnerThickness) {
+  start();
+  auto* two = find<QCheckBox>("CBdoublelayers");
+  EXPECT_FALSE(edit("TxtR1")->isVisible());
+  EXPECT_EQ(edit("EdInnerThickness")->x(), 141);
+  EXPECT_EQ(label("mm1Lay")->x(), 187);
+  EXPECT_EQ(label("LbSlatL1")->x(), 141);
+  two->setChecked(true);
+  EXPECT_TRUE(edit("TxtR1")->isVisible());
+  EXPECT_TRUE(edit("EdThickness")->isVisible());
+  EXPECT_TRUE(find<QToolButton>("SBFlowRes2Lay")->isVisible());
+  EXPECT_EQ(edit("EdInnerThickness")->x(), 100);
+  EXPECT_EQ(label("mm1Lay")->x(), 147);
+  for (const char* mirror : {"LbSlatL1", "LbPerfL1", "LbSlotL1", "LbPanelL1"}) {
+    EXPECT_EQ(label(mirror)->x(), 115) << mirror;
+  }
+  EXPECT_EQ(Picture(window->inputPages()->widget(2), 1), "mat2layers");
+  two->setChecked(false);
+  EXPECT_EQ(edit("EdInnerThickness")->x(), 141);
+  EXPECT_EQ(label("mm1Lay")->x(), 187);
+  EXPECT_EQ(label("LbPanelL1")->x(), 141);
+  EXPECT_TRUE(label("LbPerfFr2")->isHidden());
+  EXPECT_EQ(Picture(window->inputPages()->widget(0), 1), "mat1layer");
+}
+
+TEST_F(MainWindow, MirrorsRepeatThePlainPageTexts) {
+  start();
+  edit("EdInnerThickness")->setText("75");
+  edit("EdInnerR1")->setText("12000");
+  edit("EdClothFRes")->setText("250");
+  EXPECT_EQ(label("LbSlatL1")->text(), "75 mm ");
+  EXPECT_EQ(label("LbPanelFr1")->text(), "12000");
+  EXPECT_EQ(label("LbSlotCFR")->text(), "250");
+  // Text that is not a number is mirrored as it is.
+  edit("EdInnerR1")->setText("lots");
+  EXPECT_EQ(label("LbPerfFr1")->text(), "lots");
+}
+
+TEST_F(MainWindow, ClothAndPatternPictures) {
+  start();
+  QWidget* perfPage = window->inputPages()->widget(2);
+  auto* cloth = find<QCheckBox>("CBPorousCloth");
+  auto* pattern = find<QGroupBox>("RGPerfPattern");
+  const QList<QRadioButton*> items = pattern->findChildren<QRadioButton*>();
+  EXPECT_FALSE(edit("EdPerfd2")->isVisible());
+  EXPECT_EQ(Picture(perfPage, 2), "fac_perf");
+  cloth->setChecked(true);
+  EXPECT_TRUE(edit("EdClothFRes")->isVisible());
+  EXPECT_FALSE(label("LbSlatCFR")->isHidden());
+  EXPECT_EQ(Picture(window->inputPages()->widget(0), 2), "fac_tnofac");
+  EXPECT_EQ(Picture(window->inputPages()->widget(1), 2), "fac_tslat");
+  EXPECT_EQ(Picture(window->inputPages()->widget(3), 2), "fac_tslot");
+  EXPECT_EQ(Picture(window->inputPages()->widget(4), 2), "fac_panel");
+  window->inputPages()->setCurrentIndex(2);
+  QTest::mouseClick(items[2], Qt::LeftButton);
+  EXPECT_EQ(Picture(perfPage, 2), "fac_tperfrd");
+  EXPECT_TRUE(edit("EdPerfd2")->isVisible());
+  EXPECT_FALSE(stale());  // a pattern click calculates
+  QTest::mouseClick(items[1], Qt::LeftButton);
+  EXPECT_EQ(Picture(perfPage, 2), "fac_tperfd");
+  EXPECT_FALSE(edit("EdPerfd2")->isVisible());
+  EXPECT_EQ(window->model().getFacing().Perfs.PerfPattern, PPerfPattern::DiamondSquare);
+  cloth->setChecked(false);
+  EXPECT_EQ(Picture(perfPage, 2), "fac_perfd");
+  EXPECT_TRUE(label("LbPerfR")->isHidden());
+}
+
+TEST_F(MainWindow, ChangingThePageSetsTheAbsorberAndCalculates) {
+  start();
+  makeStale();
+  window->inputPages()->setCurrentIndex(4);
+  EXPECT_EQ(window->model().getAbsorber(), TAbsorber::taPanel);
+  EXPECT_FALSE(stale());
+  EXPECT_TRUE(label("LbPercentageOpenArea")->text().startsWith("Open Area "));
+}
+
+TEST_F(MainWindow, InchesShowTheImperialDefaultsButFiftyInTheThicknesses) {
+  writeIni("[Settings]\nUnitsOfMeasurement=1\n");
+  start();
+  EXPECT_EQ(app->conversion.LengthFactor, 39.37);
+  for (const char* unit : {"mm1Lay", "mm2Lay", "mmLW", "Label5", "Label22", "LbPerfd2"}) {
+    EXPECT_EQ(label(unit)->text(), " in") << unit;
+  }
+  EXPECT_EQ(label("Label6")->text(), " lb/ft2");
+  EXPECT_EQ(label("LbLWMass")->text(), " lb/ft2");
+  EXPECT_EQ(label("Label23")->text(), " ft");
+  EXPECT_EQ(edit("EdSlatD2")->text(), "3.25");
+  EXPECT_EQ(edit("EdSlatd1")->text(), "0.25");
+  EXPECT_EQ(edit("EdInnerThickness")->text(), "50");
+  EXPECT_EQ(edit("EdThickness")->text(), "50");
+  EXPECT_EQ(edit("EdInnerR1")->text(), "7000");
+  EXPECT_NEAR(window->model().getSample(0).Thickness, 50 / 39.37, 1e-12);
+  EXPECT_EQ(label("LbSlatL1")->text(), "50 in ");
+}
+
+TEST_F(MainWindow, NumbersFollowTheUsersDecimalSeparator) {
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  start();
+  EXPECT_EQ(edit("EdLWMass")->text(), "6,5");
+  EXPECT_EQ(edit("EdSpan")->text(), "2,45");
+  edit("TxtPanelMass")->setText("0,5");
+  window->Calculate();
+  EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("\n").toStdString();
+  EXPECT_EQ(window->model().getFacing().ThePanel.MSurf, 0.5);
+  EXPECT_TRUE(label("LbPercentageOpenArea")->text().endsWith("6,7%"))
+      << label("LbPercentageOpenArea")->text().toStdString();
+  edit("TxtPanelMass")->setText("0.5");
+  window->Calculate();
+  ASSERT_EQ(dialogs.errors.size(), 1);
+  EXPECT_EQ(dialogs.errors[0], "'0.5' is not a valid floating point value");
+}
+
+TEST_F(MainWindow, AnEmptyEssentialFieldIsAskedFor) {
+  start();
+  edit("EdInnerThickness")->clear();
+  dialogs.inputAnswers.push_back(QStringLiteral("80"));
+  window->Calculate();
+  ASSERT_EQ(dialogs.inputCaptions.size(), 1);
+  EXPECT_EQ(dialogs.inputCaptions[0],
+            "No value for 1st layer thickness would you like to enter one?");
+  EXPECT_EQ(dialogs.inputPrompts[0], dialogs.inputCaptions[0]);
+  EXPECT_EQ(dialogs.inputDefaults[0], "50");
+  EXPECT_EQ(edit("EdInnerThickness")->text(), "80");
+  EXPECT_EQ(label("LbSlotL1")->text(), "80 mm ");
+  EXPECT_DOUBLE_EQ(window->model().getSample(0).Thickness, 0.08);
+
+  edit("EdLWMass")->clear();
+  dialogs.inputAnswers.push_back(std::nullopt);  // cancelled: the default is taken
+  window->Calculate();
+  EXPECT_EQ(dialogs.inputDefaults.last(), "6.5");
+  EXPECT_EQ(edit("EdLWMass")->text(), "6.5");
+}
+
+TEST_F(MainWindow, ATextThatIsNotANumberIsReportedAndNothingBreaks) {
+  start();
+  window->inputPages()->setCurrentIndex(1);
+  edit("EdLWThickness")->setText("120");
+  edit("EdSlatd1")->setText("abc");
+  window->Calculate();
+  ASSERT_EQ(dialogs.errors.size(), 1);
+  EXPECT_EQ(dialogs.errors[0], "'abc' is not a valid floating point value");
+  EXPECT_TRUE(stale());
+  EXPECT_DOUBLE_EQ(window->model().getLightWall().Thickness, 0.12);
+  edit("EdSlatd1")->setText("6");
+  window->Calculate();
+  EXPECT_FALSE(stale());
+  EXPECT_EQ(dialogs.errors.size(), 1);
+}
+
+TEST_F(MainWindow, ADivisionByZeroIsReported) {
+  start();
+  window->inputPages()->setCurrentIndex(2);
+  edit("EdPerfDiam")->setText("0");
+  window->Calculate();
+  ASSERT_FALSE(dialogs.errors.isEmpty());
+  EXPECT_EQ(dialogs.errors.last(), "Division by zero");
+}
+
+TEST_F(MainWindow, ResultFormats) {
+  start();
+  QTableWidget* table = window->resultsView()->spectralTable();
+  EXPECT_EQ(table->item(0, 0)->text(), " 50");
+  EXPECT_EQ(table->item(20, 0)->text(), "5000");
+  const CalculationResults& r = app->results;
+  for (int row = 0; row < 21; ++row) {
+    const int band = row + 4;
+    EXPECT_EQ(table->item(row, 2)->text(),
+              QString::fromStdString(numtext::TableCell(r.AlphaRandom[band], 2)));
+    EXPECT_EQ(table->item(row, 4)->text(),
+              QString::fromStdString(numtext::TableCell(r.GammaInner[band].Real, 3)));
+    for (int column : {0, 1, 2, 4, 5, 6, 7, 8})
+      EXPECT_LE(table->item(row, column)->text().size(), 5);
+  }
+  // G.Re exceeds 10 at higher bands: three decimals are cut, not rounded.
+  const int band = 24;
+  const std::string full = numtext::FormatDecimals(r.GammaInner[band].Real, 3);
+  EXPECT_EQ(table->item(20, 4)->text().toStdString(), full.substr(0, 5));
+
+  QString aw = numbers::FixedPrecision(r.AlphaWValue, 4, 2);
+  if (!r.ShapeIndicator.empty()) aw += " (" + QString::fromStdString(r.ShapeIndicator) + ")";
+  EXPECT_EQ(label("LbAw")->text(), aw);
+  EXPECT_EQ(label("Label17")->text(), QStringLiteral("Class") + QChar(r.AbsorptionClass));
+}
+
+TEST_F(MainWindow, RatingToggleOnlySwitchesThePanel) {
+  start();
+  const QString nrc = label("LbNRC")->text();
+  makeStale();
+  QTest::mouseClick(label("LbNRC"), Qt::LeftButton);
+  EXPECT_EQ(app->state.getCriterion(), criteria::crISO);
+  EXPECT_TRUE(find<QWidget>("PanelAlpha")->isVisible());
+  EXPECT_FALSE(find<QWidget>("PanelNRC")->isVisible());
+  EXPECT_FALSE(find<QToolButton>("SBNRC_Aw")->isChecked());
+  EXPECT_TRUE(stale());
+  EXPECT_EQ(label("LbNRC")->text(), nrc);
+  QTest::mouseClick(find<QToolButton>("SBNRC_Aw"), Qt::LeftButton);
+  EXPECT_EQ(app->state.getCriterion(), criteria::crASTM);
+  EXPECT_TRUE(find<QToolButton>("SBNRC_Aw")->isChecked());
+  EXPECT_TRUE(find<QWidget>("PanelNRC")->isVisible());
+}
+
+TEST_F(MainWindow, ComparisonIsFrozenUntilCleared) {
+  start();
+  AbsorptionChart* chart = window->resultsView()->absorptionChart();
+  const spectrum before = app->results.AlphaRandom;
+  QTest::mouseClick(find<QToolButton>("SBSetComp"), Qt::LeftButton);
+  QList<QPointF> comparison = chart->points(2);
+  ASSERT_EQ(comparison.size(), 24);
+  EXPECT_EQ(comparison[0].y(), before[4]);
+  edit("EdInnerR1")->setText("20000");
+  window->Calculate();
+  comparison = chart->points(2);
+  EXPECT_EQ(comparison[10].y(), before[14]);
+  EXPECT_NE(chart->points(0)[10].y(), before[14]);
+  window->ClearComparison();
+  EXPECT_FALSE(find<QToolButton>("SBSetComp")->isChecked());
+  EXPECT_EQ(chart->points(2)[10].y(), 10);
+}
+
+TEST_F(MainWindow, ReferenceComesFromTheTableAndGoesAgain) {
+  start();
+  AbsorptionChart* chart = window->resultsView()->absorptionChart();
+  EXPECT_FALSE(chart->isSeriesActive(3));
+  for (int band = 4; band <= 24; ++band) window->resultsView()->setRefCell(band, "0.5");
+  window->SetReference();
+  EXPECT_TRUE(find<QToolButton>("SBSetRef")->isChecked());
+  EXPECT_TRUE(window->model().getShowAlphaRef());
+  EXPECT_EQ(window->model().getAlphaRef(10), 0.5);
+  EXPECT_EQ(window->model().getAlphaRef(26), 0);  // beyond the table: still "0"
+  EXPECT_TRUE(chart->isSeriesActive(3));
+  EXPECT_EQ(chart->points(3)[6].y(), 0.5);
+  window->ClearReference();
+  EXPECT_EQ(window->model().getAlphaRef(10), -1);
+  EXPECT_FALSE(chart->isSeriesActive(3));
+
+  window->resultsView()->setRefCell(7, "x");
+  window->SetReference();
+  ASSERT_EQ(dialogs.errors.size(), 1);
+  EXPECT_EQ(dialogs.errors[0], "'x' is not a valid floating point value");
+  EXPECT_EQ(window->model().getAlphaRef(6), 0.5);  // read before the bad cell
+
+  window->ClearReferenceFig();
+  EXPECT_EQ(window->resultsView()->refCell(7), "0");
+  EXPECT_EQ(window->resultsView()->refCell(27), "0");
+  EXPECT_FALSE(find<QToolButton>("SBSetRef")->isChecked());
+}
+
+TEST_F(MainWindow, HeaderPageToJobAndBack) {
+  start();
+  find<QLineEdit>("edJobNo")->setText(QString(45, 'n'));
+  find<QLineEdit>("edJobName")->setText(QStringLiteral("Salle Ωméga"));
+  find<QLineEdit>("edInitials")->setText(QString());
+  find<QPlainTextEdit>("mmNotes")->setPlainText("one\n\nthree");
+  TJob job;
+  window->resultsView()->GetHeader(job);
+  EXPECT_EQ(job.JobNo, std::string(40, 'n'));
+  EXPECT_EQ(job.JobName, "Salle ?m\xE9ga");
+  EXPECT_EQ(job.Initials, "");
+  EXPECT_EQ(job.TheLines, (std::vector<std::string>{"one", "", "three"}));
+
+  job.JobNo = "J\xE9";
+  job.TheLines = {"a", "b"};
+  window->resultsView()->ShowJobHeader(job);
+  EXPECT_EQ(find<QLineEdit>("edJobNo")->text(), QStringLiteral("Jé"));
+  EXPECT_EQ(find<QPlainTextEdit>("mmNotes")->toPlainText(), "a\nb");
+
+  find<QPlainTextEdit>("mmNotes")->setPlainText(QString(500, 'x'));
+  EXPECT_EQ(find<QPlainTextEdit>("mmNotes")->toPlainText().size(), ResultsView::kMaxNotes);
+}
+
+TEST_F(MainWindow, LanguagesAndTheEntriesALanguageLacks) {
+  start();
+  auto choose = [&](int index, bool ok) {
+    dialogs.dialogAnswers.push_back([index, ok](QDialog& d) {
+      static_cast<i18n::TDialogSetLanguage&>(d).setItemIndex(index);
+      return ok ? QDialog::Accepted : QDialog::Rejected;
+    });
+    window->findChild<QAction*>("miSetLanguage")->trigger();
+  };
+  choose(4, true);  // Svenska
+  EXPECT_EQ(app->state.getLanguage(), Language::Swedish);
+  EXPECT_EQ(find<QToolButton>("SBPaste")->toolTip(), "Klistra in referensspektrum");
+  EXPECT_EQ(label("StatusModel")->text(), "Absorptionsmodell:  Allard-Champoux");
+  choose(1, false);  // Francais, closed with Cancel: applied all the same
+  EXPECT_EQ(app->state.getLanguage(), Language::Francais);
+  EXPECT_EQ(window->inputPages()->tabText(0), QStringLiteral("Matériau poreux"));
+  EXPECT_EQ(window->inputPages()->tabBar()->font().pointSize(), 9);
+  EXPECT_EQ(find<QCheckBox>("CBdoublelayers")->text(), "Deux Couches");
+  EXPECT_EQ(label("LbPercentageOpenArea")->text(), "xOpen Area");
+  // French has no entries for these: the Swedish texts stay.
+  EXPECT_EQ(find<QToolButton>("SBPaste")->toolTip(), "Klistra in referensspektrum");
+  EXPECT_EQ(i18n::Texts().LangClass, "Klass");
+  choose(2, true);  // Deutsch
+  EXPECT_EQ(window->inputPages()->tabBar()->font().pointSize(), 10);
+  EXPECT_EQ(find<QToolButton>("SBAbout")->toolTip(), QStringLiteral("Über Orvik"));
+  QAction* save = window->findChild<QAction*>("miSave");
+  EXPECT_EQ(save->text(), "Speichern");
+  EXPECT_EQ(window->menuBar()->actions()[2]->text(), "Werkzeuge");
+  EXPECT_EQ(window->findChild<QAction*>("miSetComparison")->text(), "Vergleich setzen\tCtrl+S");
+  EXPECT_EQ(window->resultsView()->pages()->tabText(3), "Kopftext");
+  EXPECT_EQ(find<QWidget>("TDialogSetLanguage")->windowTitle(), "Ändra Språk");
+  choose(9, true);  // no such item: the language stays
+  EXPECT_EQ(app->state.getLanguage(), Language::Deutsch);
+}
+
+TEST_F(MainWindow, StartingInFrenchLeavesTheClassPrefixEmpty) {
+  writeIni("[Settings]\nLanguage=1\n");
+  start();
+  window->Calculate();
+  EXPECT_EQ(label("Label17")->text(), QString(QChar(app->results.AbsorptionClass)));
+  EXPECT_EQ(find<QWidget>("Chart1")->findChild<QObject*>() != nullptr, true);
+}
+
+TEST_F(MainWindow, EveryControlHasAnAccessibleName) {
+  start();
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    const bool control = qobject_cast<QLineEdit*>(w) || qobject_cast<QCheckBox*>(w) ||
+                         qobject_cast<QToolButton*>(w) || qobject_cast<QTableWidget*>(w);
+    if (!control || w->objectName().isEmpty() || w->objectName().startsWith("qt_")) continue;
+    EXPECT_FALSE(w->accessibleName().isEmpty()) << w->objectName().toStdString();
+  }
+  for (const char* name : {"LbNRC", "LbAw", "Label17"}) {
+    EXPECT_FALSE(label(name)->accessibleName().isEmpty()) << name;
+  }
+}
+
+TEST_F(MainWindow, TheChartsGrowWithTheWindowAndTheInputsKeepTheirSize) {
+  start();
+  const QSize inputs = window->inputPages()->size();
+  const QSize chart = window->resultsView()->pages()->size();
+  window->resize(window->width() + 300, window->height() + 200);
+  QApplication::processEvents();
+  EXPECT_EQ(window->inputPages()->size(), inputs);
+  EXPECT_GT(window->resultsView()->pages()->width(), chart.width() + 250);
+  EXPECT_GT(window->resultsView()->pages()->height(), chart.height() + 150);
+}
+
+TEST_F(MainWindow, SettingsOfTheRunAreWrittenWhenTheWindowCloses) {
+  writeIni("; a comment\n[Other]\nkey=value\n");
+  start();
+  app->state.setLanguage(Language::Spanish);
+  window.reset();
+  QFile f(iniPath());
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QString ini = QString::fromUtf8(f.readAll());
+  EXPECT_TRUE(ini.contains("Language=3")) << ini.toStdString();
+  EXPECT_TRUE(ini.contains("key=value"));
+  EXPECT_TRUE(ini.contains("; a comment"));
+}
+
+}  // namespace
+}  // namespace orvik::testing

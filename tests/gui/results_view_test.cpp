@@ -1,0 +1,91 @@
+// The results half on its own: the impedance chart's window and the click tags.
+#include "app/results_view.h"
+
+#include <gtest/gtest.h>
+
+#include <QLocale>
+
+#include "app/charts.h"
+
+namespace orvik {
+namespace {
+
+struct AxisCase {
+  double maxRe, maxIm;
+  double xMax, yMin, yMax;
+};
+
+class ImpedanceWindow : public ::testing::TestWithParam<AxisCase> {};
+
+TEST_P(ImpedanceWindow, TopEdgeFollowsTheLargestRealPart) {
+  const AxisCase& c = GetParam();
+  ResultsView view;
+  TOrvikModel model;
+  CalculationResults r;
+  for (int band = 1; band < kBandCount; ++band) r.SurfaceImpedance[band] = TComplex::From(1, 1);
+  r.SurfaceImpedance[12] = TComplex::From(c.maxRe, 0);
+  r.SurfaceImpedance[20] = TComplex::From(0, c.maxIm);
+  view.Present(r, model);
+  const ImpedanceChart* chart = view.impedanceChart();
+  EXPECT_EQ(chart->axisMin(Qt::Horizontal), 0);
+  EXPECT_EQ(chart->axisMax(Qt::Horizontal), c.xMax);
+  EXPECT_EQ(chart->axisMin(Qt::Vertical), c.yMin);
+  EXPECT_EQ(chart->axisMax(Qt::Vertical), c.yMax);
+  EXPECT_EQ(chart->points(0).size(), 24);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ImpedanceWindow,
+                         ::testing::Values(AxisCase{50, 5, 40, -10, 30},
+                                           AxisCase{5, 25, 25, -15, 10},
+                                           AxisCase{20, 35, 30, -10, 20},
+                                           AxisCase{12, 12, 22, -10, 12}));
+
+TEST(ClickTags, ValueOnTheAbsorptionChartLabelOnTheImpedanceChart) {
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  ResultsView view;
+  view.resize(600, 500);
+  view.show();
+  TOrvikModel model;
+  CalculationResults r;
+  for (int band = 1; band < kBandCount; ++band) {
+    r.AlphaRandom[band] = band / 40.0;
+    r.SurfaceImpedance[band] = TComplex::From(band, -band);
+  }
+  view.Present(r, model);
+  view.impedanceChart()->PlotAlphaCircles();
+  view.absorptionChart()->tagPoint(0, 4);  // band 8
+  EXPECT_EQ(view.absorptionChart()->tagText(), "0.20");
+  view.impedanceChart()->tagPoint(0, 4);  // band 8: 125 Hz
+  EXPECT_EQ(view.impedanceChart()->tagText(), "125");
+  view.impedanceChart()->tagPoint(5, 100);  // circle of 0.3
+  EXPECT_EQ(view.impedanceChart()->tagText(), "0.30");
+  view.impedanceChart()->tagPoint(14, 100);  // lower half of 0.3
+  EXPECT_EQ(view.impedanceChart()->tagText(), "0.30");
+  // A new presentation draws the chart anew: the tag goes.
+  view.Present(r, model);
+  EXPECT_EQ(view.absorptionChart()->tagText(), "");
+}
+
+TEST(AlphaCircles, LociOfConstantNormalAbsorption) {
+  ImpedanceChart chart;
+  chart.PlotAlphaCircles();
+  for (int i = 1; i <= 9; ++i) {
+    const double a = i / 10.0;
+    const QList<QPointF> upper = chart.points(i + 2);
+    const QList<QPointF> lower = chart.points(i + 11);
+    ASSERT_EQ(upper.size(), 401);
+    for (int j = 0; j <= 400; j += 37) {
+      const double x = upper[j].x();
+      const double y = upper[j].y();
+      EXPECT_EQ(lower[j].y(), -y);
+      if (y > 0) {
+        // On the circle the normal-incidence absorption of x + iy is a.
+        const double reflection = ((x - 1) * (x - 1) + y * y) / ((x + 1) * (x + 1) + y * y);
+        EXPECT_NEAR(1 - reflection, a, 1e-9) << i << " " << j;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace orvik

@@ -1,0 +1,91 @@
+// Renders the main window in its main states to PNG files, for looking at the window and
+// for the pictures of the documentation: orvik_screenshots OUTPUT_FOLDER.
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <cstdlib>
+
+#include "app/app_context.h"
+#include "app/input_pages.h"
+#include "app/main_window.h"
+#include "app/results_view.h"
+#include "app/user_dialogs.h"
+#include "i18n/localised_texts.h"
+
+namespace {
+
+using namespace orvik;
+
+struct Shooter {
+  QString folder;
+  void shoot(TfmOrvik& w, const QString& name) {
+    QApplication::processEvents();
+    w.grab().save(folder + "/" + name + ".png");
+  }
+};
+
+void Run(const QString& folder, Units units, Language language, const QString& suffix) {
+  QtUserDialogs dialogs;
+  AppContext app;
+  app.state.setUnits(units);
+  app.state.setLanguage(language);
+  TfmOrvik w(app, dialogs, TfmOrvik::Options{0});
+  w.resize(1000, 660);
+  w.show();
+  QApplication::processEvents();
+  w.FormActivate();
+  Shooter s{folder};
+  auto* two = w.findChild<QCheckBox*>("CBdoublelayers");
+  auto* cloth = w.findChild<QCheckBox*>("CBPorousCloth");
+  auto* wall = w.findChild<QCheckBox*>("CBWallType");
+  auto* insulation = w.findChild<QCheckBox*>("CBLWIsPorous");
+  const QList<QRadioButton*> patterns =
+      w.findChild<QGroupBox*>("RGPerfPattern")->findChildren<QRadioButton*>();
+  for (int page = 0; page < 5; ++page) {
+    w.inputPages()->setCurrentIndex(page);
+    two->setChecked(false);
+    cloth->setChecked(false);
+    wall->setChecked(false);
+    w.Calculate();
+    s.shoot(w, QString("page%1-plain%2").arg(page).arg(suffix));
+    two->setChecked(true);
+    cloth->setChecked(true);
+    wall->setChecked(true);
+    w.Calculate();
+    s.shoot(w, QString("page%1-two-cloth-lightwall%2").arg(page).arg(suffix));
+    insulation->setChecked(true);
+    w.Calculate();
+    s.shoot(w, QString("page%1-two-cloth-insulated%2").arg(page).arg(suffix));
+    insulation->setChecked(false);
+  }
+  w.inputPages()->setCurrentIndex(2);
+  for (int p = 0; p < 3; ++p) {
+    patterns[p]->click();
+    s.shoot(w, QString("perf-pattern%1%2").arg(p).arg(suffix));
+  }
+  for (int tab = 1; tab < 4; ++tab) {
+    w.resultsView()->pages()->setCurrentIndex(tab);
+    s.shoot(w, QString("results-tab%1%2").arg(tab).arg(suffix));
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QTemporaryDir home;
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  setenv("XDG_CONFIG_HOME", home.path().toLocal8Bit().constData(), 1);
+  QApplication app(argc, argv);
+  const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+  QDir().mkpath(folder);
+  Run(folder, Units::mm, Language::English, "");
+  orvik::i18n::Texts() = orvik::i18n::LocalisedTexts{};
+  Run(folder, Units::inches, Language::English, "-inches");
+  Run(folder, Units::mm, Language::Deutsch, "-de");
+  return 0;
+}

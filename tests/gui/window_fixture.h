@@ -1,0 +1,84 @@
+// A main window on the offscreen platform with its own configuration folder, answered by
+// FakeDialogs; the first show has run.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <memory>
+
+#include "app/app_context.h"
+#include "app/input_pages.h"
+#include "app/main_window.h"
+#include "app/results_view.h"
+#include "gui/fake_dialogs.h"
+#include "i18n/localised_texts.h"
+
+namespace orvik::testing {
+
+class WindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    i18n::Texts() = i18n::LocalisedTexts{};
+    ASSERT_TRUE(configDir_.isValid());
+    setenv("XDG_CONFIG_HOME", configDir_.path().toLocal8Bit().constData(), 1);
+  }
+  void TearDown() override {
+    window.reset();
+    app.reset();
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  }
+
+  // The configuration file of this test.
+  QString iniPath() const { return configDir_.path() + "/Tavrenor/Orvik30/Orvik30.ini"; }
+  void writeIni(const QByteArray& contents) {
+    QDir().mkpath(configDir_.path() + "/Tavrenor/Orvik30");
+    QFile f(iniPath());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(contents);
+  }
+
+  // Start-up as the program does it: configuration, main window, first show, activation.
+  void start() {
+    app = std::make_unique<AppContext>();
+    app->configuration.ReadIniFile();
+    window = std::make_unique<TfmOrvik>(*app, dialogs, TfmOrvik::Options{0});
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QApplication::processEvents();  // the first show's work is queued behind the show
+    window->FormActivate();
+  }
+
+  template <typename T>
+  T* find(const char* name) const {
+    T* w = window->findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+  }
+  QLineEdit* edit(const char* name) const { return find<QLineEdit>(name); }
+  QLabel* label(const char* name) const { return find<QLabel>(name); }
+
+  // The octave table's values are emptied by any input change and filled by a calculation.
+  bool stale() const { return window->resultsView()->octaveTable()->item(1, 1)->text().isEmpty(); }
+  void makeStale() {
+    edit("EdInnerR1")->setText(edit("EdInnerR1")->text() + "0");
+    ASSERT_TRUE(stale());
+  }
+
+  FakeDialogs dialogs;
+  std::unique_ptr<AppContext> app;
+  std::unique_ptr<TfmOrvik> window;
+
+ private:
+  QTemporaryDir configDir_;
+};
+
+}  // namespace orvik::testing
