@@ -22,7 +22,9 @@ void CalculateAndPresent(benchmark::State& state) {
   window.FormActivate();
   for (auto _ : state) {
     window.Calculate();
-    // Painting the charts and tables is part of what the user waits for.
+    // Laying out and painting the charts and tables is part of what the user waits for;
+    // the charts do that work from the event loop.
+    QApplication::processEvents();
     window.repaint();
   }
 }

@@ -212,8 +212,9 @@ struct AbsorberLine {
   int resultsPage = 0;
 };
 
-// Some old files hold something else on this line; they still open, as a plain absorber.
-// After a token that is not a number, reading goes on right behind that token.
+// A line that cannot be read does not stop the reading: the file opens as a plain absorber.
+// After a token that is not a number, reading goes on right behind that token; a type
+// outside the enumeration was read with its line, so reading goes on at the next line.
 AbsorberLine ReadAbsorberLine(LegacyReader& r) {
   int type = 0;
   int page = 0;
