@@ -212,7 +212,7 @@ void TfmOrvik::BuildMenus() {
 void TfmOrvik::FormCreate() {
   fModel = std::make_shared<TOrvikModel>();
   ChangeUnits();
-  inputs_->DisplayModelData(*fModel);
+  DisplayModelData();
   JobFileSaved = false;
   for (int band = kFirstShown; band <= kLastShown; ++band) {
     fModel->setAlphaRef(band, kNoCurve);
@@ -290,6 +290,13 @@ void TfmOrvik::ApplyLanguage() {
 
 QList<QWidget*> TfmOrvik::languageWindows() const {
   return {const_cast<TfmOrvik*>(this), languageDialog_};
+}
+
+void TfmOrvik::DisplayModelData() {
+  inputs_->DisplayModelData(*fModel);
+  for (int band = kFirstShown; band <= 24; ++band) {
+    results_->setRefCell(band, numbers::Fixed(fModel->getAlphaRef(band), 2));
+  }
 }
 
 void TfmOrvik::ChangeUnits() {

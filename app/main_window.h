@@ -44,6 +44,8 @@ class TfmOrvik : public QMainWindow, private CalculationInputs {
 
   void Calculate();
   void ChangeUnits();
+  // Model → input controls and the reference column of the spectral table.
+  void DisplayModelData();
   void ShowModelName();
   void ShowRatingPanel();
   void FormActivate();

@@ -1,6 +1,7 @@
-// Fuzz target: any bytes as a job file. Reading must end in the documented errors or in a
-// model that computes (or stops with "Division by zero") and that writes to a document
-// which reads back to the very same document.
+// Fuzz target: any bytes as a job file, read as XML and as a plain-text file of the older
+// versions. Reading must end in the documented errors or in a model that computes (or stops
+// with "Division by zero"); a model read from XML writes a document that reads back to the
+// very same document.
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include "calc/errors.h"
 #include "driver/calculation.h"
 #include "model/job_file.h"
+#include "model/legacy_job_file.h"
 
 namespace {
 
@@ -17,12 +19,27 @@ const auto kTime = std::chrono::system_clock::time_point{};
 
 }  // namespace
 
+void Compute(orvik::IOrvikModel& model) {
+  orvik::CalculationResults results;
+  try {
+    orvik::CalculateModel(model, results);
+  } catch (const orvik::DivisionByZero&) {
+  }
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace orvik;
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  {
+    TJob job;
+    TOrvikModel model;
+    ReadLegacyJobText(bytes, job, model);
+    Compute(model);
+  }
   TJob job;
   TOrvikModel model;
   try {
-    ReadXmlJobDocument(std::string_view(reinterpret_cast<const char*>(data), size), job, model);
+    ReadXmlJobDocument(bytes, job, model);
   } catch (const JobFileError&) {
     return 0;
   }
@@ -32,11 +49,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   TOrvikModel model2;
   ReadXmlJobDocument(written, job2, model2);
   if (JobDocumentText(job2, model2, state, kStamp, kTime) != written) std::abort();
-
-  CalculationResults results;
-  try {
-    CalculateModel(model, results);
-  } catch (const DivisionByZero&) {
-  }
+  Compute(model);
   return 0;
 }

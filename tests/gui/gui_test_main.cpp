@@ -6,7 +6,20 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 
+namespace {
+
+QtMessageHandler g_defaultHandler = nullptr;
+
+// The offscreen platform says so whenever a window asks for size hints; nothing to see.
+void QuietMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (message.contains(QLatin1String("propagateSizeHints"))) return;
+  if (g_defaultHandler) g_defaultHandler(type, context, message);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  g_defaultHandler = qInstallMessageHandler(QuietMessages);
   QTemporaryDir home;
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   setenv("HOME", home.path().toLocal8Bit().constData(), 1);
