@@ -2,6 +2,7 @@
 #include "main_window.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QEventLoop>
 #include <QFile>
 #include <QHBoxLayout>
@@ -24,9 +25,11 @@
 #include "app/splash_window.h"
 #include "app/user_dialogs.h"
 #include "calc/errors.h"
+#include "driver/job_io.h"
 #include "i18n/language.h"
 #include "i18n/language_dialog.h"
 #include "i18n/localised_texts.h"
+#include "model/atomic_file.h"
 
 namespace orvik {
 namespace {
@@ -135,8 +138,10 @@ void TfmOrvik::BuildToolBar() {
     bar->addWidget(b);
     return b;
   };
-  add(ToolButton("SBOpen", "open", QStringLiteral("Open file")))->setEnabled(false);
-  add(ToolButton("SBSave", "save", QStringLiteral("Save")))->setEnabled(false);
+  connect(add(ToolButton("SBOpen", "open", QStringLiteral("Open file"))), &QToolButton::clicked,
+          this, &TfmOrvik::SBOpenClick);
+  connect(add(ToolButton("SBSave", "save", QStringLiteral("Save"))), &QToolButton::clicked, this,
+          &TfmOrvik::SBSaveClick);
   add(ToolButton("SBPrint", "print", QStringLiteral("Print table")))->setEnabled(false);
   bar->addSeparator();
   QToolButton* calc =
@@ -170,13 +175,13 @@ void TfmOrvik::BuildMenus() {
   QMenuBar* bar = menuBar();
   bar->setObjectName(QStringLiteral("MainMenu"));
   QMenu* file = bar->addMenu(QStringLiteral("File"));
-  MenuItem(file, "miOpen", QStringLiteral("Open"), QKeySequence(Qt::CTRL | Qt::Key_O))
-      ->setEnabled(false);
-  MenuItem(file, "miSave", QStringLiteral("Save"), QKeySequence(Qt::CTRL | Qt::Key_S))
-      ->setEnabled(false);
-  MenuItem(file, "miSaveAs", QStringLiteral("Save as"),
-           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S))
-      ->setEnabled(false);
+  connect(MenuItem(file, "miOpen", QStringLiteral("Open"), QKeySequence(Qt::CTRL | Qt::Key_O)),
+          &QAction::triggered, this, &TfmOrvik::SBOpenClick);
+  connect(MenuItem(file, "miSave", QStringLiteral("Save"), QKeySequence(Qt::CTRL | Qt::Key_S)),
+          &QAction::triggered, this, &TfmOrvik::SBSaveClick);
+  connect(MenuItem(file, "miSaveAs", QStringLiteral("Save as"),
+                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)),
+          &QAction::triggered, this, &TfmOrvik::miSaveAsClick);
   MenuItem(file, "miPrint", QStringLiteral("Print"), QKeySequence(Qt::CTRL | Qt::Key_P))
       ->setEnabled(false);
   QAction* calc = MenuItem(file, "miCalculate", QStringLiteral("Calc"), QKeySequence(Qt::Key_F9));
@@ -331,6 +336,128 @@ void TfmOrvik::Calculate() {
     return;
   }
   results_->Present(app_.results, *fModel);
+}
+
+// ---- job files -----------------------------------------------------------------------
+
+namespace {
+
+const QString kOpenFilter = QStringLiteral("Absorber data files (*.abs)");
+const QString kSaveFilter = QStringLiteral("Absorb data files (*.abs)");
+
+}  // namespace
+
+void TfmOrvik::SBOpenClick() {
+  const std::optional<QString> chosen = dialogs_.openFileName(this, kOpenFilter);
+  if (!chosen) return;
+  const QString previousTarget = saveTarget_;
+  const QString previousStatus = statusFile_->text();
+  fUpdatingFromCode = true;
+  saveTarget_ = *chosen;
+  statusFile_->setText(QStringLiteral("File: ") + *chosen);
+  if (OpenJobFile(*chosen)) {
+    Calculate();
+  } else {
+    // A Save must never silently replace a file that could not be read.
+    saveTarget_ = previousTarget;
+    statusFile_->setText(previousStatus);
+  }
+}
+
+bool TfmOrvik::OpenJobFile(const QString& fileName) {
+  fUpdatingFromCode = true;
+  JobOpenEvents events;
+  events.headerRead = [this] { results_->ShowJobHeader(fHeader); };
+  events.warning = [this](const std::string& message) {
+    dialogs_.messageBox(this, QString::fromStdString(message), UserDialogs::Kind::Information);
+  };
+  events.legacyStarted = [this] { results_->MarkStale(); };
+  events.legacyModelRead = [this] { DisplayModelData(); };
+  const JobOpenResult result =
+      orvik::OpenJobFile(fileName.toStdString(), fHeader, *fModel, app_.version, events);
+  if (result.format == JobOpenResult::Format::Xml) {
+    DisplayModelData();
+    ShowModelName();
+    SBSetRef_->setChecked(fModel->getShowAlphaRef());
+  } else if (result.format == JobOpenResult::Format::Legacy) {
+    AfterLegacyRead(result.legacy);
+  }
+  fUpdatingFromCode = false;
+  if (!result.opened) {
+    QString message = QStringLiteral("\"%1\" could not be read: %2")
+                          .arg(fileName, QString::fromStdString(result.problem));
+    if (result.partlyRead) {
+      message += QStringLiteral(
+          "\nThe values read before the problem have been taken over; the others are as "
+          "they were.");
+    }
+    dialogs_.errorBox(this, message);
+  }
+  return result.opened;
+}
+
+void TfmOrvik::AfterLegacyRead(const LegacyJobResult& legacy) {
+  if (!legacy.absorberLineRead) {
+    inputs_->setCurrentIndex(0);
+    results_->pages()->setCurrentIndex(0);
+  } else {
+    results_->pages()->setCurrentIndex(legacy.resultsPage);
+  }
+  // The file's two switches, with what their buttons do when clicked.
+  SBSetRef_->setChecked(legacy.referenceSwitchDown);
+  ControlReference();
+  app_.state.setCriterion(legacy.ratingSwitchDown ? criteria::crASTM : criteria::crISO);
+  ShowRatingPanel();
+}
+
+void TfmOrvik::SBSaveClick() {
+  Calculate();
+  results_->GetHeader(fHeader);
+  if (JobFileSaved) {
+    SaveJobFile(saveTarget_);
+  } else {
+    SaveJobFileAs();
+  }
+}
+
+void TfmOrvik::miSaveAsClick() {
+  Calculate();
+  results_->GetHeader(fHeader);
+  SaveJobFileAs();
+}
+
+void TfmOrvik::SaveJobFileAs() {
+  const std::optional<QString> chosen = dialogs_.saveFileName(this, kSaveFilter, saveTarget_);
+  if (!chosen) return;
+  saveTarget_ = *chosen;
+  SaveJobFile(*chosen);
+}
+
+bool TfmOrvik::SaveJobFile(const QString& fileName) {
+  for (int band = kFirstShown; band <= 24; ++band) {
+    try {
+      fModel->setAlphaRef(band, numbers::Parse(results_->refCell(band)));
+    } catch (const ConversionError& e) {
+      dialogs_.errorBox(this, QString::fromStdString(e.what()));
+      return false;
+    }
+  }
+  try {
+    SaveXmlJobFile(fileName.toStdString(), fHeader, *fModel, app_.state, app_.version);
+  } catch (const FileWriteError& e) {
+    dialogs_.errorBox(this, QString::fromStdString(e.what()));
+    return false;
+  }
+  // Only a save that happened counts: closing asks again after a failed one.
+  JobFileSaved = true;
+  return true;
+}
+
+void TfmOrvik::closeEvent(QCloseEvent* event) {
+  if (!JobFileSaved && dialogs_.askYesNo(this, QStringLiteral("Do you want to save the changes"))) {
+    SBSaveClick();
+  }
+  event->accept();
 }
 
 // ---- comparison and reference --------------------------------------------------------

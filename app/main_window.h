@@ -10,6 +10,7 @@
 #include "calc/panel_material.h"
 #include "driver/calculation.h"
 #include "model/job.h"
+#include "model/legacy_job_file.h"
 #include "model/orvik_model.h"
 
 class QAction;
@@ -50,6 +51,17 @@ class TfmOrvik : public QMainWindow, private CalculationInputs {
   void ShowRatingPanel();
   void FormActivate();
 
+  // File commands.
+  void SBOpenClick();
+  void SBSaveClick();
+  void miSaveAsClick();
+  // Reads a job file of either kind; true when one of the readers finished.
+  bool OpenJobFile(const QString& fileName);
+  // Writes the job; true when the file was written.
+  bool SaveJobFile(const QString& fileName);
+  bool jobFileSaved() const { return JobFileSaved; }
+  const QString& saveTarget() const { return saveTarget_; }
+
   void SetComparison();
   void ClearComparison();
   void SetReference();
@@ -67,6 +79,7 @@ class TfmOrvik : public QMainWindow, private CalculationInputs {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
   bool event(QEvent* event) override;
 
  private:
@@ -92,6 +105,8 @@ class TfmOrvik : public QMainWindow, private CalculationInputs {
   void ControlReference();
   void ToggleCriterion();
   void SetLanguageCommand();
+  void SaveJobFileAs();
+  void AfterLegacyRead(const LegacyJobResult& legacy);
   void ApplyLanguage();
   void Pause(int milliseconds);
 
@@ -103,6 +118,7 @@ class TfmOrvik : public QMainWindow, private CalculationInputs {
   bool fUpdatingFromCode = false;
   bool JobFileSaved = false;
   bool shown_ = false;
+  QString saveTarget_;  // the file a Save writes to, as the save dialog holds it
   PanelMaterialList PanelMaterials;
   PanelMaterialList LWPanelMaterials;
 

@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -38,6 +40,25 @@ std::optional<QString> QtUserDialogs::inputBox(QWidget* parent, const QString& c
 
 int QtUserDialogs::exec(QDialog& dialog) {
   return dialog.exec();
+}
+
+std::optional<QString> QtUserDialogs::openFileName(QWidget* parent, const QString& filter) {
+  QFileDialog dialog(parent, QString(), QDir::currentPath(), filter);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setDefaultSuffix(QStringLiteral("abs"));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().first();
+}
+
+std::optional<QString> QtUserDialogs::saveFileName(QWidget* parent, const QString& filter,
+                                                   const QString& fileName) {
+  QFileDialog dialog(parent, QString(), QDir::currentPath(), filter);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setDefaultSuffix(QStringLiteral("abs"));
+  if (!fileName.isEmpty()) dialog.selectFile(fileName);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().first();
 }
 
 }  // namespace orvik

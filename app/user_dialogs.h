@@ -25,6 +25,11 @@ class UserDialogs {
                                           const QString& prompt, const QString& text) = 0;
   // Runs a dialog modally and returns its result (QDialog::Accepted or Rejected).
   virtual int exec(QDialog& dialog) = 0;
+  // The file dialogs; nothing when cancelled. The save dialog starts with `fileName`, adds
+  // the default suffix to a name without one, and asks before replacing a file.
+  virtual std::optional<QString> openFileName(QWidget* parent, const QString& filter) = 0;
+  virtual std::optional<QString> saveFileName(QWidget* parent, const QString& filter,
+                                              const QString& fileName) = 0;
 };
 
 // The real dialogs.
@@ -36,6 +41,9 @@ class QtUserDialogs : public UserDialogs {
   std::optional<QString> inputBox(QWidget* parent, const QString& caption, const QString& prompt,
                                   const QString& text) override;
   int exec(QDialog& dialog) override;
+  std::optional<QString> openFileName(QWidget* parent, const QString& filter) override;
+  std::optional<QString> saveFileName(QWidget* parent, const QString& filter,
+                                      const QString& fileName) override;
 };
 
 }  // namespace orvik

@@ -44,27 +44,15 @@ class Run {
   }
 
   // The XML job file, or else the text job file of earlier versions under the same
-  // extension. A file that is neither gets both readers' reasons.
+  // extension.
   bool Open(const std::string& file, TJob& job, TOrvikModel& model) {
-    try {
-      JobOpenEvents events;
-      events.warning = [&](const std::string& message) {
-        err_ << "orvik-calc: " << file << ": warning: " << message << '\n';
-      };
-      OpenXmlJobFile(file, job, model, version_, events);
-      return true;
-    } catch (const JobFileNotXmlError& notXml) {
-      const LegacyJobResult legacy = ReadLegacyJobFile(file, job, model);
-      if (legacy.read) return true;
-      Fail(file,
-           legacy.versionRead
-               ? legacy.problem
-               : std::string(notXml.what()) + "; as a text job file: " + legacy.problem,
-           kExitBadInput);
-    } catch (const std::exception& error) {
-      Fail(file, error.what(), kExitBadInput);
-    }
-    return false;
+    JobOpenEvents events;
+    events.warning = [&](const std::string& message) {
+      err_ << "orvik-calc: " << file << ": warning: " << message << '\n';
+    };
+    const JobOpenResult result = OpenJobFile(file, job, model, version_, events);
+    if (!result.opened) Fail(file, result.problem, kExitBadInput);
+    return result.opened;
   }
 
   void Process(const std::optional<std::string>& file) {

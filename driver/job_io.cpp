@@ -26,6 +26,49 @@ JobDocumentInfo OpenXmlJobFile(const std::filesystem::path& file, TJob& job, IOr
   });
 }
 
+JobOpenResult OpenJobFile(const std::filesystem::path& file, TJob& job, IOrvikModel& model,
+                          const IVersion& version, const JobOpenEvents& events) {
+  JobOpenResult result;
+  std::string xmlProblem;
+  bool isXml = false;
+  try {
+    OpenXmlJobFile(file, job, model, version, events);
+    result.opened = true;
+    result.format = JobOpenResult::Format::Xml;
+    return result;
+  } catch (const JobFileNotXmlError& e) {
+    xmlProblem = e.what();
+  } catch (const JobValueError& e) {
+    xmlProblem = e.what();
+    isXml = true;
+    result.partlyRead = true;
+  } catch (const std::exception& e) {
+    xmlProblem = e.what();
+    isXml = true;
+  }
+
+  if (events.legacyStarted) events.legacyStarted();
+  LegacyJobEvents legacyEvents;
+  legacyEvents.headerRead = events.headerRead;
+  legacyEvents.modelRead = events.legacyModelRead;
+  result.legacy = ReadLegacyJobFile(file, job, model, legacyEvents);
+  if (result.legacy.read) {
+    result.opened = true;
+    result.format = JobOpenResult::Format::Legacy;
+    return result;
+  }
+  // A file of neither kind: the reason that says most about it.
+  if (result.legacy.versionRead) {
+    result.problem = result.legacy.problem;
+    result.partlyRead = true;
+  } else if (isXml) {
+    result.problem = xmlProblem;
+  } else {
+    result.problem = xmlProblem + "; as a text job file: " + result.legacy.problem;
+  }
+  return result;
+}
+
 void SaveXmlJobFile(const std::filesystem::path& file, const TJob& job, const IOrvikModel& model,
                     const IOrvikState& state, const IVersion& version) {
   SaveJobDocument(file, job, model, state, StampOf(version));

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "model/job_file.h"
+#include "model/legacy_job_file.h"
 #include "settings/version.h"
 
 namespace orvik {
@@ -20,11 +21,32 @@ inline constexpr const char* kNewerVersionMessage =
 ProgramStamp StampOf(const IVersion& version);
 
 // What the front end is told while a file is read: the header was read (it may show it at
-// once), and the newer-version message, which never stops the reading.
+// once), the newer-version message (which never stops the reading), and for a text job
+// file of the earlier versions the moment its reading starts and the moment its model and
+// reference values are in (before its two switch flags).
 struct JobOpenEvents {
   std::function<void()> headerRead;
   std::function<void(const std::string& message)> warning;
+  std::function<void()> legacyStarted;
+  std::function<void()> legacyModelRead;
 };
+
+// The outcome of opening a job file of either kind.
+struct JobOpenResult {
+  enum class Format { None, Xml, Legacy };
+  bool opened = false;
+  Format format = Format::None;  // the reader that finished, or None
+  std::string problem;           // why the file could not be read, for a person
+  // Whether the job header or the model may hold values from the file although it could
+  // not be read to its end.
+  bool partlyRead = false;
+  LegacyJobResult legacy;  // what the text reader found, when it ran
+};
+
+// Opens a job file: the XML reader first, and when it fails, the reader of the text job
+// files of the earlier versions on the same file. Never raises.
+JobOpenResult OpenJobFile(const std::filesystem::path& file, TJob& job, IOrvikModel& model,
+                          const IVersion& version, const JobOpenEvents& events = {});
 
 // Reads an XML job file into the job header and the model (errors as ReadXmlJobFile).
 JobDocumentInfo OpenXmlJobFile(const std::filesystem::path& file, TJob& job, IOrvikModel& model,

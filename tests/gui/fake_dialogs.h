@@ -39,6 +39,17 @@ class FakeDialogs : public UserDialogs {
     return answer(dialog);
   }
 
+  std::optional<QString> openFileName(QWidget*, const QString& filter) override {
+    fileFilters.append(filter);
+    return takeFile();
+  }
+  std::optional<QString> saveFileName(QWidget*, const QString& filter,
+                                      const QString& fileName) override {
+    fileFilters.append(filter);
+    savePresets.append(fileName);
+    return takeFile();
+  }
+
   QStringList errors;
   QStringList messages;
   QStringList questions;
@@ -47,6 +58,17 @@ class FakeDialogs : public UserDialogs {
   std::deque<std::optional<QString>> inputAnswers;  // nullopt = cancelled
   QStringList executed;
   std::deque<std::function<int(QDialog&)>> dialogAnswers;
+  std::deque<std::optional<QString>> fileAnswers;  // nullopt = cancelled
+  QStringList fileFilters;
+  QStringList savePresets;
+
+ private:
+  std::optional<QString> takeFile() {
+    if (fileAnswers.empty()) return std::nullopt;
+    std::optional<QString> answer = fileAnswers.front();
+    fileAnswers.pop_front();
+    return answer;
+  }
 };
 
 }  // namespace orvik::testing

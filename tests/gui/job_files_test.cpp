@@ -1,0 +1,303 @@
+// Open, Save, Save as and the prompt at closing, through the main window: round trips of
+// every input page, the save target, failed writes and failed opens, older job files.
+#include <sys/resource.h>
+
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <csignal>
+#include <map>
+
+#include "gui/window_fixture.h"
+#include "model/job_file.h"
+
+namespace orvik::testing {
+namespace {
+
+QString ReadAll(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  return QString::fromUtf8(f.readAll());
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(bytes);
+}
+
+class JobFiles : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    ASSERT_TRUE(files_.isValid());
+  }
+  QString file(const QString& name) const { return files_.path() + "/" + name; }
+
+  // Everything the window shows of a construction, as texts.
+  std::map<std::string, std::string> snapshot() const {
+    std::map<std::string, std::string> s;
+    for (QLineEdit* e : window->inputPages()->findChildren<QLineEdit*>()) {
+      s[e->objectName().toStdString()] = e->text().toStdString();
+    }
+    for (QCheckBox* c : window->inputPages()->findChildren<QCheckBox*>()) {
+      s[c->objectName().toStdString()] = c->isChecked() ? "checked" : "";
+    }
+    s["pattern"] = std::to_string(window->inputPages()->perfPatternIndex());
+    s["page"] = std::to_string(window->inputPages()->currentIndex());
+    for (int band = 4; band <= 24; ++band) {
+      s["ref" + std::to_string(band)] = window->resultsView()->refCell(band).toStdString();
+    }
+    for (const char* name : {"edJobNo", "edJobName", "edInitials"}) {
+      s[name] = find<QLineEdit>(name)->text().toStdString();
+    }
+    s["notes"] = find<QPlainTextEdit>("mmNotes")->toPlainText().toStdString();
+    s["model"] = label("StatusModel")->text().toStdString();
+    return s;
+  }
+
+  void restart() {
+    window.reset();
+    app.reset();
+    start();
+  }
+
+  void open(const QString& path) {
+    dialogs.fileAnswers.push_back(path);
+    window->SBOpenClick();
+  }
+
+ private:
+  QTemporaryDir files_;
+};
+
+TEST_F(JobFiles, ASavedJobReopensExactly) {
+  start();
+  window->inputPages()->setCurrentIndex(2);
+  find<QCheckBox>("CBdoublelayers")->setChecked(true);
+  find<QCheckBox>("CBPorousCloth")->setChecked(true);
+  find<QCheckBox>("CBWallType")->setChecked(true);
+  find<QCheckBox>("CBLWIsPorous")->setChecked(true);
+  find<QGroupBox>("RGPerfPattern")->findChildren<QRadioButton*>()[2]->click();
+  const std::map<const char*, const char*> texts = {
+      {"EdLWThickness", "95"}, {"EdLWMass", "9.25"},    {"EdInnerThickness", "40"},
+      {"EdInnerR1", "8500"},   {"EdThickness", "25"},   {"TxtR1", "16000"},
+      {"EdClothFRes", "180"},  {"TxtPanelMass", "4.5"}, {"EdSpan", "1.20"},
+      {"EdSlatDl", "18"},      {"EdSlatd1", "8"},       {"EdSlatD2", "70"},
+      {"EdPerfDl", "12.5"},    {"EdPerfDiam", "5"},     {"EdPerfD", "16"},
+      {"EdPerfd2", "11"},      {"EdslotDl", "15"},      {"EdSlotDy2", "40"},
+      {"EdSlotdy1", "6"},      {"EdSlotDmD", "30"},     {"EdSlotdx1", "120"}};
+  for (const auto& [name, text] : texts) edit(name)->setText(text);
+  for (int band = 4; band <= 24; ++band) {
+    window->resultsView()->setRefCell(band, QString::number((band - 3) * 0.04, 'f', 2));
+  }
+  window->SetReference();
+  find<QLineEdit>("edJobNo")->setText("J-77");
+  find<QLineEdit>("edJobName")->setText(QStringLiteral("Hörsaal 2"));
+  find<QLineEdit>("edInitials")->setText("KM");
+  find<QPlainTextEdit>("mmNotes")->setPlainText("first line\nsecond line");
+
+  dialogs.fileAnswers.push_back(file("job.abs"));
+  window->SBSaveClick();  // nothing saved yet: the save dialog asks for a name
+  ASSERT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("\n").toStdString();
+  EXPECT_TRUE(window->jobFileSaved());
+  EXPECT_EQ(window->saveTarget(), file("job.abs"));
+  EXPECT_EQ(dialogs.fileFilters.last(), "Absorb data files (*.abs)");
+  const std::map<std::string, std::string> before = snapshot();
+  const spectrum alpha = app->results.AlphaRandom;
+  const double reference = window->model().getAlphaRef(10);
+
+  restart();
+  open(file("job.abs"));
+  EXPECT_EQ(dialogs.fileFilters.last(), "Absorber data files (*.abs)");
+  ASSERT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("\n").toStdString();
+  EXPECT_EQ(snapshot(), before);
+  EXPECT_EQ(app->results.AlphaRandom, alpha);
+  EXPECT_EQ(window->model().getAlphaRef(10), reference);
+  EXPECT_TRUE(window->model().getShowAlphaRef());
+  EXPECT_TRUE(find<QToolButton>("SBSetRef")->isChecked());
+  EXPECT_EQ(label("StatusFile")->text(), "File: " + file("job.abs"));
+  EXPECT_EQ(window->header().JobName, "H\xF6rsaal 2");
+  EXPECT_FALSE(stale());
+}
+
+TEST_F(JobFiles, CancellingTheOpenDialogChangesNothing) {
+  start();
+  edit("EdInnerR1")->setText("9999");
+  dialogs.fileAnswers.push_back(std::nullopt);
+  window->SBOpenClick();
+  EXPECT_EQ(edit("EdInnerR1")->text(), "9999");
+  EXPECT_EQ(window->saveTarget(), "");
+  EXPECT_EQ(label("StatusFile")->text(), "");
+}
+
+TEST_F(JobFiles, AnOpenedOlderFileIsReplacedByAnXmlFileAfterTheDialog) {
+  start();
+  const QString legacy = file("old.abs");
+  QFile::copy(QString(ORVIK_TEST_DATA_DIR) + "/legacy/v28.abs", legacy);
+  open(legacy);
+  ASSERT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("\n").toStdString();
+  EXPECT_EQ(window->saveTarget(), legacy);
+  dialogs.fileAnswers.push_back(legacy);
+  window->SBSaveClick();
+  ASSERT_EQ(dialogs.savePresets.size(), 1);
+  EXPECT_EQ(dialogs.savePresets[0], legacy);
+  EXPECT_TRUE(ReadAll(legacy).startsWith("<?xml"));
+}
+
+TEST_F(JobFiles, AfterOneSaveASaveWritesToTheOpenedFileWithoutAsking) {
+  start();
+  dialogs.fileAnswers.push_back(file("a.abs"));
+  window->SBSaveClick();
+  ASSERT_TRUE(window->jobFileSaved());
+  {
+    TJob job;
+    TOrvikModel model;
+    model.setAbsorber(TAbsorber::taSlot);
+    TOrvikState state;
+    WriteAll(file("b.abs"),
+             QByteArray::fromStdString(JobDocumentText(job, model, state, {"3.0", "4", "1"},
+                                                       std::chrono::system_clock::now())));
+  }
+  open(file("b.abs"));
+  EXPECT_EQ(window->inputPages()->currentIndex(), 3);
+  edit("EdInnerR1")->setText("4321");
+  QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);  // Ctrl+S is Save
+  EXPECT_EQ(dialogs.savePresets.size(), 1);                       // only the first save asked
+  EXPECT_TRUE(ReadAll(file("b.abs")).contains("<R1>4321</R1>"));
+}
+
+TEST_F(JobFiles, ClosingAsksUntilAJobHasBeenSaved) {
+  start();
+  dialogs.yes = false;
+  window->close();
+  ASSERT_EQ(dialogs.questions.size(), 1);
+  EXPECT_EQ(dialogs.questions[0], "Do you want to save the changes");
+  EXPECT_FALSE(window->isVisible());
+
+  restart();
+  dialogs.yes = true;
+  dialogs.fileAnswers.push_back(std::nullopt);  // Yes, then the save dialog is cancelled
+  window->close();
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(QDir(file("")).entryList(QDir::Files).size(), 0);
+
+  restart();
+  dialogs.questions.clear();
+  dialogs.fileAnswers.push_back(file("saved.abs"));
+  window->SBSaveClick();
+  edit("EdInnerR1")->setText("1234");  // changes after the save do not bring the question back
+  window->close();
+  EXPECT_TRUE(dialogs.questions.isEmpty());
+}
+
+TEST_F(JobFiles, AFailedWriteIsReportedAndNothingIsClaimed) {
+  start();
+  const QString nowhere = file("missing folder/job.abs");
+  dialogs.fileAnswers.push_back(nowhere);
+  window->SBSaveClick();
+  ASSERT_EQ(dialogs.errors.size(), 1);
+  EXPECT_TRUE(dialogs.errors[0].contains(nowhere)) << dialogs.errors[0].toStdString();
+  EXPECT_FALSE(window->jobFileSaved());
+  window->close();
+  EXPECT_EQ(dialogs.questions.size(), 1);  // still asks: nothing was saved
+}
+
+TEST_F(JobFiles, AFailedWriteLeavesTheExistingFile) {
+  start();
+  const QString keep = file("keep.abs");
+  WriteAll(keep, "precious");
+  struct rlimit old {};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+  const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = old;
+  small.rlim_cur = 64;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const bool written = window->SaveJobFile(keep);
+  setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, handler);
+  EXPECT_FALSE(written);
+  EXPECT_EQ(ReadAll(keep), "precious");
+  ASSERT_EQ(dialogs.errors.size(), 1);
+  EXPECT_TRUE(dialogs.errors[0].contains("keep.abs"));
+}
+
+TEST_F(JobFiles, AFileThatFailsToOpenIsNeverTheSaveTarget) {
+  start();
+  dialogs.fileAnswers.push_back(file("a.abs"));
+  window->SBSaveClick();
+  const QString statusBefore = label("StatusFile")->text();
+  WriteAll(file("broken.abs"), "not a job at all\n");
+  open(file("broken.abs"));
+  ASSERT_EQ(dialogs.errors.size(), 1);
+  EXPECT_TRUE(dialogs.errors[0].startsWith("\"" + file("broken.abs") + "\" could not be read: "))
+      << dialogs.errors[0].toStdString();
+  EXPECT_EQ(window->saveTarget(), file("a.abs"));
+  EXPECT_EQ(label("StatusFile")->text(), statusBefore);
+  window->SBSaveClick();
+  EXPECT_EQ(ReadAll(file("broken.abs")), "not a job at all\n");
+}
+
+TEST_F(JobFiles, AnXmlFileWithABadValueIsNotOpenedAndTheUserIsTold) {
+  start();
+  WriteAll(file("bad.abs"),
+           "<ORVIK-Construction><Model><absorberModel>3</absorberModel>"
+           "<Absorber>B</Absorber></Model></ORVIK-Construction>");
+  open(file("bad.abs"));
+  ASSERT_EQ(dialogs.errors.size(), 1);
+  EXPECT_TRUE(dialogs.errors[0].contains("element \"Absorber\": 'B' is not a valid integer value"))
+      << dialogs.errors[0].toStdString();
+  EXPECT_TRUE(dialogs.errors[0].contains("taken over"));
+  // What was read before the bad value is in the model, as the message says.
+  EXPECT_EQ(window->model().getAbsorberModel(), TAbsorberModel::amDunnDavey);
+}
+
+TEST_F(JobFiles, ANewerFileIsOpenedWithAMessage) {
+  start();
+  WriteAll(file("new.abs"),
+           "<ORVIK-Construction><Header><ProgramData><Version>3.1</Version><Release>0</Release>"
+           "</ProgramData></Header><Model><Absorber>4</Absorber></Model></ORVIK-Construction>");
+  open(file("new.abs"));
+  ASSERT_EQ(dialogs.messages.size(), 1);
+  EXPECT_EQ(dialogs.messages[0],
+            "The file being opened was created by a newer version of ORVIK. The file may not "
+            "open correctly. Please refer to ORVIK Help for further details.");
+  EXPECT_EQ(window->model().getAbsorber(), TAbsorber::taPanel);
+  EXPECT_EQ(window->inputPages()->currentIndex(), 4);
+  EXPECT_TRUE(dialogs.errors.isEmpty());
+}
+
+TEST_F(JobFiles, AnOlderPerforatedJobSetsTheSwitches) {
+  start();
+  EXPECT_EQ(app->state.getCriterion(), criteria::crASTM);
+  open(QString(ORVIK_TEST_DATA_DIR) + "/legacy/v24_perforated.abs");
+  ASSERT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("\n").toStdString();
+  const TPerfDimensions& perfs = window->model().getFacing().Perfs;
+  EXPECT_EQ(window->inputPages()->currentIndex(), 2);
+  EXPECT_DOUBLE_EQ(perfs.D, 0.025);
+  EXPECT_EQ(edit("EdPerfD")->text(), "25");
+  EXPECT_EQ(edit("EdPerfDiam")->text(), "5");
+  // Version 2.4: the reference switch down, the rating switch up.
+  EXPECT_TRUE(find<QToolButton>("SBSetRef")->isChecked());
+  EXPECT_TRUE(window->model().getShowAlphaRef());
+  EXPECT_FALSE(find<QToolButton>("SBNRC_Aw")->isChecked());
+  EXPECT_EQ(app->state.getCriterion(), criteria::crISO);
+  EXPECT_TRUE(find<QWidget>("PanelAlpha")->isVisible());
+  EXPECT_FALSE(stale());
+}
+
+TEST_F(JobFiles, AReferenceCellThatIsNotANumberStopsTheSave) {
+  start();
+  window->resultsView()->setRefCell(9, "n/a");
+  dialogs.fileAnswers.push_back(file("ref.abs"));
+  window->SBSaveClick();
+  ASSERT_EQ(dialogs.errors.size(), 1);
+  EXPECT_EQ(dialogs.errors[0], "'n/a' is not a valid floating point value");
+  EXPECT_FALSE(QFile::exists(file("ref.abs")));
+  EXPECT_FALSE(window->jobFileSaved());
+}
+
+}  // namespace
+}  // namespace orvik::testing
