@@ -1,17 +1,15 @@
 // Open, Save, Save as and the prompt at closing, through the main window: round trips of
 // every input page, the save target, failed writes and failed opens, older job files.
-#include <sys/resource.h>
-
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <csignal>
 #include <map>
 
 #include "gui/window_fixture.h"
 #include "model/job_file.h"
+#include "support/file_size_limit.h"
 
 namespace orvik::testing {
 namespace {
@@ -209,15 +207,12 @@ TEST_F(JobFiles, AFailedWriteLeavesTheExistingFile) {
   start();
   const QString keep = file("keep.abs");
   WriteAll(keep, "precious");
-  struct rlimit old {};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-  const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-  struct rlimit small = old;
-  small.rlim_cur = 64;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  const bool written = window->SaveJobFile(keep);
-  setrlimit(RLIMIT_FSIZE, &old);
-  std::signal(SIGXFSZ, handler);
+  bool written = true;
+  {
+    const FileSizeLimit limit(64);
+    ASSERT_TRUE(limit.ok());
+    written = window->SaveJobFile(keep);
+  }
   EXPECT_FALSE(written);
   EXPECT_EQ(ReadAll(keep), "precious");
   ASSERT_EQ(dialogs.errors.size(), 1);

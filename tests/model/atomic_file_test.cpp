@@ -2,11 +2,10 @@
 #include "model/atomic_file.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
-#include <csignal>
 
+#include "support/file_size_limit.h"
 #include "support/temp_dir.h"
 
 namespace orvik {
@@ -48,23 +47,18 @@ TEST(WriteFileReplacing, KeepsPermissionsAndFollowsLinks) {
 TEST(WriteFileReplacing, AFailedWriteLeavesTheOldFile) {
   TempDir dir;
   const auto file = dir.Write("keep.abs", "precious");
-  // Let writes beyond 16 bytes fail with EFBIG instead of ending the process.
-  struct rlimit old {};
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
-  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  struct rlimit small = old;
-  small.rlim_cur = 16;
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
   bool failed = false;
   std::string message;
-  try {
-    WriteFileReplacing(file, std::string(1000, 'x'));
-  } catch (const FileWriteError& e) {
-    failed = true;
-    message = e.what();
+  {
+    const testing::FileSizeLimit limit(16);
+    ASSERT_TRUE(limit.ok());
+    try {
+      WriteFileReplacing(file, std::string(1000, 'x'));
+    } catch (const FileWriteError& e) {
+      failed = true;
+      message = e.what();
+    }
   }
-  ::setrlimit(RLIMIT_FSIZE, &old);
-  std::signal(SIGXFSZ, oldHandler);
   EXPECT_TRUE(failed);
   EXPECT_NE(message.find("keep.abs"), std::string::npos) << message;
   EXPECT_EQ(ReadFile(file), "precious");

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "model/atomic_file.h"
+#include "support/file_size_limit.h"
 #include "support/temp_dir.h"
 
 namespace orvik {
@@ -413,22 +414,11 @@ TEST_F(ConfigurationTest, AFileThatCannotBeReadIsNotReplaced) {
 TEST_F(ConfigurationTest, AFailedWriteLeavesTheOldFile) {
   Configuration().WriteIniFile();
   state_.setLanguage(Language::Swedish);
-  // Let writes beyond 16 bytes fail with EFBIG instead of ending the process.
-  struct rlimit old {};
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
-  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  struct rlimit small = old;
-  small.rlim_cur = 16;
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  bool failed = false;
-  try {
-    Configuration().WriteIniFile();
-  } catch (const FileWriteError&) {
-    failed = true;
+  {
+    const testing::FileSizeLimit limit(16);
+    ASSERT_TRUE(limit.ok());
+    EXPECT_THROW(Configuration().WriteIniFile(), FileWriteError);
   }
-  ::setrlimit(RLIMIT_FSIZE, &old);
-  std::signal(SIGXFSZ, oldHandler);
-  EXPECT_TRUE(failed);
   EXPECT_EQ(ReadFile(IniFile()), kFreshFile);
   EXPECT_EQ(FilesIn(IniFile().parent_path()), 1u);  // no temporary file left behind
 }
