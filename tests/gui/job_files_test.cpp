@@ -7,6 +7,7 @@
 #include <QTabWidget>
 #include <map>
 
+#include "app/qt_numbers.h"
 #include "gui/window_fixture.h"
 #include "model/job_file.h"
 #include "support/file_size_limit.h"
@@ -45,8 +46,10 @@ class JobFiles : public WindowTest {
     }
     s["pattern"] = std::to_string(window->inputPages()->perfPatternIndex());
     s["page"] = std::to_string(window->inputPages()->currentIndex());
+    // The reference column by value: it is shown with two decimals after an open.
     for (int band = 4; band <= 24; ++band) {
-      s["ref" + std::to_string(band)] = window->resultsView()->refCell(band).toStdString();
+      s["ref" + std::to_string(band)] =
+          std::to_string(numbers::Parse(window->resultsView()->refCell(band)));
     }
     for (const char* name : {"edJobNo", "edJobName", "edInitials"}) {
       s[name] = find<QLineEdit>(name)->text().toStdString();
@@ -119,6 +122,32 @@ TEST_F(JobFiles, ASavedJobReopensExactly) {
   EXPECT_EQ(label("StatusFile")->text(), "File: " + file("job.abs"));
   EXPECT_EQ(window->header().JobName, "H\xF6rsaal 2");
   EXPECT_FALSE(stale());
+}
+
+TEST_F(JobFiles, InchesReopenAsTheyWereSavedAndTheFileChangesNoSetting) {
+  writeIni("[Settings]\nUnitsOfMeasurement=1\nCriterion=0\nLanguage=4\n");
+  start();
+  window->inputPages()->setCurrentIndex(3);
+  edit("EdInnerThickness")->setText("2");
+  edit("EdSlotdx1")->setText("9.5");
+  edit("TxtPanelMass")->setText("0.8");
+  dialogs.fileAnswers.push_back(file("inches.abs"));
+  window->miSaveAsClick();
+  ASSERT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("\n").toStdString();
+  const std::map<std::string, std::string> before = snapshot();
+  const spectrum alpha = app->results.AlphaRandom;
+  // The file holds metres.
+  EXPECT_TRUE(ReadAll(file("inches.abs")).contains("<thickness>0.05080010160020321</thickness>"))
+      << ReadAll(file("inches.abs")).toStdString();
+
+  restart();
+  app->state.setLanguage(Language::Swedish);
+  open(file("inches.abs"));
+  EXPECT_EQ(snapshot(), before);
+  EXPECT_EQ(app->results.AlphaRandom, alpha);
+  EXPECT_EQ(app->state.getUnits(), Units::inches);
+  EXPECT_EQ(app->state.getCriterion(), criteria::crISO);
+  EXPECT_EQ(app->state.getLanguage(), Language::Swedish);
 }
 
 TEST_F(JobFiles, CancellingTheOpenDialogChangesNothing) {
