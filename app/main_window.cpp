@@ -259,6 +259,7 @@ void TfmOrvik::showEvent(QShowEvent* event) {
 }
 
 void TfmOrvik::FormShow() {
+  if (splash_) splash_->raise();  // stays in front of the window until it closes
   Pause(options_.firstShowPauseMs);
   if (splash_) {
     splash_->close();

@@ -2,6 +2,7 @@
 // for the pictures of the documentation: orvik_screenshots OUTPUT_FOLDER.
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QDir>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -67,6 +68,10 @@ void Run(const QString& folder, Units units, Language language, const QString& s
   for (int p = 0; p < 3; ++p) {
     patterns[p]->click();
     s.shoot(w, QString("perf-pattern%1%2").arg(p).arg(suffix));
+  }
+  if (auto* dialog = w.findChild<QDialog*>("TDialogSetLanguage")) {
+    dialog->adjustSize();
+    dialog->grab().save(folder + "/language-dialog" + suffix + ".png");
   }
   for (int tab = 1; tab < 4; ++tab) {
     w.resultsView()->pages()->setCurrentIndex(tab);
