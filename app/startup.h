@@ -4,7 +4,7 @@
 
 namespace orvik {
 
-// The application title used by message boxes and the task list.
+// The application title, the caption of the program's message boxes.
 inline constexpr const char* kApplicationTitle = "Sound Absorption Prediction Software";
 
 int RunOrvik(int argc, char** argv);

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "special_functions.h"
+#include "kelvin_functions.h"
 
 namespace orvik {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "calc/bands.h"
 #include "calc/complex.h"
-#include "calc/special_functions.h"
+#include "calc/kelvin_functions.h"
 #include "support/tolerance.h"
 
 namespace orvik {

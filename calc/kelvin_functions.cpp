@@ -1,5 +1,5 @@
 // Kelvin-function polynomials and the Bessel-function ratio.
-#include "special_functions.h"
+#include "kelvin_functions.h"
 
 #include <cmath>
 
