@@ -185,7 +185,6 @@ void TfmOrvik::BuildMenus() {
   MenuItem(file, "miPrint", QStringLiteral("Print"), QKeySequence(Qt::CTRL | Qt::Key_P))
       ->setEnabled(false);
   QAction* calc = MenuItem(file, "miCalculate", QStringLiteral("Calc"), QKeySequence(Qt::Key_F9));
-  calc->setShortcutContext(Qt::ApplicationShortcut);
   connect(calc, &QAction::triggered, this, &TfmOrvik::Calculate);
   MenuItem(file, "miHelp", QStringLiteral("Help"))->setEnabled(false);
   file->addSeparator();
