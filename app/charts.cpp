@@ -8,6 +8,7 @@
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QLocale>
 #include <QPainter>
 #include <QScatterSeries>
 #include <QValueAxis>
@@ -70,6 +71,9 @@ void SetWholeNumberTicks(QValueAxis* axis, double span) {
 ChartBase::ChartBase(QWidget* parent) : QChartView(parent) {
   setRenderHint(QPainter::Antialiasing);
   chart()->setBackgroundRoundness(0);
+  // Axis numbers in the user's regional format, as everywhere else.
+  chart()->setLocale(QLocale());
+  chart()->setLocalizeNumbers(true);
   chart()->setMargins(QMargins(4, 4, 4, 4));
 }
 

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QLocale>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -91,6 +92,7 @@ int main(int argc, char** argv) {
   Run(folder, Units::mm, Language::English, "");
   orvik::i18n::Texts() = orvik::i18n::LocalisedTexts{};
   Run(folder, Units::inches, Language::English, "-inches");
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
   Run(folder, Units::mm, Language::Deutsch, "-de");
   return 0;
 }
