@@ -30,6 +30,7 @@
 #include "i18n/language_dialog.h"
 #include "i18n/localised_texts.h"
 #include "model/atomic_file.h"
+#include "model/model_names.h"
 
 namespace orvik {
 namespace {
@@ -38,15 +39,6 @@ namespace {
 constexpr int kFirstShown = 4;
 constexpr int kLastShown = 27;
 constexpr double kNoCurve = 10;  // above the chart's range: nothing is drawn
-
-const char* ModelText(TAbsorberModel m) {
-  static const char* const texts[kAbsorberModelCount] = {
-      ":  Allard-Champoux",  ":  Delany-Bazley", ":  Mechel",   ":  DunnDavey",
-      ":  Stinson-Champoux", ":  Beranek",       ":  Rayleigh", ":  Allard-Champoux Modified",
-      ":  Wassilief"};
-  const int i = static_cast<int>(m);
-  return i >= 0 && i < kAbsorberModelCount ? texts[i] : "";
-}
 
 QString LoadText(const QString& resource) {
   QFile file(resource);
@@ -310,8 +302,8 @@ void TfmOrvik::ChangeUnits() {
 }
 
 void TfmOrvik::ShowModelName() {
-  statusModel_->setText(i18n::Texts().LangAbsorberModel +
-                        QString::fromLatin1(ModelText(fModel->getAbsorberModel())));
+  statusModel_->setText(i18n::Texts().LangAbsorberModel + QStringLiteral(":  ") +
+                        QString::fromStdString(PropagationModelName(fModel->getAbsorberModel())));
 }
 
 void TfmOrvik::ShowRatingPanel() {

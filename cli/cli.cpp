@@ -9,7 +9,6 @@
 #include "driver/calculation.h"
 #include "driver/job_io.h"
 #include "model/atomic_file.h"
-#include "model/legacy_job_file.h"
 #include "model/orvik_state.h"
 #include "result_formats.h"
 

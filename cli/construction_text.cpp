@@ -1,6 +1,7 @@
 // Construction descriptions in millimetres and SI units.
 #include "construction_text.h"
 
+#include "model/model_names.h"
 #include "model/number_text.h"
 
 namespace orvik {
@@ -88,30 +89,6 @@ std::string Facing(const IOrvikModel& m) {
 }
 
 }  // namespace
-
-std::string PropagationModelName(TAbsorberModel model) {
-  switch (model) {
-    case TAbsorberModel::amAllardChampoux:
-      return "Allard-Champoux";
-    case TAbsorberModel::amDelanyBazley:
-      return "Delany-Bazley";
-    case TAbsorberModel::amMechel:
-      return "Mechel";
-    case TAbsorberModel::amDunnDavey:
-      return "DunnDavey";
-    case TAbsorberModel::amStinsonChampoux:
-      return "Stinson-Champoux";
-    case TAbsorberModel::amBeranek:
-      return "Beranek";
-    case TAbsorberModel::amRayleigh:
-      return "Rayleigh";
-    case TAbsorberModel::amAllardChampouxModified:
-      return "Allard-Champoux Modified";
-    case TAbsorberModel::amWassilief:
-      return "Wassilief";
-  }
-  return "";
-}
 
 std::vector<std::string> DescribeConstruction(const IOrvikModel& m) {
   std::string layers = m.getIsInfillDouble()

@@ -11,7 +11,4 @@ namespace orvik {
 // Two lines: absorber type, porous layers, backing and propagation model; then the facing.
 std::vector<std::string> DescribeConstruction(const IOrvikModel& model);
 
-// The name of a propagation model ("Allard-Champoux").
-std::string PropagationModelName(TAbsorberModel model);
-
 }  // namespace orvik

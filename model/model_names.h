@@ -1,0 +1,13 @@
+// The names of the propagation models, as the program shows them.
+#pragma once
+
+#include <string>
+
+#include "calc/porous_models.h"
+
+namespace orvik {
+
+// "Allard-Champoux", "Delany-Bazley", ...; empty for a code outside the nine.
+std::string PropagationModelName(TAbsorberModel model);
+
+}  // namespace orvik
