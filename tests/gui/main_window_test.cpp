@@ -481,6 +481,30 @@ TEST_F(MainWindow, TheChartsGrowWithTheWindowAndTheInputsKeepTheirSize) {
   EXPECT_GT(window->resultsView()->pages()->height(), chart.height() + 150);
 }
 
+TEST_F(MainWindow, AMissingConfigurationFileIsCreatedAtStartUp) {
+  ASSERT_FALSE(QFile::exists(iniPath()));
+  start();
+  QFile f(iniPath());
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QString ini = QString::fromUtf8(f.readAll());
+  EXPECT_TRUE(ini.contains("UnitsOfMeasurement=0")) << ini.toStdString();
+  EXPECT_TRUE(ini.contains("Criterion=1"));
+  EXPECT_EQ(app->state.getUnits(), Units::mm);
+  EXPECT_EQ(app->state.getCriterion(), criteria::crASTM);
+  EXPECT_EQ(app->state.getLanguage(), Language::English);
+}
+
+TEST_F(MainWindow, SettingsOutOfRangeAreIgnored) {
+  writeIni("[Settings]\nUnitsOfMeasurement=7\nLanguage=9\nCriterion=0\n");
+  start();
+  EXPECT_EQ(app->state.getUnits(), Units::mm);
+  EXPECT_EQ(label("mm1Lay")->text(), " mm");
+  EXPECT_EQ(app->state.getLanguage(), Language::English);
+  EXPECT_EQ(find<QCheckBox>("CBdoublelayers")->text(), "Two layers");
+  EXPECT_EQ(app->state.getCriterion(), criteria::crISO);
+  EXPECT_TRUE(find<QWidget>("PanelAlpha")->isVisible());
+}
+
 TEST_F(MainWindow, SettingsOfTheRunAreWrittenWhenTheWindowCloses) {
   writeIni("; a comment\n[Other]\nkey=value\n");
   start();
