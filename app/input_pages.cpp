@@ -150,6 +150,15 @@ QLabel* InputPages::MakeLabel(QWidget* page, const char* name, const QString& te
   return l;
 }
 
+QLineEdit* InputPages::MakeFacingRow(QWidget* page, InputField field, const char* name,
+                                     const char* unitName, const QString& unit, int y,
+                                     const char* text, const QString& accessibleName) {
+  QLineEdit* e = MakeEdit(page, field, name, kFacingEditX, y, kFacingEditWidth, accessibleName);
+  e->setText(QString::fromLatin1(text));
+  MakeLabel(page, unitName, unit, kFacingUnitX, y + kLabelDy, 50);
+  return e;
+}
+
 QToolButton* InputPages::MakeCalcButton(QWidget* page, const char* name, int x, int y,
                                         const QString& hint) {
   auto* b = new QToolButton(page);
@@ -258,19 +267,11 @@ void InputPages::BuildSlatPage() {
   QWidget* w =
       (pages_[1] = MakePage(QStringLiteral("TabSlat"), QStringLiteral("Slat Absorber"))).widget;
   MakeMirrors(0, kMirrorPrefix[0], true);
-  const int rows[3] = {120, 200, 280};
-  MakeEdit(w, InputField::EdSlatd1, "EdSlatd1", kFacingEditX, rows[0], kFacingEditWidth,
-           tr("Gap between slats"))
-      ->setText(QStringLiteral("6"));
-  MakeLabel(w, "Label5", QStringLiteral(" mm"), kFacingUnitX, rows[0] + kLabelDy, 44);
-  MakeEdit(w, InputField::EdSlatD2, "EdSlatD2", kFacingEditX, rows[1], kFacingEditWidth,
-           tr("Slat width"))
-      ->setText(QStringLiteral("90"));
-  MakeLabel(w, "Label8", QStringLiteral(" mm"), kFacingUnitX, rows[1] + kLabelDy, 44);
-  MakeEdit(w, InputField::EdSlatDl, "EdSlatDl", kFacingEditX, rows[2], kFacingEditWidth,
-           tr("Slat depth"))
-      ->setText(QStringLiteral("6"));
-  MakeLabel(w, "Label9", QStringLiteral(" mm"), kFacingUnitX, rows[2] + kLabelDy, 44);
+  const QString mm = QStringLiteral(" mm");
+  MakeFacingRow(w, InputField::EdSlatd1, "EdSlatd1", "Label5", mm, 120, "6",
+                tr("Gap between slats"));
+  MakeFacingRow(w, InputField::EdSlatD2, "EdSlatD2", "Label8", mm, 200, "90", tr("Slat width"));
+  MakeFacingRow(w, InputField::EdSlatDl, "EdSlatDl", "Label9", mm, 280, "6", tr("Slat depth"));
   LbPercentageOpenArea_ =
       MakeLabel(w, "LbPercentageOpenArea", QString(), kOpenAreaX, kOpenAreaY, kOpenAreaWidth);
   LbPercentageOpenArea_->setAccessibleName(tr("Open area of the slats"));
@@ -280,25 +281,17 @@ void InputPages::BuildPerfPage() {
   QWidget* w =
       (pages_[2] = MakePage(QStringLiteral("TabPerf"), QStringLiteral("Perf Facing"))).widget;
   MakeMirrors(1, kMirrorPrefix[1], true);
-  QLineEdit* diam = MakeEdit(w, InputField::EdPerfDiam, "EdPerfDiam", kFacingEditX, 100,
-                             kFacingEditWidth, tr("Hole diameter"));
-  diam->setText(QStringLiteral("6"));
-  diam->setToolTip(QStringLiteral("round hole"));
-  MakeLabel(w, "Label12", QStringLiteral(" mm"), kFacingUnitX, 100 + kLabelDy, 44);
-  QLineEdit* spacing = MakeEdit(w, InputField::EdPerfD, "EdPerfD", kFacingEditX, 160,
-                                kFacingEditWidth, tr("Hole spacing"));
-  spacing->setText(QStringLiteral("13.5"));
-  spacing->setToolTip(QStringLiteral("on centre spacing of holes"));
-  MakeLabel(w, "Label13", QStringLiteral(" mm"), kFacingUnitX, 160 + kLabelDy, 44);
-  QLineEdit* d2 = MakeEdit(w, InputField::EdPerfd2, "EdPerfd2", kFacingEditX, 220, kFacingEditWidth,
-                           tr("Second hole spacing"));
-  d2->setText(QStringLiteral("6"));
-  d2->setToolTip(QStringLiteral("round hole"));
-  MakeLabel(w, "LbPerfd2", QStringLiteral(" mm"), kFacingUnitX, 220 + kLabelDy, 44);
-  MakeEdit(w, InputField::EdPerfDl, "EdPerfDl", kFacingEditX, 280, kFacingEditWidth,
-           tr("Thickness of the perforated sheet"))
-      ->setText(QStringLiteral("9"));
-  MakeLabel(w, "Label14", QStringLiteral(" mm"), kFacingUnitX, 280 + kLabelDy, 44);
+  const QString mm = QStringLiteral(" mm");
+  MakeFacingRow(w, InputField::EdPerfDiam, "EdPerfDiam", "Label12", mm, 100, "6",
+                tr("Hole diameter"))
+      ->setToolTip(QStringLiteral("round hole"));
+  MakeFacingRow(w, InputField::EdPerfD, "EdPerfD", "Label13", mm, 160, "13.5", tr("Hole spacing"))
+      ->setToolTip(QStringLiteral("on centre spacing of holes"));
+  MakeFacingRow(w, InputField::EdPerfd2, "EdPerfd2", "LbPerfd2", mm, 220, "6",
+                tr("Second hole spacing"))
+      ->setToolTip(QStringLiteral("round hole"));
+  MakeFacingRow(w, InputField::EdPerfDl, "EdPerfDl", "Label14", mm, 280, "9",
+                tr("Thickness of the perforated sheet"));
 
   RGPerfPattern_ = new QGroupBox(w);
   RGPerfPattern_->setObjectName(QStringLiteral("RGPerfPattern"));
@@ -324,26 +317,16 @@ void InputPages::BuildSlotPage() {
   QWidget* w =
       (pages_[3] = MakePage(QStringLiteral("TabSlot"), QStringLiteral("Slot absorber"))).widget;
   MakeMirrors(2, kMirrorPrefix[2], true);
-  struct Row {
-    InputField field;
-    const char* name;
-    const char* unit;
-    int y;
-    const char* text;
-    QString accessible;
-  };
-  const Row rows[5] = {
-      {InputField::EdSlotdx1, "EdSlotdx1", "Label15", 100, "250", tr("Slot length")},
-      {InputField::EdSlotDmD, "EdSlotDmD", "Label19", 155, "25", tr("Gap between slot ends")},
-      {InputField::EdSlotdy1, "EdSlotdy1", "Label20", 210, "8", tr("Slot width")},
-      {InputField::EdSlotDy2, "EdSlotDy2", "Label21", 265, "65", tr("Row spacing of the slots")},
-      {InputField::EdslotDl, "EdslotDl", "Label22", 320, "9", tr("Thickness of the slotted sheet")},
-  };
-  for (const Row& r : rows) {
-    MakeEdit(w, r.field, r.name, kFacingEditX, r.y, kFacingEditWidth, r.accessible)
-        ->setText(QString::fromLatin1(r.text));
-    MakeLabel(w, r.unit, QStringLiteral(" mm"), kFacingUnitX, r.y + kLabelDy, 44);
-  }
+  const QString mm = QStringLiteral(" mm");
+  MakeFacingRow(w, InputField::EdSlotdx1, "EdSlotdx1", "Label15", mm, 100, "250",
+                tr("Slot length"));
+  MakeFacingRow(w, InputField::EdSlotDmD, "EdSlotDmD", "Label19", mm, 155, "25",
+                tr("Gap between slot ends"));
+  MakeFacingRow(w, InputField::EdSlotdy1, "EdSlotdy1", "Label20", mm, 210, "8", tr("Slot width"));
+  MakeFacingRow(w, InputField::EdSlotDy2, "EdSlotDy2", "Label21", mm, 265, "65",
+                tr("Row spacing of the slots"));
+  MakeFacingRow(w, InputField::EdslotDl, "EdslotDl", "Label22", mm, 320, "9",
+                tr("Thickness of the slotted sheet"));
   LbPercentOpenAreaSlotted_ =
       MakeLabel(w, "LbPercentOpenAreaSlotted", QString(), kOpenAreaX, kOpenAreaY, kOpenAreaWidth);
   LbPercentOpenAreaSlotted_->setAccessibleName(tr("Open area of the slots"));
@@ -352,18 +335,14 @@ void InputPages::BuildSlotPage() {
 void InputPages::BuildPanelPage() {
   QWidget* w = (pages_[4] = MakePage(QStringLiteral("TabPanel"), QStringLiteral("Panel"))).widget;
   MakeMirrors(3, kMirrorPrefix[3], false);
-  MakeEdit(w, InputField::TxtPanelMass, "TxtPanelMass", kFacingEditX, 150, kFacingEditWidth,
-           tr("Surface mass of the panel"))
-      ->setText(QStringLiteral("1.2"));
-  MakeLabel(w, "Label6", QStringLiteral(" kg/m2"), kFacingUnitX, 150 + kLabelDy, 50);
+  MakeFacingRow(w, InputField::TxtPanelMass, "TxtPanelMass", "Label6", QStringLiteral(" kg/m2"),
+                150, "1.2", tr("Surface mass of the panel"));
   SBCalcMSurf_ = MakeCalcButton(w, "SBCalcMSurf", kFacingEditX, 176, tr("calculate surface mass"));
   MakeLabel(w, "LbSpan", QStringLiteral("Spacing between supports"), kOpenAreaX, 228,
             kOpenAreaWidth);
-  QLineEdit* span = MakeEdit(w, InputField::EdSpan, "EdSpan", kFacingEditX, 250, kFacingEditWidth,
-                             tr("Spacing between supports"));
-  span->setText(QStringLiteral("2.4"));
-  span->removeEventFilter(this);  // the span edit has no bindings of its own
-  MakeLabel(w, "Label23", QStringLiteral(" m"), kFacingUnitX, 250 + kLabelDy, 44);
+  MakeFacingRow(w, InputField::EdSpan, "EdSpan", "Label23", QStringLiteral(" m"), 250, "2.4",
+                tr("Spacing between supports"))
+      ->removeEventFilter(this);  // the span edit has no bindings of its own
 }
 
 void InputPages::ConnectHandlers() {

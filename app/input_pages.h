@@ -100,6 +100,10 @@ class InputPages : public QTabWidget {
                       const QString& accessibleName);
   QLabel* MakeLabel(QWidget* page, const char* name, const QString& text, int x, int y,
                     int width = 60);
+  // An edit in the facing column with its unit label beside it.
+  QLineEdit* MakeFacingRow(QWidget* page, InputField field, const char* name, const char* unitName,
+                           const QString& unit, int y, const char* text,
+                           const QString& accessibleName);
   QToolButton* MakeCalcButton(QWidget* page, const char* name, int x, int y, const QString& hint);
   void ConnectHandlers();
   void SetPicture(QLabel* holder, const QString& name);

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-
 #include "support/file_size_limit.h"
 #include "support/temp_dir.h"
 

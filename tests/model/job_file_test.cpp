@@ -10,6 +10,7 @@
 
 #include "calc/errors.h"
 #include "model/job_file.h"
+#include "support/model_compare.h"
 #include "support/temp_dir.h"
 
 namespace orvik {
@@ -232,59 +233,12 @@ TEST(JobFileRoundTrip, EveryFieldBitForBit) {
   EXPECT_EQ(info.version, "3.0");
   EXPECT_EQ(info.release, "4");
 
-  EXPECT_EQ(readJob.JobNo, job.JobNo);
-  EXPECT_EQ(readJob.JobName, job.JobName);
-  EXPECT_EQ(readJob.Initials, job.Initials);
   EXPECT_EQ(readJob.Date.size(), 9u);
-  EXPECT_EQ(readJob.TheLines, job.TheLines);
-  EXPECT_EQ(readJob.ComparisonCaption, job.ComparisonCaption);
-  EXPECT_EQ(readJob.referenceCaption, job.referenceCaption);
-
-  // Writing what was read gives the same document (apart from the date).
+  // Field by field, bit for bit.
+  testing::ExpectSameStoredFields(readJob, read, job, model);
+  // And writing what was read gives the same document (apart from the date).
   EXPECT_EQ(JobDocumentText(readJob, read, state, kStamp, FixedTime()),
             JobDocumentText(job, model, state, kStamp, FixedTime()));
-  // And field by field, bit for bit.
-  EXPECT_EQ(read.getAbsorberModel(), model.getAbsorberModel());
-  EXPECT_EQ(read.getAbsorber(), model.getAbsorber());
-  EXPECT_TRUE(read.getIsInfillDouble());
-  EXPECT_TRUE(read.getIsLightWeight());
-  EXPECT_TRUE(read.getShowAlphaNormal());
-  EXPECT_TRUE(read.getShowAlphaRef());
-  for (int s = 0; s < 2; ++s) {
-    EXPECT_EQ(read.getSample(s).Thickness, model.getSample(s).Thickness);
-    EXPECT_EQ(read.getSample(s).R1, model.getSample(s).R1);
-  }
-  EXPECT_EQ(read.getLightWall().Thickness, 0.125);
-  EXPECT_TRUE(read.getLightWall().IsPorous);
-  EXPECT_EQ(read.getLightWall().MSurf, 12.75);
-  const TFacingParameter& a = read.getFacing();
-  const TFacingParameter& b = model.getFacing();
-  EXPECT_EQ(a.FacingType, b.FacingType);
-  EXPECT_EQ(a.IsPorCloth, b.IsPorCloth);
-  EXPECT_EQ(a.Cloth.FlowRes, b.Cloth.FlowRes);
-  EXPECT_EQ(a.Slats.Dl, b.Slats.Dl);
-  EXPECT_EQ(a.Slats.d1, b.Slats.d1);
-  EXPECT_EQ(a.Slats.D2, b.Slats.D2);
-  EXPECT_EQ(a.Slots.Dl, b.Slots.Dl);
-  EXPECT_EQ(a.Slots.dx1, b.Slots.dx1);
-  EXPECT_EQ(a.Slots.dy1, b.Slots.dy1);
-  EXPECT_EQ(a.Slots.Dx2, b.Slots.Dx2);
-  EXPECT_EQ(a.Slots.Dy2, b.Slots.Dy2);
-  EXPECT_EQ(a.Perfs.Dl, b.Perfs.Dl);
-  EXPECT_EQ(a.Perfs.R, b.Perfs.R);
-  EXPECT_EQ(a.Perfs.D, b.Perfs.D);
-  EXPECT_EQ(a.Perfs.d2, b.Perfs.d2);
-  EXPECT_EQ(a.Perfs.PerfPattern, b.Perfs.PerfPattern);
-  EXPECT_EQ(a.ThePanel.MSurf, b.ThePanel.MSurf);
-  EXPECT_EQ(a.ThePanel.EI, b.ThePanel.EI);
-  EXPECT_EQ(a.ThePanel.Rbeam, b.ThePanel.Rbeam);
-  EXPECT_EQ(a.ThePanel.Ccore, b.ThePanel.Ccore);
-  EXPECT_EQ(a.ThePanel.Rcore, b.ThePanel.Rcore);
-  EXPECT_EQ(a.ThePanel.Span, b.ThePanel.Span);
-  EXPECT_EQ(a.ThePanel.MaterialType, b.ThePanel.MaterialType);
-  for (int band = 0; band < kBandCount; ++band) {
-    EXPECT_EQ(read.getAlphaRef(band), model.getAlphaRef(band)) << band;
-  }
 }
 
 TEST(JobFileRoundTrip, DefaultModelThroughAFile) {
