@@ -1,9 +1,8 @@
 // The program-wide objects of a run: application state, version, update settings, file
-// locations, configuration, unit conversion state and the result set of the last
-// calculation. Created before the main window; they live for the whole run.
+// locations, configuration and unit conversion state. Created before the main window; they
+// live for the whole run.
 #pragma once
 
-#include "driver/calculation_results.h"
 #include "model/orvik_state.h"
 #include "model/units.h"
 #include "settings/configuration.h"
@@ -19,7 +18,6 @@ struct AppContext {
   TFileLocations locations;
   TConfiguration configuration{state, version, updates, locations};
   ConversionState conversion;
-  CalculationResults results;
 };
 
 }  // namespace orvik

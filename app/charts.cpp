@@ -197,6 +197,7 @@ QXYSeries* AbsorptionChart::seriesAt(int index) const {
     case 3:
       return reference_;
   }
+  if (index >= 4 && index < seriesCount()) return overlays_[index - 4];
   return nullptr;
 }
 
@@ -214,21 +215,49 @@ void AbsorptionChart::setSeriesTitle(int index, const QString& text) {
   if (QXYSeries* s = seriesAt(index)) s->setName(text);
 }
 
+namespace {
+
+QList<QPointF> BandPoints(const AbsorptionChart::Values& values) {
+  QList<QPointF> points;
+  points.reserve(static_cast<qsizetype>(values.size()));
+  for (size_t l = 0; l < values.size(); ++l) points.append(QPointF(double(l + 1), values[l]));
+  return points;
+}
+
+// A series shows the curve when there is one, and nothing (hidden, no points) when not.
+void ShowCurve(QXYSeries* series, const std::optional<AbsorptionChart::Values>& values) {
+  series->replace(values ? BandPoints(*values) : QList<QPointF>());
+  series->setVisible(values.has_value());
+}
+
+}  // namespace
+
 void AbsorptionChart::setCurves(const Curves& curves) {
   clearTag();
-  QList<QPointF> random, normal, comparison, reference;
-  for (int l = 0; l < 24; ++l) {
-    random.append(QPointF(l + 1, curves.random[l]));
-    if (curves.showNormal) normal.append(QPointF(l + 1, curves.normal[l]));
-    comparison.append(QPointF(l + 1, curves.comparison[l]));
-    reference.append(QPointF(l + 1, curves.reference[l]));
+  random_->replace(BandPoints(curves.random));
+  ShowCurve(normal_, curves.normal);
+  ShowCurve(comparison_, curves.comparison);
+  ShowCurve(reference_, curves.reference);
+
+  // Series for the overlays, as many as there are curves.
+  while (overlays_.size() > curves.overlays.size()) {
+    QLineSeries* series = overlays_.back();
+    overlays_.pop_back();
+    chart()->removeSeries(series);
+    delete series;
   }
-  random_->replace(random);
-  normal_->replace(normal);
-  comparison_->replace(comparison);
-  reference_->replace(reference);
-  normal_->setVisible(curves.showNormal);
-  reference_->setVisible(curves.showReference);
+  while (overlays_.size() < curves.overlays.size()) {
+    auto* series = new QLineSeries;
+    Attach(chart(), series, bottom_, left_);
+    watchClicks(series, seriesCount());
+    overlays_.push_back(series);
+  }
+  for (size_t i = 0; i < overlays_.size(); ++i) {
+    const Overlay& o = curves.overlays[i];
+    overlays_[i]->setName(o.name);
+    overlays_[i]->setPen(QPen(o.colour, 2));
+    overlays_[i]->replace(BandPoints(o.values));
+  }
   // Values outside the axis ranges are simply clipped.
   left_->setRange(0, 1.7);
   bottom_->setRange(0, 25);

@@ -1,7 +1,7 @@
 // The two result charts, behind a small interface fed with plain band arrays, so that the
 // rest of the window never deals with the chart library.
 //   Chart1: absorption against frequency — random incidence, normal incidence, the frozen
-//           comparison curve and the reference points.
+//           comparison curve, the reference points and any number of further curves.
 //   Chart2: the surface impedance in the complex plane with the circles of constant
 //           normal-incidence absorption 0.1 ... 0.9.
 // A click on a point puts a small tag on it (its value, or its label) until the chart is
@@ -9,10 +9,12 @@
 #pragma once
 
 #include <QChartView>
+#include <QColor>
 #include <QList>
 #include <QPointF>
 #include <QString>
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "i18n/language.h"
@@ -64,20 +66,28 @@ class AbsorptionChart : public ChartBase {
   void setBottomAxisTitle(const QString& text) override;
   void setSeriesTitle(int index, const QString& text) override;
 
+  // One value per band of kScreenBands (50 Hz to 10 kHz), drawn at x = 1 ... 24.
+  using Values = std::array<double, 24>;
+  // A further curve: a line of its own colour with a legend entry.
+  struct Overlay {
+    QString name;
+    QColor colour;
+    Values values{};
+  };
   struct Curves {
-    std::array<double, 24> random{};  // bands 4..27 at x = 1..24
-    std::array<double, 24> normal{};
-    std::array<double, 24> comparison{};
-    std::array<double, 24> reference{};
-    bool showNormal = false;
-    bool showReference = false;
+    Values random{};
+    std::optional<Values> normal;      // while the normal-incidence curve is shown
+    std::optional<Values> comparison;  // dashed, without a legend entry
+    std::optional<Values> reference;   // points only
+    std::vector<Overlay> overlays;
   };
   void setCurves(const Curves& curves);
 
-  // For tests: the points of a series (0 random, 1 normal, 2 comparison, 3 reference) and
-  // whether it is shown.
+  // The points of a series (0 random, 1 normal, 2 comparison, 3 reference, 4... the
+  // overlays) and whether it is shown.
   QList<QPointF> points(int series) const;
   bool isSeriesActive(int series) const;
+  int seriesCount() const { return 4 + static_cast<int>(overlays_.size()); }
 
  protected:
   QXYSeries* seriesAt(int index) const override;
@@ -88,6 +98,7 @@ class AbsorptionChart : public ChartBase {
   QLineSeries* normal_;
   QLineSeries* comparison_;
   QScatterSeries* reference_;
+  std::vector<QLineSeries*> overlays_;
   QValueAxis* left_;
   QCategoryAxis* bottom_;
 };

@@ -130,7 +130,7 @@ InputPages::Page InputPages::MakePage(const QString& name, const QString& captio
   return p;
 }
 
-QLineEdit* InputPages::MakeEdit(QWidget* page, InputField field, const char* name, int x, int y,
+QLineEdit* InputPages::MakeEdit(QWidget* page, Parameter field, const char* name, int x, int y,
                                 int width, const QString& accessibleName) {
   auto* e = new QLineEdit(page);
   e->setObjectName(QString::fromLatin1(name));
@@ -150,7 +150,7 @@ QLabel* InputPages::MakeLabel(QWidget* page, const char* name, const QString& te
   return l;
 }
 
-QLineEdit* InputPages::MakeFacingRow(QWidget* page, InputField field, const char* name,
+QLineEdit* InputPages::MakeFacingRow(QWidget* page, Parameter field, const char* name,
                                      const char* unitName, const QString& unit, int y,
                                      const char* text, const QString& accessibleName) {
   QLineEdit* e = MakeEdit(page, field, name, kFacingEditX, y, kFacingEditWidth, accessibleName);
@@ -195,40 +195,40 @@ void InputPages::BuildPlainPage() {
   }
 
   // Light wall: lining mass and cavity depth.
-  MakeEdit(w, InputField::EdLWMass, "EdLWMass", 4, 250, 44,
+  MakeEdit(w, Parameter::LightWallMass, "EdLWMass", 4, 250, 44,
            tr("Surface mass of the light wall's lining"))
       ->setText(QStringLiteral("1.2"));
   SBLWCalcMsurf_ = MakeCalcButton(w, "SBLWCalcMsurf", 52, 250, tr("calculate surface mass"));
   MakeLabel(w, "LbLWMass", QStringLiteral("kg/m2"), 4, 274);
-  MakeEdit(w, InputField::EdLWThickness, "EdLWThickness", 6, kThicknessY, 40,
+  MakeEdit(w, Parameter::LightWallDepth, "EdLWThickness", 6, kThicknessY, 40,
            tr("Cavity depth of the light wall"))
       ->setText(QStringLiteral("50"));
   MakeLabel(w, "mmLW", QStringLiteral(" mm"), 48, kThicknessY + kLabelDy, 36);
 
   // Porous layers.
-  QLineEdit* r1 = MakeEdit(w, InputField::EdInnerR1, "EdInnerR1", 96, 170, 58,
+  QLineEdit* r1 = MakeEdit(w, Parameter::InnerFlowResistivity, "EdInnerR1", 96, 170, 58,
                            tr("Flow resistivity of the inner layer"));
   r1->setText(QStringLiteral("7000"));
   r1->setToolTip(QStringLiteral("flow resistivity"));
   MakeLabel(w, "LbInnerR1Unit", QStringLiteral("Rayls/m"), 96, 194);
   SBFlowRes1Lay_ =
       MakeCalcButton(w, "SBFlowRes1Lay", 96, 214, QStringLiteral("calculate flow resistivity"));
-  QLineEdit* r2 = MakeEdit(w, InputField::TxtR1, "TxtR1", 174, 170, 58,
+  QLineEdit* r2 = MakeEdit(w, Parameter::OuterFlowResistivity, "TxtR1", 174, 170, 58,
                            tr("Flow resistivity of the outer layer"));
   r2->setText(QStringLiteral("20000"));
   r2->setToolTip(QStringLiteral("flow resistivity of top layer"));
   MakeLabel(w, "Rayl2lay", QStringLiteral("Rayls/m"), 174, 194);
   SBFlowRes2Lay_ =
       MakeCalcButton(w, "SBFlowRes2Lay", 174, 214, QStringLiteral("calculate flow resistivity"));
-  MakeEdit(w, InputField::EdInnerThickness, "EdInnerThickness", kInnerEditX[0], kThicknessY, 40,
+  MakeEdit(w, Parameter::InnerThickness, "EdInnerThickness", kInnerEditX[0], kThicknessY, 40,
            tr("Thickness of the inner layer"));
   MakeLabel(w, "mm1Lay", QStringLiteral(" mm"), kInnerUnitX[0], kThicknessY + kLabelDy, 25);
-  MakeEdit(w, InputField::EdThickness, "EdThickness", 172, kThicknessY, 34,
+  MakeEdit(w, Parameter::OuterThickness, "EdThickness", 172, kThicknessY, 34,
            tr("Thickness of the outer layer"));
   MakeLabel(w, "mm2Lay", QStringLiteral(" mm"), 206, kThicknessY + kLabelDy, 30);
 
   // Porous cloth.
-  QLineEdit* cloth = MakeEdit(w, InputField::EdClothFRes, "EdClothFRes", 250, 64, 56,
+  QLineEdit* cloth = MakeEdit(w, Parameter::ClothFlowResistance, "EdClothFRes", 250, 64, 56,
                               tr("Flow resistance of the porous cloth"));
   cloth->setText(QStringLiteral("7000"));
   cloth->setToolTip(QStringLiteral("flow resistance"));
@@ -268,10 +268,9 @@ void InputPages::BuildSlatPage() {
       (pages_[1] = MakePage(QStringLiteral("TabSlat"), QStringLiteral("Slat Absorber"))).widget;
   MakeMirrors(0, kMirrorPrefix[0], true);
   const QString mm = QStringLiteral(" mm");
-  MakeFacingRow(w, InputField::EdSlatd1, "EdSlatd1", "Label5", mm, 120, "6",
-                tr("Gap between slats"));
-  MakeFacingRow(w, InputField::EdSlatD2, "EdSlatD2", "Label8", mm, 200, "90", tr("Slat width"));
-  MakeFacingRow(w, InputField::EdSlatDl, "EdSlatDl", "Label9", mm, 280, "6", tr("Slat depth"));
+  MakeFacingRow(w, Parameter::SlatGap, "EdSlatd1", "Label5", mm, 120, "6", tr("Gap between slats"));
+  MakeFacingRow(w, Parameter::SlatWidth, "EdSlatD2", "Label8", mm, 200, "90", tr("Slat width"));
+  MakeFacingRow(w, Parameter::SlatDepth, "EdSlatDl", "Label9", mm, 280, "6", tr("Slat depth"));
   LbPercentageOpenArea_ =
       MakeLabel(w, "LbPercentageOpenArea", QString(), kOpenAreaX, kOpenAreaY, kOpenAreaWidth);
   LbPercentageOpenArea_->setAccessibleName(tr("Open area of the slats"));
@@ -282,15 +281,16 @@ void InputPages::BuildPerfPage() {
       (pages_[2] = MakePage(QStringLiteral("TabPerf"), QStringLiteral("Perf Facing"))).widget;
   MakeMirrors(1, kMirrorPrefix[1], true);
   const QString mm = QStringLiteral(" mm");
-  MakeFacingRow(w, InputField::EdPerfDiam, "EdPerfDiam", "Label12", mm, 100, "6",
+  MakeFacingRow(w, Parameter::HoleDiameter, "EdPerfDiam", "Label12", mm, 100, "6",
                 tr("Hole diameter"))
       ->setToolTip(QStringLiteral("round hole"));
-  MakeFacingRow(w, InputField::EdPerfD, "EdPerfD", "Label13", mm, 160, "13.5", tr("Hole spacing"))
+  MakeFacingRow(w, Parameter::HoleSpacing, "EdPerfD", "Label13", mm, 160, "13.5",
+                tr("Hole spacing"))
       ->setToolTip(QStringLiteral("on centre spacing of holes"));
-  MakeFacingRow(w, InputField::EdPerfd2, "EdPerfd2", "LbPerfd2", mm, 220, "6",
+  MakeFacingRow(w, Parameter::HoleSecondSpacing, "EdPerfd2", "LbPerfd2", mm, 220, "6",
                 tr("Second hole spacing"))
       ->setToolTip(QStringLiteral("round hole"));
-  MakeFacingRow(w, InputField::EdPerfDl, "EdPerfDl", "Label14", mm, 280, "9",
+  MakeFacingRow(w, Parameter::PerfThickness, "EdPerfDl", "Label14", mm, 280, "9",
                 tr("Thickness of the perforated sheet"));
 
   RGPerfPattern_ = new QGroupBox(w);
@@ -318,14 +318,14 @@ void InputPages::BuildSlotPage() {
       (pages_[3] = MakePage(QStringLiteral("TabSlot"), QStringLiteral("Slot absorber"))).widget;
   MakeMirrors(2, kMirrorPrefix[2], true);
   const QString mm = QStringLiteral(" mm");
-  MakeFacingRow(w, InputField::EdSlotdx1, "EdSlotdx1", "Label15", mm, 100, "250",
+  MakeFacingRow(w, Parameter::SlotLength, "EdSlotdx1", "Label15", mm, 100, "250",
                 tr("Slot length"));
-  MakeFacingRow(w, InputField::EdSlotDmD, "EdSlotDmD", "Label19", mm, 155, "25",
+  MakeFacingRow(w, Parameter::SlotEndGap, "EdSlotDmD", "Label19", mm, 155, "25",
                 tr("Gap between slot ends"));
-  MakeFacingRow(w, InputField::EdSlotdy1, "EdSlotdy1", "Label20", mm, 210, "8", tr("Slot width"));
-  MakeFacingRow(w, InputField::EdSlotDy2, "EdSlotDy2", "Label21", mm, 265, "65",
+  MakeFacingRow(w, Parameter::SlotWidth, "EdSlotdy1", "Label20", mm, 210, "8", tr("Slot width"));
+  MakeFacingRow(w, Parameter::SlotRowSpacing, "EdSlotDy2", "Label21", mm, 265, "65",
                 tr("Row spacing of the slots"));
-  MakeFacingRow(w, InputField::EdslotDl, "EdslotDl", "Label22", mm, 320, "9",
+  MakeFacingRow(w, Parameter::SlotSheetThickness, "EdslotDl", "Label22", mm, 320, "9",
                 tr("Thickness of the slotted sheet"));
   LbPercentOpenAreaSlotted_ =
       MakeLabel(w, "LbPercentOpenAreaSlotted", QString(), kOpenAreaX, kOpenAreaY, kOpenAreaWidth);
@@ -335,35 +335,35 @@ void InputPages::BuildSlotPage() {
 void InputPages::BuildPanelPage() {
   QWidget* w = (pages_[4] = MakePage(QStringLiteral("TabPanel"), QStringLiteral("Panel"))).widget;
   MakeMirrors(3, kMirrorPrefix[3], false);
-  MakeFacingRow(w, InputField::TxtPanelMass, "TxtPanelMass", "Label6", QStringLiteral(" kg/m2"),
-                150, "1.2", tr("Surface mass of the panel"));
+  MakeFacingRow(w, Parameter::PanelMass, "TxtPanelMass", "Label6", QStringLiteral(" kg/m2"), 150,
+                "1.2", tr("Surface mass of the panel"));
   SBCalcMSurf_ = MakeCalcButton(w, "SBCalcMSurf", kFacingEditX, 176, tr("calculate surface mass"));
   MakeLabel(w, "LbSpan", QStringLiteral("Spacing between supports"), kOpenAreaX, 228,
             kOpenAreaWidth);
-  MakeFacingRow(w, InputField::EdSpan, "EdSpan", "Label23", QStringLiteral(" m"), 250, "2.4",
+  MakeFacingRow(w, Parameter::PanelSpan, "EdSpan", "Label23", QStringLiteral(" m"), 250, "2.4",
                 tr("Spacing between supports"))
       ->removeEventFilter(this);  // the span edit has no bindings of its own
 }
 
 void InputPages::ConnectHandlers() {
-  using F = InputField;
-  connect(edit(F::EdInnerThickness), &QLineEdit::textChanged, this,
+  using F = Parameter;
+  connect(edit(F::InnerThickness), &QLineEdit::textChanged, this,
           [this](const QString& t) { MirrorThickness(&Mirrors::thickness1, t); });
-  connect(edit(F::EdThickness), &QLineEdit::textChanged, this,
+  connect(edit(F::OuterThickness), &QLineEdit::textChanged, this,
           [this](const QString& t) { MirrorThickness(&Mirrors::thickness2, t); });
-  connect(edit(F::EdLWThickness), &QLineEdit::textChanged, this,
+  connect(edit(F::LightWallDepth), &QLineEdit::textChanged, this,
           [this](const QString& t) { MirrorThickness(&Mirrors::lwThickness, t); });
-  connect(edit(F::EdInnerR1), &QLineEdit::textChanged, this,
+  connect(edit(F::InnerFlowResistivity), &QLineEdit::textChanged, this,
           [this](const QString& t) { MirrorText(&Mirrors::flowRes1, t); });
-  connect(edit(F::TxtR1), &QLineEdit::textChanged, this,
+  connect(edit(F::OuterFlowResistivity), &QLineEdit::textChanged, this,
           [this](const QString& t) { MirrorText(&Mirrors::flowRes2, t); });
-  connect(edit(F::EdClothFRes), &QLineEdit::textChanged, this,
+  connect(edit(F::ClothFlowResistance), &QLineEdit::textChanged, this,
           [this](const QString& t) { MirrorText(&Mirrors::cloth, t); });
-  connect(edit(F::EdLWMass), &QLineEdit::textChanged, this,
+  connect(edit(F::LightWallMass), &QLineEdit::textChanged, this,
           [this](const QString& t) { MirrorText(&Mirrors::lwMass, t); });
-  for (F f : {F::TxtPanelMass, F::EdSlatDl, F::EdSlatd1, F::EdSlatD2, F::EdPerfDl, F::EdPerfDiam,
-              F::EdPerfD, F::EdPerfd2, F::EdslotDl, F::EdSlotDy2, F::EdSlotdy1, F::EdSlotDmD,
-              F::EdSlotdx1}) {
+  for (F f : {F::PanelMass, F::SlatDepth, F::SlatGap, F::SlatWidth, F::PerfThickness,
+              F::HoleDiameter, F::HoleSpacing, F::HoleSecondSpacing, F::SlotSheetThickness,
+              F::SlotRowSpacing, F::SlotWidth, F::SlotEndGap, F::SlotLength}) {
     connect(edit(f), &QLineEdit::textChanged, this, [this] { InputParameterChange(); });
   }
   connect(CBdoublelayers_, &QCheckBox::toggled, this, [this] { SetDbLayer(); });
@@ -430,8 +430,8 @@ void InputPages::SetPicture(QLabel* holder, const QString& name) {
 void InputPages::SetDbLayer() {
   const bool two = CBdoublelayers_->isChecked();
   for (Page& p : pages_) SetPicture(p.porous, two ? "mat2layers" : "mat1layer");
-  edit(InputField::TxtR1)->setVisible(two);
-  edit(InputField::EdThickness)->setVisible(two);
+  edit(Parameter::OuterFlowResistivity)->setVisible(two);
+  edit(Parameter::OuterThickness)->setVisible(two);
   SBFlowRes2Lay_->setVisible(two);
   labels_.value("mm2Lay")->setVisible(two);
   labels_.value("Rayl2lay")->setVisible(two);
@@ -439,7 +439,7 @@ void InputPages::SetDbLayer() {
     for (QLabel* l : {m.thickness2, m.flowRes2, m.flowRes2Unit}) l->setVisible(two);
   }
   const int i = two ? 1 : 0;
-  QLineEdit* inner = edit(InputField::EdInnerThickness);
+  QLineEdit* inner = edit(Parameter::InnerThickness);
   inner->move(kInnerEditX[i], inner->y());
   QLabel* unit = labels_.value("mm1Lay");
   unit->move(kInnerUnitX[i], unit->y());
@@ -453,7 +453,7 @@ void InputPages::SetPorousCloth() {
     SetPicture(pages_[page].facing, FacingPicture(page, cloth, perfPatternIndex()));
   }
   SetPicture(pages_[4].facing, FacingPicture(4, false, 0));
-  edit(InputField::EdClothFRes)->setVisible(cloth);
+  edit(Parameter::ClothFlowResistance)->setVisible(cloth);
   labels_.value("LbClothFRes")->setVisible(cloth);
   for (Mirrors& m : mirrors_) {
     if (m.cloth) m.cloth->setVisible(cloth);
@@ -476,7 +476,7 @@ void InputPages::SetWallType() {
   }
   for (Page& p : pages_) SetPicture(p.backing, backing);
   for (QWidget* c : std::initializer_list<QWidget*>{
-           edit(InputField::EdLWThickness), labels_.value("mmLW"), edit(InputField::EdLWMass),
+           edit(Parameter::LightWallDepth), labels_.value("mmLW"), edit(Parameter::LightWallMass),
            labels_.value("LbLWMass"), SBLWCalcMsurf_, CBLWIsPorous_}) {
     c->setVisible(light);
   }
@@ -490,30 +490,21 @@ void InputPages::SetPerfPattern() {
   const int item = perfPatternIndex();
   if (item < 0 || item > 2) return;
   SetPicture(pages_[2].facing, FacingPicture(2, CBPorousCloth_->isChecked(), item));
-  edit(InputField::EdPerfd2)->setVisible(item == 2);
+  edit(Parameter::HoleSecondSpacing)->setVisible(item == 2);
   labels_.value("LbPerfd2")->setVisible(item == 2);
 }
 
-QString InputPages::text(InputField field) const {
+QString InputPages::text(Parameter field) const {
   return edit(field)->text();
 }
 
-void InputPages::setText(InputField field, const QString& text) {
+void InputPages::setText(Parameter field, const QString& text) {
   edit(field)->setText(text);
 }
 
-bool InputPages::checked(InputCheck check) const {
-  switch (check) {
-    case InputCheck::CBLWIsPorous:
-      return CBLWIsPorous_->isChecked();
-    case InputCheck::CBPorousCloth:
-      return CBPorousCloth_->isChecked();
-    case InputCheck::CBWallType:
-      return CBWallType_->isChecked();
-    case InputCheck::CBdoublelayers:
-      return CBdoublelayers_->isChecked();
-  }
-  return false;
+ConstructionChoices InputPages::choices() const {
+  return {CBWallType_->isChecked(), CBLWIsPorous_->isChecked(), CBdoublelayers_->isChecked(),
+          CBPorousCloth_->isChecked(), perfPatternIndex()};
 }
 
 int InputPages::perfPatternIndex() const {
@@ -559,56 +550,27 @@ void InputPages::ChangeUnits() {
 }
 
 void InputPages::DisplayModelData(const IOrvikModel& model) {
-  using F = InputField;
-  const auto length = [&](double metres) {
-    return numbers::General(metres * conversion_.LengthFactor, 4);
-  };
-  const auto general = [&](double v) { return numbers::General(v, 15); };
-
   setCurrentIndex(static_cast<int>(model.getAbsorber()));
 
-  const TLightWall& wall = model.getLightWall();
-  setText(F::EdLWThickness, length(wall.Thickness));
-  setText(F::EdLWMass, general(wall.MSurf * conversion_.SurfaceMassFactor));
-  MirrorThickness(&Mirrors::lwThickness, text(F::EdLWThickness));
-  MirrorText(&Mirrors::lwMass, text(F::EdLWMass));
-  CBLWIsPorous_->setChecked(wall.IsPorous);
-
-  setText(F::EdThickness, length(model.getSample(1).Thickness));
-  setText(F::TxtR1, general(model.getSample(1).R1));
-  MirrorText(&Mirrors::flowRes2, text(F::TxtR1));
-  MirrorThickness(&Mirrors::thickness2, text(F::EdThickness));
-
-  setText(F::EdInnerThickness, length(model.getSample(0).Thickness));
-  setText(F::EdInnerR1, general(model.getSample(0).R1));
-  MirrorText(&Mirrors::flowRes1, text(F::EdInnerR1));
-  MirrorThickness(&Mirrors::thickness1, text(F::EdInnerThickness));
+  const std::string separator = numbers::DecimalSeparator().toStdString();
+  for (const ParameterInfo& p : Parameters()) {
+    setText(p.id, QString::fromStdString(ShownText(p, model, conversion_, separator)));
+  }
+  // A text that did not change runs no change handler; the mirrors follow all the same (a
+  // thickness mirror carries the unit, which may have changed).
+  MirrorThickness(&Mirrors::lwThickness, text(Parameter::LightWallDepth));
+  MirrorText(&Mirrors::lwMass, text(Parameter::LightWallMass));
+  MirrorText(&Mirrors::flowRes2, text(Parameter::OuterFlowResistivity));
+  MirrorThickness(&Mirrors::thickness2, text(Parameter::OuterThickness));
+  MirrorText(&Mirrors::flowRes1, text(Parameter::InnerFlowResistivity));
+  MirrorThickness(&Mirrors::thickness1, text(Parameter::InnerThickness));
+  MirrorText(&Mirrors::cloth, text(Parameter::ClothFlowResistance));
 
   const TFacingParameter& f = model.getFacing();
-  setText(F::EdClothFRes, general(f.Cloth.FlowRes));
-  MirrorText(&Mirrors::cloth, text(F::EdClothFRes));
-
-  setText(F::TxtPanelMass, numbers::Fixed(f.ThePanel.MSurf * conversion_.SurfaceMassFactor, 1));
-  setText(F::EdSpan, numbers::Fixed(f.ThePanel.Span * conversion_.SpanFactor, 2));
-
-  setText(F::EdSlatDl, length(f.Slats.Dl));
-  setText(F::EdSlatd1, length(f.Slats.d1));
-  setText(F::EdSlatD2, length(f.Slats.D2 - f.Slats.d1));
-
-  setText(F::EdPerfDl, length(f.Perfs.Dl));
-  setText(F::EdPerfDiam, length(2 * f.Perfs.R));
-  setText(F::EdPerfD, length(f.Perfs.D));
-  setText(F::EdPerfd2, length(f.Perfs.d2));
   if (QAbstractButton* b = patternButtons_->button(static_cast<int>(f.Perfs.PerfPattern))) {
     b->setChecked(true);
   }
-
-  setText(F::EdslotDl, length(f.Slots.Dl));
-  setText(F::EdSlotDy2, length(f.Slots.Dy2));
-  setText(F::EdSlotdy1, length(f.Slots.dy1));
-  setText(F::EdSlotDmD, length(f.Slots.Dx2 - f.Slots.dx1));
-  setText(F::EdSlotdx1, length(f.Slots.dx1));
-
+  CBLWIsPorous_->setChecked(model.getLightWall().IsPorous);
   CBdoublelayers_->setChecked(model.getIsInfillDouble());
   CBPorousCloth_->setChecked(f.IsPorCloth);
   CBWallType_->setChecked(model.getIsLightWeight());

@@ -9,7 +9,8 @@
 #include <QTabWidget>
 #include <array>
 
-#include "driver/calculation.h"
+#include "model/orvik_model.h"
+#include "model/parameters.h"
 #include "model/units.h"
 
 class QButtonGroup;
@@ -22,6 +23,18 @@ class QToolButton;
 
 namespace orvik {
 
+// The three facing pages that show an open area.
+enum class OpenAreaLabel { Slats, Perforations, Slots };
+
+// The construction's choices that are not numbers: backing, layers, cloth, hole pattern.
+struct ConstructionChoices {
+  bool lightWall = false;
+  bool cavityInsulated = false;
+  bool twoLayers = false;
+  bool porousCloth = false;
+  int perfPattern = 0;  // item of the pattern group, -1 when none is chosen
+};
+
 class InputPages : public QTabWidget {
   Q_OBJECT
 
@@ -29,7 +42,8 @@ class InputPages : public QTabWidget {
   // The conversion state is read whenever lengths are shown or mirrored.
   InputPages(const ConversionState& conversion, QWidget* parent = nullptr);
 
-  // Model → controls.
+  // Model → controls: every field through the parameter table, the check boxes and the
+  // pattern, then the pictures, mirrors and visibility that follow from them.
   void DisplayModelData(const IOrvikModel& model);
   // Relabels the unit labels from the conversion state.
   void ChangeUnits();
@@ -37,10 +51,10 @@ class InputPages : public QTabWidget {
   // (after a language has set the captions and the font).
   void FitTabs();
 
-  QLineEdit* edit(InputField field) const { return edits_[static_cast<int>(field)]; }
-  QString text(InputField field) const;
-  void setText(InputField field, const QString& text);
-  bool checked(InputCheck check) const;
+  QLineEdit* edit(Parameter field) const { return edits_[static_cast<int>(field)]; }
+  QString text(Parameter field) const;
+  void setText(Parameter field, const QString& text);
+  ConstructionChoices choices() const;
   int perfPatternIndex() const;
   // The open-area label of a facing page.
   QLabel* openAreaLabel(OpenAreaLabel label) const;
@@ -96,12 +110,12 @@ class InputPages : public QTabWidget {
   void BuildPanelPage();
   Page MakePage(const QString& name, const QString& caption);
   void MakeMirrors(int index, const QString& prefix, bool withCloth);
-  QLineEdit* MakeEdit(QWidget* page, InputField field, const char* name, int x, int y, int width,
+  QLineEdit* MakeEdit(QWidget* page, Parameter field, const char* name, int x, int y, int width,
                       const QString& accessibleName);
   QLabel* MakeLabel(QWidget* page, const char* name, const QString& text, int x, int y,
                     int width = 60);
   // An edit in the facing column with its unit label beside it.
-  QLineEdit* MakeFacingRow(QWidget* page, InputField field, const char* name, const char* unitName,
+  QLineEdit* MakeFacingRow(QWidget* page, Parameter field, const char* name, const char* unitName,
                            const QString& unit, int y, const char* text,
                            const QString& accessibleName);
   QToolButton* MakeCalcButton(QWidget* page, const char* name, int x, int y, const QString& hint);
@@ -114,7 +128,7 @@ class InputPages : public QTabWidget {
   const ConversionState& conversion_;
   std::array<Page, 5> pages_;
   std::array<Mirrors, 4> mirrors_;
-  std::array<QLineEdit*, kInputFieldCount> edits_{};
+  std::array<QLineEdit*, kParameterCount> edits_{};
   QCheckBox* CBdoublelayers_ = nullptr;
   QCheckBox* CBPorousCloth_ = nullptr;
   QCheckBox* CBWallType_ = nullptr;

@@ -1,17 +1,14 @@
 // TfmOrvik, the main window: tool bar and menus, the construction input pages on the left,
-// the results on the right, the status bar. It owns the job header and the construction
-// model and runs the calculation on every trigger.
+// the results on the right, the status bar. It shows the document it is given and runs the
+// calculation on every trigger: the inputs are read into the document's model through the
+// binder, the document evaluates it, and the views follow the document's signals. The
+// commands of each family (files, comparison and reference) live in their own classes.
 #pragma once
 
 #include <QMainWindow>
-#include <array>
 #include <memory>
 
 #include "calc/panel_material.h"
-#include "driver/calculation.h"
-#include "model/job.h"
-#include "model/legacy_job_file.h"
-#include "model/orvik_model.h"
 
 class QAction;
 class QLabel;
@@ -21,6 +18,10 @@ class QToolButton;
 namespace orvik {
 
 struct AppContext;
+class CurveCommands;
+class Document;
+class FileCommands;
+class InputBinder;
 class InputPages;
 class ResultsView;
 class TfmSplash;
@@ -29,7 +30,7 @@ namespace i18n {
 class TDialogSetLanguage;
 }
 
-class TfmOrvik : public QMainWindow, private CalculationInputs {
+class TfmOrvik : public QMainWindow {
   Q_OBJECT
 
  public:
@@ -37,45 +38,42 @@ class TfmOrvik : public QMainWindow, private CalculationInputs {
     // The pauses of the first show, for a person to see the start-up window.
     int firstShowPauseMs = 500;
   };
-  TfmOrvik(AppContext& app, UserDialogs& dialogs, Options options, QWidget* parent = nullptr);
+  TfmOrvik(AppContext& app, Document& document, UserDialogs& dialogs, Options options,
+           QWidget* parent = nullptr);
   ~TfmOrvik() override;
 
   // The start-up window to close at the first show.
   void setSplash(TfmSplash* splash) { splash_ = splash; }
 
-  void Calculate();
+  // Reads the inputs into the document's model and evaluates it; true when the results are
+  // new. A field that is not a number or the complex division check stops it with the
+  // error box. Does nothing while a job file is being loaded.
+  bool Calculate();
   void ChangeUnits();
   // Model → input controls and the reference column of the spectral table.
   void DisplayModelData();
   void ShowModelName();
   void ShowRatingPanel();
   void FormActivate();
+  // Applies the stored language to every window of the program.
+  void ApplyLanguage();
 
-  // File commands.
-  void SBOpenClick();
-  void SBSaveClick();
-  void miSaveAsClick();
-  // Reads a job file of either kind; true when one of the readers finished.
-  bool OpenJobFile(const QString& fileName);
-  // Writes the job; true when the file was written.
-  bool SaveJobFile(const QString& fileName);
-  bool jobFileSaved() const { return JobFileSaved; }
-  const QString& saveTarget() const { return saveTarget_; }
+  // While set, Calculate does nothing (a job file is being loaded).
+  void setUpdatingFromCode(bool on) { fUpdatingFromCode = on; }
+  // The file panel of the status bar.
+  QString fileStatus() const;
+  void setFileStatus(const QString& text);
 
-  void SetComparison();
-  void ClearComparison();
-  void SetReference();
-  void ClearReference();
-  void ClearReferenceFig();
-
-  IOrvikModel& model() { return *fModel; }
-  TJob& header() { return fHeader; }
+  AppContext& app() const { return app_; }
+  Document& document() const { return document_; }
+  UserDialogs& dialogs() const { return dialogs_; }
   InputPages* inputPages() const { return inputs_; }
   ResultsView* resultsView() const { return results_; }
+  FileCommands& files() const { return *files_; }
+  CurveCommands& curves() const { return *curves_; }
+  QToolButton* toolButton(const char* name) const;
   const PanelMaterialList& panelMaterials() const { return PanelMaterials; }
   const PanelMaterialList& lightWallMaterials() const { return LWPanelMaterials; }
-  // The windows a language is applied to.
-  QList<QWidget*> languageWindows() const;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -83,15 +81,6 @@ class TfmOrvik : public QMainWindow, private CalculationInputs {
   bool event(QEvent* event) override;
 
  private:
-  // CalculationInputs: the driver reads the window through these.
-  std::string text(InputField field) override;
-  void setText(InputField field, const std::string& text) override;
-  bool checked(InputCheck check) override;
-  int perfPatternIndex() override;
-  std::optional<std::string> askForValue(InputField field, const std::string& defaultText) override;
-  void showOpenArea(OpenAreaLabel label, double fraction) override;
-  std::string decimalSeparator() override;
-
   void FormCreate();
   void FormShow();
   void BuildToolBar();
@@ -101,32 +90,25 @@ class TfmOrvik : public QMainWindow, private CalculationInputs {
   QAction* MenuItem(QMenu* menu, const char* name, const QString& text,
                     const QKeySequence& shortcut = {});
   void LoadMaterialLists();
-  void ControlComparison();
-  void ControlReference();
   void ToggleCriterion();
   void SetLanguageCommand();
-  void SaveJobFileAs();
-  void AfterLegacyRead(const LegacyJobResult& legacy);
-  void ApplyLanguage();
   void Pause(int milliseconds);
 
   AppContext& app_;
+  Document& document_;
   UserDialogs& dialogs_;
   Options options_;
-  TJob fHeader;
-  std::shared_ptr<IOrvikModel> fModel;
   bool fUpdatingFromCode = false;
-  bool JobFileSaved = false;
   bool shown_ = false;
-  QString saveTarget_;  // the file a Save writes to, as the save dialog holds it
   PanelMaterialList PanelMaterials;
   PanelMaterialList LWPanelMaterials;
 
   InputPages* inputs_ = nullptr;
   ResultsView* results_ = nullptr;
+  std::unique_ptr<InputBinder> binder_;
+  std::unique_ptr<FileCommands> files_;
+  std::unique_ptr<CurveCommands> curves_;
   QToolButton* SBNRC_Aw_ = nullptr;
-  QToolButton* SBSetComp_ = nullptr;
-  QToolButton* SBSetRef_ = nullptr;
   QLabel* statusModel_ = nullptr;
   QLabel* statusFile_ = nullptr;
   TfmSplash* splash_ = nullptr;

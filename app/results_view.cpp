@@ -18,6 +18,7 @@
 
 #include "app/artwork.h"
 #include "app/charts.h"
+#include "app/document.h"
 #include "app/qt_numbers.h"
 #include "calc/bands.h"
 #include "i18n/localised_texts.h"
@@ -27,7 +28,7 @@ namespace orvik {
 namespace {
 
 const QColor kMaroon(128, 0, 0);
-constexpr int kBandRows = 21;  // 50 Hz to 5 kHz
+constexpr int kBandRows = kFileBands.size();
 
 QFont ArialPixels(int pixels) {
   QFont font(QStringLiteral("Arial"));
@@ -279,28 +280,49 @@ void ResultsView::MarkStale() {
 }
 
 QString ResultsView::refCell(int band) const {
-  if (band >= 25) return refBeyondTable_[band - 25];
-  return thirdOctTable_->item(band - 4, 3)->text();
+  if (!kFileBands.contains(band)) return refBeyondTable_[band - kFileBands.last - 1];
+  return thirdOctTable_->item(band - kFileBands.first, 3)->text();
 }
 
 void ResultsView::setRefCell(int band, const QString& text) {
-  if (band >= 25) {
-    refBeyondTable_[band - 25] = text;
+  if (!kFileBands.contains(band)) {
+    refBeyondTable_[band - kFileBands.last - 1] = text;
   } else {
-    thirdOctTable_->item(band - 4, 3)->setText(text);
+    thirdOctTable_->item(band - kFileBands.first, 3)->setText(text);
   }
 }
 
-void ResultsView::Present(const CalculationResults& r, const IOrvikModel& model) {
-  // 1. Octave table.
+namespace {
+
+// A spectrum's values over the chart's bands.
+AbsorptionChart::Values ChartValues(const spectrum& s) {
+  AbsorptionChart::Values values{};
+  for (int band : kScreenBands) values[band - kScreenBands.first] = s[band];
+  return values;
+}
+
+std::optional<AbsorptionChart::Values> ChartValues(const std::optional<spectrum>& s) {
+  if (!s) return std::nullopt;
+  return ChartValues(*s);
+}
+
+}  // namespace
+
+void ResultsView::Present(const Document& document) {
+  Present(document.results(), Curves{document.model().getShowAlphaNormal(), document.comparison(),
+                                     document.reference()});
+}
+
+void ResultsView::Present(const CalculationResults& r, const Curves& shown) {
+  // Octave table.
   static const char* const octaveLabels[11] = {"16",  "31.5", "63",  "125", "250", "500",
                                                " 1k", " 2k",  " 4k", " 8k", "16k"};
   octTable_->item(1, 0)->setText(QStringLiteral("\u03b1"));
-  for (int j = 3; j <= 9; ++j) {
+  for (int j : kCalculatedOctaves) {
     octTable_->item(1, j - 2)->setText(numbers::Fixed(r.OctaveRounded[j], 2));
     octTable_->item(0, j - 2)->setText(QString::fromLatin1(octaveLabels[j]));
   }
-  // 2.–4. Rating panel.
+  // Rating panel.
   lbNRC_->setText(QStringLiteral("NRC ") + numbers::Fixed(r.NRCValue, 2));
   QString aw = numbers::FixedPrecision(r.AlphaWValue, 4, 2);
   if (!r.ShapeIndicator.empty()) {
@@ -309,9 +331,9 @@ void ResultsView::Present(const CalculationResults& r, const IOrvikModel& model)
   lbAw_->setText(aw);
   label17_->setText(i18n::Texts().LangClass + QChar::fromLatin1(r.AbsorptionClass));
 
-  // 5. Spectral table; bands beyond 5 kHz have no rows to show.
-  for (int k = 4; k <= 24; ++k) {
-    const int row = k - 4;
+  // Spectral table; bands beyond 5 kHz have no rows to show.
+  for (int k : kFileBands) {
+    const int row = k - kFileBands.first;
     const auto cell = [&](int column, double value, int decimals) {
       thirdOctTable_->item(row, column)->setText(numbers::Cell(value, decimals));
     };
@@ -325,33 +347,27 @@ void ResultsView::Present(const CalculationResults& r, const IOrvikModel& model)
     cell(8, r.LayerTL[k], 2);
   }
 
-  // 6. Absorption chart.
+  // Absorption chart.
   AbsorptionChart::Curves curves;
-  for (int l = 0; l < 24; ++l) {
-    const int band = l + 4;
-    curves.random[l] = r.AlphaRandom[band];
-    curves.normal[l] = r.AlphaNormal[band];
-    curves.comparison[l] = r.AlphaComparison[band];
-    curves.reference[l] = model.getAlphaRef(band);
-  }
-  curves.showNormal = model.getShowAlphaNormal();
-  curves.showReference = model.getShowAlphaRef();
+  curves.random = ChartValues(r.AlphaRandom);
+  if (shown.showNormal) curves.normal = ChartValues(r.AlphaNormal);
+  curves.comparison = ChartValues(shown.comparison);
+  curves.reference = ChartValues(shown.reference);
   chart1_->setCurves(curves);
 
-  // 7.–8. Impedance chart: a square window whose top edge follows the largest real part.
+  // Impedance chart: a square window whose top edge follows the largest real part.
   const Cpx_Spectrum& z = r.SurfaceImpedance;
   const double topRe = std::clamp(z[MaxRealIndex(z)].Real, 10.0, 30.0);
   const double topIm = std::clamp(z[MaxImagIndex(z)].Imaginary, 10.0, 30.0);
   const double span = std::max(topIm, topRe + 10);
   std::vector<QPointF> points;
   QStringList labels;
-  for (int k = 4; k <= 27; ++k) {
+  for (int k : kScreenBands) {
     points.emplace_back(z[k].Real, z[k].Imaginary);
     labels.append(numbers::Fixed(ThirdOctaveFrequencies[k], 0));
   }
   chart2_->setImpedance(points, labels, span, topRe - span, topRe);
 
-  // 9.
   chart1_->setVisible(true);
   chart2_->setVisible(true);
 }

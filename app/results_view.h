@@ -5,10 +5,11 @@
 
 #include <QWidget>
 #include <array>
+#include <optional>
 
 #include "driver/calculation_results.h"
+
 #include "model/job.h"
-#include "model/orvik_model.h"
 #include "model/orvik_types.h"
 
 class QFrame;
@@ -22,6 +23,7 @@ class QToolButton;
 namespace orvik {
 
 class AbsorptionChart;
+class Document;
 class ImpedanceChart;
 
 class ResultsView : public QWidget {
@@ -30,15 +32,24 @@ class ResultsView : public QWidget {
  public:
   explicit ResultsView(QWidget* parent = nullptr);
 
-  // Presentation of a completed calculation.
-  void Present(const CalculationResults& r, const IOrvikModel& model);
+  // The curves drawn beside the random-incidence absorption.
+  struct Curves {
+    bool showNormal = false;
+    std::optional<spectrum> comparison;
+    std::optional<spectrum> reference;
+  };
+  // Presentation of a completed calculation: octave table, rating panel, spectral table and
+  // both charts, which are then shown.
+  void Present(const CalculationResults& results, const Curves& curves);
+  // The same for the document's results and curves.
+  void Present(const Document& document);
   // Stale results: the octave values emptied and both charts hidden.
   void MarkStale();
   // The panel of the criterion, NRC (crASTM) or αw (crISO).
   void ShowRatingPanel(criteria criterion);
 
-  // The Ref column of the spectral table, by band index 4..27 (bands 25..27 are kept
-  // beyond the rows the table shows).
+  // The Ref column of the spectral table, by band index of kScreenBands (the bands beyond
+  // kFileBands have no rows; their texts are kept beside the table).
   QString refCell(int band) const;
   void setRefCell(int band, const QString& text);
 

@@ -6,6 +6,7 @@
 
 #include "app/app_context.h"
 #include "app/artwork.h"
+#include "app/document.h"
 #include "app/main_window.h"
 #include "app/splash_window.h"
 #include "app/user_dialogs.h"
@@ -21,6 +22,7 @@ int RunOrvik(int argc, char** argv) {
   QtUserDialogs dialogs;
 
   std::unique_ptr<AppContext> app;
+  std::unique_ptr<Document> document;
   std::unique_ptr<TfmOrvik> window;
   try {
     app = std::make_unique<AppContext>();
@@ -35,7 +37,8 @@ int RunOrvik(int argc, char** argv) {
       dialogs.errorBox(nullptr, QString::fromStdString(e.what()));
     }
     QApplication::processEvents();
-    window = std::make_unique<TfmOrvik>(*app, dialogs, TfmOrvik::Options{});
+    document = std::make_unique<Document>();
+    window = std::make_unique<TfmOrvik>(*app, *document, dialogs, TfmOrvik::Options{});
     window->setSplash(splash);
   } catch (const std::exception& e) {
     dialogs.errorBox(nullptr, QString::fromStdString(e.what()));

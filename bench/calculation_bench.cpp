@@ -13,7 +13,7 @@ void FullCalculation(benchmark::State& state) {
   model.setIsLightWeight(state.range(1) != 0);
   CalculationResults results;
   for (auto _ : state) {
-    CalculateModel(model, results);
+    Evaluate(model, results);
     benchmark::DoNotOptimize(results);
   }
 }
@@ -35,7 +35,7 @@ void PorousModel(benchmark::State& state) {
   model.setAbsorberModel(TAbsorberModel(state.range(0)));
   CalculationResults results;
   for (auto _ : state) {
-    CalculateModel(model, results);
+    Evaluate(model, results);
     benchmark::DoNotOptimize(results);
   }
 }

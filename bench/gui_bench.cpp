@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "app/app_context.h"
+#include "app/document.h"
 #include "app/main_window.h"
 #include "app/user_dialogs.h"
 
@@ -16,7 +17,8 @@ namespace {
 void CalculateAndPresent(benchmark::State& state) {
   QtUserDialogs dialogs;
   AppContext app;
-  TfmOrvik window(app, dialogs, TfmOrvik::Options{0});
+  Document document;
+  TfmOrvik window(app, document, dialogs, TfmOrvik::Options{0});
   window.show();
   QApplication::processEvents();
   window.FormActivate();

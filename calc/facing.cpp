@@ -26,7 +26,7 @@ double SlitEndCorrection(double w, double p) {
 void ChannelFacing(double k, double openArea, double endCorrection, double length,
                    const TModelParameters& Sample, Cpx_Spectrum& Zn) {
   const double sigma = Sample.R1;
-  for (int i = kFirstComputedBand; i <= kLastBand; ++i) {
+  for (int i : kCalculatedBands) {
     const double f = ThirdOctaveFrequencies[i];
     const TComplex r = TComplex::From(k * sigma, f * 7.414158662471912);
     const TComplex e = openArea * Zn[i] + endCorrection * r / 404.74;
@@ -69,23 +69,27 @@ void TPerfDimensions::init(double Dli, double Ri, double Di, double d2i) {
   PerfPattern = PPerfPattern::Square;
 }
 
-void TPerfDimensions::CalcOpenArea() {
+double TPerfDimensions::OpenArea() const {
   switch (PerfPattern) {
     case PPerfPattern::Square:
-      OpenAreaFraction = kPi * R * R / (D * D);
-      break;
+      return kPi * R * R / (D * D);
     case PPerfPattern::DiamondSquare:
-      OpenAreaFraction = 2 * kPi * R * R / (D * D);
-      break;
+      return 2 * kPi * R * R / (D * D);
     case PPerfPattern::DiamondRectangle:
-      OpenAreaFraction = 2 * kPi * R * R / (D * d2);
-      break;
+      return 2 * kPi * R * R / (D * d2);
   }
+  return OpenAreaFraction;
 }
 
 void TPerfDimensions::Impedance(const TModelParameters& Sample, Cpx_Spectrum& Zn) {
   CalcEndCorrection();
   ChannelFacing(2, OpenAreaFraction, EndCorrection, Dl, Sample, Zn);
+}
+
+void TFacingParameter::DeriveOpenAreas() {
+  Slats.OpenAreaFraction = Slats.OpenArea();
+  Perfs.CalcOpenArea();
+  Slots.OpenAreaFraction = Slots.OpenArea();
 }
 
 void TFacingParameter::init() {
@@ -100,7 +104,7 @@ void TFacingParameter::Impedance(PFacingType FacType, const TModelParameters& Sa
                                  Cpx_Spectrum& Zn) {
   FacingType = FacType;
   if (IsPorCloth && FacingType != PFacingType::MPanel) {
-    for (int i = kFirstComputedBand; i <= kLastBand; ++i) Zn[i] = Zn[i] + Cloth.FlowRes / 404.74;
+    for (int i : kCalculatedBands) Zn[i] = Zn[i] + Cloth.FlowRes / 404.74;
   }
   switch (FacingType) {
     case PFacingType::Slat:

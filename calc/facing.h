@@ -31,8 +31,10 @@ struct TSlatDimensions {
     Dl = Dli;
     d1 = d1i;
     D2 = D2i;
-    OpenAreaFraction = d1i / D2i;
+    OpenAreaFraction = OpenArea();
   }
+  // The open-area fraction of these dimensions: gap ÷ pitch.
+  double OpenArea() const { return d1 / D2; }
   void CalcEndCorrection();
   void Impedance(const TModelParameters& Sample, Cpx_Spectrum& Zn);
 };
@@ -52,8 +54,10 @@ struct TSlotDimensions {
     Dx2 = Dx2i;
     dy1 = dy1i;
     Dy2 = Dy2i;
-    OpenAreaFraction = dx1i * dy1i / (Dx2i * Dy2i);
+    OpenAreaFraction = OpenArea();
   }
+  // The open-area fraction of these dimensions: slot area ÷ the area of one pitch cell.
+  double OpenArea() const { return dx1 * dy1 / (Dx2 * Dy2); }
   void CalcEndCorrection();
   void Impedance(const TModelParameters& Sample, Cpx_Spectrum& Zn);
 };
@@ -68,7 +72,11 @@ struct TPerfDimensions {
   PPerfPattern PerfPattern = PPerfPattern::Square;
 
   void init(double Dli, double Ri, double Di, double d2i);
-  void CalcOpenArea();
+  // The open-area fraction of these dimensions and pattern; for a pattern outside the three,
+  // the fraction held.
+  double OpenArea() const;
+  // OpenAreaFraction := OpenArea().
+  void CalcOpenArea() { OpenAreaFraction = OpenArea(); }
   void CalcEndCorrection() { EndCorrection = 0.8 * R; }
   void Impedance(const TModelParameters& Sample, Cpx_Spectrum& Zn);
 };
@@ -90,6 +98,8 @@ struct TFacingParameter {
   // Zn holds the impedance behind the facing on entry and the faced impedance on return.
   // Sample is the porous layer directly behind the facing.
   void Impedance(PFacingType FacType, const TModelParameters& Sample, Cpx_Spectrum& Zn);
+  // Sets the open-area fractions of the slats, perforations and slots from their dimensions.
+  void DeriveOpenAreas();
 };
 
 }  // namespace orvik

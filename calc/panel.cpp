@@ -7,7 +7,7 @@ namespace orvik {
 
 void TAPanel::Impedance(Cpx_Spectrum& Zn) const {
   const double C = Span * Span * Span / EI / 49;  // compliance of the board over its span
-  for (int i = kFirstComputedBand; i <= kLastBand; ++i) {
+  for (int i : kCalculatedBands) {
     const double omega = 2 * std::numbers::pi * ThirdOctaveFrequencies[i];
     const TComplex stiffness = TComplex::From(0, -1 / (omega * C) / 404.74);
     if (MaterialType == MatType::Isotropic) {

@@ -56,7 +56,7 @@ TComplex StinsonBulkModulus(const TModelParameters& p, double omega) {
 }  // namespace
 
 void AllardChampouxModel(const TModelParameters& Sample, Cpx_Spectrum& Zc, Cpx_Spectrum& Gamma) {
-  for (int i = kFirstComputedBand; i <= kLastBand; ++i) {
+  for (int i : kCalculatedBands) {
     const double X = FrequencyParameter(i, Sample.R1);
     const double X2 = X * X;
     const TComplex rho = 1.2 + Sqrt(TComplex::From(-0.0364 / X2, -0.1144 / X));
@@ -67,7 +67,7 @@ void AllardChampouxModel(const TModelParameters& Sample, Cpx_Spectrum& Zc, Cpx_S
 }
 
 void DelanyBazleyModel(const TModelParameters& Sample, Cpx_Spectrum& Zc, Cpx_Spectrum& Gamma) {
-  for (int i = kFirstComputedBand; i <= kLastBand; ++i) {
+  for (int i : kCalculatedBands) {
     const double omega = Omega(i);
     const double X = FrequencyParameter(i, Sample.R1);
     if (X >= 0.01) {
@@ -81,7 +81,7 @@ void DelanyBazleyModel(const TModelParameters& Sample, Cpx_Spectrum& Zc, Cpx_Spe
 }
 
 void MechelModel(const TModelParameters& Sample, Cpx_Spectrum& Zc, Cpx_Spectrum& Gamma) {
-  for (int i = kFirstComputedBand; i <= kLastBand; ++i) {
+  for (int i : kCalculatedBands) {
     const double omega = Omega(i);
     const double X = FrequencyParameter(i, Sample.R1);
     TComplex z, g;
@@ -98,7 +98,7 @@ void MechelModel(const TModelParameters& Sample, Cpx_Spectrum& Zc, Cpx_Spectrum&
 }
 
 void DunnDaveyModel(const TModelParameters& Sample, Cpx_Spectrum& Zc, Cpx_Spectrum& Gamma) {
-  for (int i = kFirstComputedBand; i <= kLastBand; ++i) {
+  for (int i : kCalculatedBands) {
     const double X = FrequencyParameter(i, Sample.R1);
     Gamma[i] =
         (Omega(i) / 343) * TComplex::From(0.168 * Power(X, -0.715), 1 + 0.136 * Power(X, -0.491));
@@ -107,7 +107,7 @@ void DunnDaveyModel(const TModelParameters& Sample, Cpx_Spectrum& Zc, Cpx_Spectr
 }
 
 void StinsonChampouxModel(const TModelParameters& Sample, Cpx_Spectrum& Zc, Cpx_Spectrum& Gamma) {
-  for (int i = kFirstComputedBand; i <= kLastBand; ++i) {
+  for (int i : kCalculatedBands) {
     const double omega = Omega(i);
     const TComplex rho = StinsonDensity(Sample, omega);
     const TComplex K = StinsonBulkModulus(Sample, omega);
@@ -117,7 +117,7 @@ void StinsonChampouxModel(const TModelParameters& Sample, Cpx_Spectrum& Zc, Cpx_
 
 void BeranekModel(const TModelParameters& Sample, Cpx_Spectrum& Zc, Cpx_Spectrum& Gamma) {
   const TModelParameters& p = Sample;
-  for (int i = kFirstComputedBand; i <= kLastBand; ++i) {
+  for (int i : kCalculatedBands) {
     const double omega = Omega(i);
     const double u = p.R1 * 1.2 / 2000 / omega;
     const double u2 = u * u;
@@ -131,7 +131,7 @@ void BeranekModel(const TModelParameters& Sample, Cpx_Spectrum& Zc, Cpx_Spectrum
 
 void RayleighModel(const TModelParameters& Sample, Cpx_Spectrum& Zc, Cpx_Spectrum& Gamma) {
   const TComplex K = TComplex::From(kKAdiabatic, 1);
-  for (int i = kFirstComputedBand; i <= kLastBand; ++i) {
+  for (int i : kCalculatedBands) {
     const double X = FrequencyParameter(i, Sample.R1);
     const TComplex rho = 1.22 * TComplex::From(1, -(1 / (2 * kPi * X)));
     FromDensityAndModulus(Sample, Omega(i), rho, K, Zc[i], Gamma[i]);
@@ -142,7 +142,7 @@ void AllardChampouxModifiedModel(const TModelParameters& Sample, Cpx_Spectrum& Z
                                  Cpx_Spectrum& Gamma) {
   const TModelParameters& p = Sample;
   const double S2 = p.S * p.S;
-  for (int i = kFirstComputedBand; i <= kLastBand; ++i) {
+  for (int i : kCalculatedBands) {
     const double X = FrequencyParameter(i, p.R1);
     const TComplex G1 = Sqrt(TComplex::From(1, X * kPi * p.Tort / S2 / p.Poros));
     const TComplex rho =
@@ -156,7 +156,7 @@ void AllardChampouxModifiedModel(const TModelParameters& Sample, Cpx_Spectrum& Z
 
 void WassiliefModel(const TModelParameters& Sample, Cpx_Spectrum& Zc, Cpx_Spectrum& Gamma) {
   const TModelParameters& p = Sample;
-  for (int i = kFirstComputedBand; i <= kLastBand; ++i) {
+  for (int i : kCalculatedBands) {
     const double X = FrequencyParameter(i, p.R1);
     const double lambda = std::sqrt(X * 18.84955592153876 * p.Tort / p.Poros);
     const TComplex z = TComplex::From(0.7071 * lambda, 0.7071 * lambda);

@@ -114,7 +114,7 @@ double DiffuseIntegral(const TComplex& Zn, double ka) {
 
 void SizeWeightBump(int p, double (&W)[kBandCount]) {
   const double c = std::max(4.0, 1.75 * p - 14.5);
-  for (int i = kFirstComputedBand; i <= kLastBand; ++i) {
+  for (int i : kCalculatedBands) {
     const double u = (i - p) / c;
     W[i] += std::exp(-0.5 * (u * u));
   }
@@ -130,8 +130,8 @@ TComplex RadiationImpedance(double theta, double ka) {
 }
 
 int PeakReactanceBand(const Cpx_Spectrum& Z) {
-  int p = 1;
-  for (int i = 2; i <= kLastBand; ++i) {
+  int p = kCalculatedBands.first;
+  for (int i = kCalculatedBands.first + 1; i <= kCalculatedBands.last; ++i) {
     if (std::fabs(Z[i].Imaginary) > std::fabs(Z[p].Imaginary)) p = i;
   }
   return p;
@@ -144,7 +144,7 @@ void RandomAbsorption(bool IsLightWeight, bool IsPanel, const Cpx_Spectrum& Zn,
   if (IsLightWeight) SizeWeightBump(PeakReactanceBand(ZWall), W);
   if (IsPanel) SizeWeightBump(PeakReactanceBand(Zn), W);
 
-  for (int e = kFirstComputedBand; e <= kLastBand; ++e) {
+  for (int e : kCalculatedBands) {
     const double a = W[e] * Lx;
     const double b = W[e] * Ly;
     const double L = a * 2 * b / (a + b);

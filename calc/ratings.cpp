@@ -66,7 +66,7 @@ void OctSpectra::AlphaW_Evaluate(double& Aw, std::string& ShapeIndicator, char& 
 }
 
 void OctaveAverages(const spectrum& AlphaR, OctSpectra& Spectra) {
-  for (int i = 3; i <= 9; ++i) {
+  for (int i : kCalculatedOctaves) {
     Spectra.level[i] = (AlphaR[3 * i - 2] + AlphaR[3 * i - 1] + AlphaR[3 * i]) / 3;
   }
 }

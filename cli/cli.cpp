@@ -3,6 +3,7 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <map>
 #include <optional>
 
 #include "calc/errors.h"
@@ -10,13 +11,13 @@
 #include "driver/job_io.h"
 #include "model/atomic_file.h"
 #include "model/orvik_state.h"
-#include "result_formats.h"
+#include "output/result_formats.h"
 
 namespace orvik {
 namespace {
 
 struct Options {
-  std::string format = "text";
+  OutputFormat format = OutputFormat::Text;
   std::string save;
   std::vector<std::string> files;
 };
@@ -61,7 +62,7 @@ class Run {
     CalculationResults results;
     bool computed = true;
     try {
-      CalculateModel(model, results);
+      Evaluate(model, results);
     } catch (const DivisionByZero& error) {
       Fail(file, std::string("calculation stopped: ") + error.what(), kExitCalculation);
       computed = false;
@@ -70,17 +71,14 @@ class Run {
     if (!options_.save.empty()) Save(file, job, model);
   }
 
+  // Text and CSV blocks of several constructions are separated by an empty line; JSON has
+  // one object per line.
   void Print(const std::optional<std::string>& file, const IOrvikModel& model,
              const CalculationResults& results) {
-    if (options_.format == "json") {
-      WriteJson(out_, file, results);
-    } else if (options_.format == "csv") {
-      if (printed_) out_ << '\n';
-      WriteCsv(out_, results);
-    } else {
-      if (printed_) out_ << '\n';
-      WriteText(out_, file, model, results);
-    }
+    buffer_.clear();
+    if (printed_ && options_.format != OutputFormat::Json) buffer_ += '\n';
+    AppendResults(buffer_, options_.format, file, model, results);
+    out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
     printed_ = true;
   }
 
@@ -99,6 +97,7 @@ class Run {
   TOrvikState state_;
   int status_ = kExitOk;
   bool printed_ = false;
+  std::string buffer_;
 };
 
 }  // namespace
@@ -109,9 +108,10 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
       "or each job file in turn.",
       "orvik-calc"};
   Options options;
-  app.add_option("--format", options.format, "Output format")
-      ->check(CLI::IsMember({"text", "csv", "json"}))
-      ->capture_default_str();
+  const std::map<std::string, OutputFormat> formats = {
+      {"text", OutputFormat::Text}, {"csv", OutputFormat::Csv}, {"json", OutputFormat::Json}};
+  app.add_option("--format", options.format, "Output format: text (the default), csv or json")
+      ->transform(CLI::CheckedTransformer(formats));
   app.add_option("--save", options.save,
                  "Write the computed construction (one job file or the default) to FILE as a "
                  "job file")

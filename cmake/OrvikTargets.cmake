@@ -23,10 +23,19 @@ function(orvik_target_settings target)
   endif()
 endfunction()
 
-# A library of one layer; its sources name their headers from the repository root
-# ("calc/complex.h").
+# A library of one layer, named after its folder. Sources name headers from the repository
+# root ("calc/complex.h"), but a library sees only its own folder and the folders of the
+# libraries it links: each layer gets an include directory of its own in the build tree
+# that holds a link to its folder alone. An include of a layer above (or beside) fails to
+# build.
 function(orvik_library target)
   add_library(${target} STATIC ${ARGN})
-  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+  get_filename_component(layer ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  set(include_dir ${PROJECT_BINARY_DIR}/layers/${layer})
+  file(MAKE_DIRECTORY ${include_dir})
+  if(NOT EXISTS ${include_dir}/${layer})
+    file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${include_dir}/${layer} SYMBOLIC)
+  endif()
+  target_include_directories(${target} PUBLIC ${include_dir})
   orvik_target_settings(${target})
 endfunction()

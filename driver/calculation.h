@@ -1,93 +1,35 @@
-// The calculation driver: turns the construction into results. Reading the inputs (step A)
-// goes through CalculationInputs, so the window, a test or any other source can supply
-// them; the rest works on the model and the results only.
+// Evaluation of a construction: the porous layers, the backing, the layers in front of it,
+// the facing, the spectra, the octave values and the ratings. The construction comes in as
+// a constant model and the results go out; nothing else is read or written, so any number
+// of constructions can be evaluated side by side, with or without a window.
 #pragma once
-
-#include <optional>
-#include <string>
 
 #include "calculation_results.h"
 #include "model/orvik_model.h"
-#include "model/units.h"
 
 namespace orvik {
-
-// Numeric inputs, named as the window names its edits.
-enum class InputField {
-  EdLWThickness,
-  EdLWMass,
-  EdInnerThickness,
-  EdInnerR1,
-  EdThickness,
-  TxtR1,
-  EdClothFRes,
-  TxtPanelMass,
-  EdSpan,
-  EdSlatDl,
-  EdSlatd1,
-  EdSlatD2,
-  EdPerfDl,
-  EdPerfDiam,
-  EdPerfD,
-  EdPerfd2,
-  EdslotDl,
-  EdSlotDy2,
-  EdSlotdy1,
-  EdSlotDmD,
-  EdSlotdx1,
-};
-inline constexpr int kInputFieldCount = 21;
-
-enum class InputCheck { CBLWIsPorous, CBPorousCloth, CBWallType, CBdoublelayers };
-enum class OpenAreaLabel { Slats, Perforations, Slots };
-
-// What the driver needs of the window.
-class CalculationInputs {
- public:
-  virtual ~CalculationInputs() = default;
-  virtual std::string text(InputField field) = 0;
-  // Writes an answer into the edit (which runs the edit's change handler).
-  virtual void setText(InputField field, const std::string& text) = 0;
-  virtual bool checked(InputCheck check) = 0;
-  virtual int perfPatternIndex() = 0;
-  // Asks for a value for an empty essential field; nothing when the user cancels.
-  virtual std::optional<std::string> askForValue(InputField field,
-                                                 const std::string& defaultText) = 0;
-  virtual void showOpenArea(OpenAreaLabel label, double fraction) = 0;
-  // The user's decimal separator.
-  virtual std::string decimalSeparator() = 0;
-};
-
-// Step A: every input into the model, lengths divided by the unit factors. Raises
-// ConversionError for a text that is not a number; what was read before stays.
-struct BackingChoices {
-  bool lightWeight = false;
-  bool doubleInfill = false;
-};
-BackingChoices ReadInputs(CalculationInputs& inputs, IOrvikModel& model,
-                          const ConversionState& conversion);
 
 // The facing type that belongs to an absorber type.
 PFacingType FacingTypeOf(TAbsorber absorber);
 
-// The open-area fractions the facings need, from the model's dimensions.
-void DeriveOpenAreas(TFacingParameter& facing);
+// The size of the test specimen whose random-incidence absorption is computed, as measured
+// in a reverberation room (m).
+struct SpecimenSize {
+  double width = 3.6;
+  double length = 3.6;
+};
 
-// Steps B to E on the model: porous layers, backing, layers, facing, spectra, octave values
-// and ratings. Raises DivisionByZero; results written before the error stay. Allocates
-// nothing.
-void CalculateConstruction(IOrvikModel& model, BackingChoices choices, CalculationResults& results);
-
-// Steps A to E.
-void Calculate(CalculationInputs& inputs, IOrvikModel& model, const ConversionState& conversion,
-               CalculationResults& results);
-
-// The whole calculation from the model alone: derived open areas, then steps B to E with
-// the model's own backing and layer choices.
-void CalculateModel(IOrvikModel& model, CalculationResults& results);
-
-// "Open Area 6.3%": the caption, a blank and the percentage with one decimal.
-std::string OpenAreaText(const std::string& caption, double fraction,
-                         const std::string& decimalSeparator);
+// Fills `results` for `model`, in this order: characteristic impedance and propagation
+// constant of both porous layers (the outer one first, computed with one layer too); the
+// surface impedance from the backing (rigid, or the light wall with its cavity) through
+// the inner layer, the outer layer when there are two, and the facing with its cloth; the
+// admittance, the inner layer's transmission loss, the normal- and random-incidence
+// absorption; the octave means, rounded octave values, NRC and αw with shape indicators and
+// class. The open-area fractions are taken from the facing's dimensions, never from values
+// held in the model.
+//
+// Raises DivisionByZero when the complex division check stops the calculation; the result
+// fields written before it keep their new values. Allocates nothing.
+void Evaluate(const IOrvikModel& model, CalculationResults& results, SpecimenSize specimen = {});
 
 }  // namespace orvik

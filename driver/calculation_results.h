@@ -1,5 +1,5 @@
-// CalculationResults: the complete result set of the last calculation, read by the display,
-// the report, the clipboard and the command-line tool.
+// CalculationResults: the complete result set of one evaluated construction, read by the
+// display, the report, the clipboard and the command-line tool.
 #pragma once
 
 #include <string>
@@ -14,16 +14,15 @@ struct CalculationResults {
   Cpx_Spectrum ZcInner{};     // the same for the inner layer (sample 0)
   Cpx_Spectrum GammaInner{};
   Cpx_Spectrum SurfaceImpedance{};  // normalised surface impedance of the construction
-  Cpx_Spectrum Admittance{};        // 1/SurfaceImpedance, bands 4 to 24 only
+  Cpx_Spectrum Admittance{};        // 1/SurfaceImpedance, kFileBands only
   spectrum LayerTL{};               // transmission loss of the inner layer, dB
   spectrum AlphaNormal{};
   spectrum AlphaRandom{};
-  OctSpectrum OctaveRounded{};  // octave absorption rounded to 0.05, indexes 1 to 9
+  OctSpectrum OctaveRounded{};  // octave absorption rounded to 0.05, kCalculatedOctaves
   double NRCValue = 0;
   double AlphaWValue = 0;
   char AbsorptionClass = 0;
   std::string ShapeIndicator;  // "" or letters of "LMH"
-  spectrum AlphaComparison{};  // frozen comparison curve; 10 in bands 4 to 27 means none
 };
 
 }  // namespace orvik

@@ -22,7 +22,7 @@ const auto kTime = std::chrono::system_clock::time_point{};
 void Compute(orvik::IOrvikModel& model) {
   orvik::CalculationResults results;
   try {
-    orvik::CalculateModel(model, results);
+    orvik::Evaluate(model, results);
   } catch (const orvik::DivisionByZero&) {
   }
 }

@@ -38,7 +38,7 @@ std::vector<std::string> Lines(const std::string& text) {
 CalculationResults DefaultResults() {
   TOrvikModel model;
   CalculationResults r;
-  CalculateModel(model, r);
+  Evaluate(model, r);
   return r;
 }
 

@@ -48,7 +48,7 @@ TEST_P(NoAllocation, FullCalculation) {
   model.getFacing().IsPorCloth = true;
   CalculationResults results;
   const long before = g_allocations.load();
-  CalculateModel(model, results);
+  Evaluate(model, results);
   EXPECT_EQ(g_allocations.load() - before, 0);
 }
 

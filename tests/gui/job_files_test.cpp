@@ -67,7 +67,7 @@ class JobFiles : public WindowTest {
 
   void open(const QString& path) {
     dialogs.fileAnswers.push_back(path);
-    window->SBOpenClick();
+    window->files().SBOpenClick();
   }
 
  private:
@@ -94,33 +94,33 @@ TEST_F(JobFiles, ASavedJobReopensExactly) {
   for (int band = 4; band <= 24; ++band) {
     window->resultsView()->setRefCell(band, QString::number((band - 3) * 0.04, 'f', 2));
   }
-  window->SetReference();
+  window->curves().SetReference();
   find<QLineEdit>("edJobNo")->setText("J-77");
   find<QLineEdit>("edJobName")->setText(QStringLiteral("Hörsaal 2"));
   find<QLineEdit>("edInitials")->setText("KM");
   find<QPlainTextEdit>("mmNotes")->setPlainText("first line\nsecond line");
 
   dialogs.fileAnswers.push_back(file("job.abs"));
-  window->SBSaveClick();  // nothing saved yet: the save dialog asks for a name
+  window->files().SBSaveClick();  // nothing saved yet: the save dialog asks for a name
   ASSERT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("\n").toStdString();
-  EXPECT_TRUE(window->jobFileSaved());
-  EXPECT_EQ(window->saveTarget(), file("job.abs"));
+  EXPECT_TRUE(document->saved());
+  EXPECT_EQ(document->fileName(), file("job.abs"));
   EXPECT_EQ(dialogs.fileFilters.last(), "Absorb data files (*.abs)");
   const std::map<std::string, std::string> before = snapshot();
-  const spectrum alpha = app->results.AlphaRandom;
-  const double reference = window->model().getAlphaRef(10);
+  const spectrum alpha = results().AlphaRandom;
+  const double reference = model().getAlphaRef(10);
 
   restart();
   open(file("job.abs"));
   EXPECT_EQ(dialogs.fileFilters.last(), "Absorber data files (*.abs)");
   ASSERT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("\n").toStdString();
   EXPECT_EQ(snapshot(), before);
-  EXPECT_EQ(app->results.AlphaRandom, alpha);
-  EXPECT_EQ(window->model().getAlphaRef(10), reference);
-  EXPECT_TRUE(window->model().getShowAlphaRef());
+  EXPECT_EQ(results().AlphaRandom, alpha);
+  EXPECT_EQ(model().getAlphaRef(10), reference);
+  EXPECT_TRUE(model().getShowAlphaRef());
   EXPECT_TRUE(find<QToolButton>("SBSetRef")->isChecked());
   EXPECT_EQ(label("StatusFile")->text(), "File: " + file("job.abs"));
-  EXPECT_EQ(window->header().JobName, "H\xF6rsaal 2");
+  EXPECT_EQ(document->header().JobName, "H\xF6rsaal 2");
   EXPECT_FALSE(stale());
 }
 
@@ -132,10 +132,10 @@ TEST_F(JobFiles, InchesReopenAsTheyWereSavedAndTheFileChangesNoSetting) {
   edit("EdSlotdx1")->setText("9.5");
   edit("TxtPanelMass")->setText("0.8");
   dialogs.fileAnswers.push_back(file("inches.abs"));
-  window->miSaveAsClick();
+  window->files().miSaveAsClick();
   ASSERT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("\n").toStdString();
   const std::map<std::string, std::string> before = snapshot();
-  const spectrum alpha = app->results.AlphaRandom;
+  const spectrum alpha = results().AlphaRandom;
   // The file holds metres.
   EXPECT_TRUE(ReadAll(file("inches.abs")).contains("<thickness>0.05080010160020321</thickness>"))
       << ReadAll(file("inches.abs")).toStdString();
@@ -144,7 +144,7 @@ TEST_F(JobFiles, InchesReopenAsTheyWereSavedAndTheFileChangesNoSetting) {
   app->state.setLanguage(Language::Swedish);
   open(file("inches.abs"));
   EXPECT_EQ(snapshot(), before);
-  EXPECT_EQ(app->results.AlphaRandom, alpha);
+  EXPECT_EQ(results().AlphaRandom, alpha);
   EXPECT_EQ(app->state.getUnits(), Units::inches);
   EXPECT_EQ(app->state.getCriterion(), criteria::crISO);
   EXPECT_EQ(app->state.getLanguage(), Language::Swedish);
@@ -154,9 +154,9 @@ TEST_F(JobFiles, CancellingTheOpenDialogChangesNothing) {
   start();
   edit("EdInnerR1")->setText("9999");
   dialogs.fileAnswers.push_back(std::nullopt);
-  window->SBOpenClick();
+  window->files().SBOpenClick();
   EXPECT_EQ(edit("EdInnerR1")->text(), "9999");
-  EXPECT_EQ(window->saveTarget(), "");
+  EXPECT_EQ(document->fileName(), "");
   EXPECT_EQ(label("StatusFile")->text(), "");
 }
 
@@ -166,9 +166,9 @@ TEST_F(JobFiles, AnOpenedOlderFileIsReplacedByAnXmlFileAfterTheDialog) {
   QFile::copy(QString(ORVIK_TEST_DATA_DIR) + "/legacy/v28.abs", legacy);
   open(legacy);
   ASSERT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("\n").toStdString();
-  EXPECT_EQ(window->saveTarget(), legacy);
+  EXPECT_EQ(document->fileName(), legacy);
   dialogs.fileAnswers.push_back(legacy);
-  window->SBSaveClick();
+  window->files().SBSaveClick();
   ASSERT_EQ(dialogs.savePresets.size(), 1);
   EXPECT_EQ(dialogs.savePresets[0], legacy);
   EXPECT_TRUE(ReadAll(legacy).startsWith("<?xml"));
@@ -177,8 +177,8 @@ TEST_F(JobFiles, AnOpenedOlderFileIsReplacedByAnXmlFileAfterTheDialog) {
 TEST_F(JobFiles, AfterOneSaveASaveWritesToTheOpenedFileWithoutAsking) {
   start();
   dialogs.fileAnswers.push_back(file("a.abs"));
-  window->SBSaveClick();
-  ASSERT_TRUE(window->jobFileSaved());
+  window->files().SBSaveClick();
+  ASSERT_TRUE(document->saved());
   {
     TJob job;
     TOrvikModel model;
@@ -214,7 +214,7 @@ TEST_F(JobFiles, ClosingAsksUntilAJobHasBeenSaved) {
   restart();
   dialogs.questions.clear();
   dialogs.fileAnswers.push_back(file("saved.abs"));
-  window->SBSaveClick();
+  window->files().SBSaveClick();
   edit("EdInnerR1")->setText("1234");  // changes after the save do not bring the question back
   window->close();
   EXPECT_TRUE(dialogs.questions.isEmpty());
@@ -224,10 +224,10 @@ TEST_F(JobFiles, AFailedWriteIsReportedAndNothingIsClaimed) {
   start();
   const QString nowhere = file("missing folder/job.abs");
   dialogs.fileAnswers.push_back(nowhere);
-  window->SBSaveClick();
+  window->files().SBSaveClick();
   ASSERT_EQ(dialogs.errors.size(), 1);
   EXPECT_TRUE(dialogs.errors[0].contains(nowhere)) << dialogs.errors[0].toStdString();
-  EXPECT_FALSE(window->jobFileSaved());
+  EXPECT_FALSE(document->saved());
   window->close();
   EXPECT_EQ(dialogs.questions.size(), 1);  // still asks: nothing was saved
 }
@@ -240,7 +240,7 @@ TEST_F(JobFiles, AFailedWriteLeavesTheExistingFile) {
   {
     const FileSizeLimit limit(64);
     ASSERT_TRUE(limit.ok());
-    written = window->SaveJobFile(keep);
+    written = window->files().SaveJobFile(keep);
   }
   EXPECT_FALSE(written);
   EXPECT_EQ(ReadAll(keep), "precious");
@@ -251,16 +251,16 @@ TEST_F(JobFiles, AFailedWriteLeavesTheExistingFile) {
 TEST_F(JobFiles, AFileThatFailsToOpenIsNeverTheSaveTarget) {
   start();
   dialogs.fileAnswers.push_back(file("a.abs"));
-  window->SBSaveClick();
+  window->files().SBSaveClick();
   const QString statusBefore = label("StatusFile")->text();
   WriteAll(file("broken.abs"), "not a job at all\n");
   open(file("broken.abs"));
   ASSERT_EQ(dialogs.errors.size(), 1);
   EXPECT_TRUE(dialogs.errors[0].startsWith("\"" + file("broken.abs") + "\" could not be read: "))
       << dialogs.errors[0].toStdString();
-  EXPECT_EQ(window->saveTarget(), file("a.abs"));
+  EXPECT_EQ(document->fileName(), file("a.abs"));
   EXPECT_EQ(label("StatusFile")->text(), statusBefore);
-  window->SBSaveClick();
+  window->files().SBSaveClick();
   EXPECT_EQ(ReadAll(file("broken.abs")), "not a job at all\n");
 }
 
@@ -275,7 +275,7 @@ TEST_F(JobFiles, AnXmlFileWithABadValueIsNotOpenedAndTheUserIsTold) {
       << dialogs.errors[0].toStdString();
   EXPECT_TRUE(dialogs.errors[0].contains("taken over"));
   // What was read before the bad value is in the model, as the message says.
-  EXPECT_EQ(window->model().getAbsorberModel(), TAbsorberModel::amDunnDavey);
+  EXPECT_EQ(model().getAbsorberModel(), TAbsorberModel::amDunnDavey);
 }
 
 TEST_F(JobFiles, ANewerFileIsOpenedWithAMessage) {
@@ -288,7 +288,7 @@ TEST_F(JobFiles, ANewerFileIsOpenedWithAMessage) {
   EXPECT_EQ(dialogs.messages[0],
             "The file being opened was created by a newer version of ORVIK. The file may not "
             "open correctly. Please refer to ORVIK Help for further details.");
-  EXPECT_EQ(window->model().getAbsorber(), TAbsorber::taPanel);
+  EXPECT_EQ(model().getAbsorber(), TAbsorber::taPanel);
   EXPECT_EQ(window->inputPages()->currentIndex(), 4);
   EXPECT_TRUE(dialogs.errors.isEmpty());
 }
@@ -298,14 +298,14 @@ TEST_F(JobFiles, AnOlderPerforatedJobSetsTheSwitches) {
   EXPECT_EQ(app->state.getCriterion(), criteria::crASTM);
   open(QString(ORVIK_TEST_DATA_DIR) + "/legacy/v24_perforated.abs");
   ASSERT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("\n").toStdString();
-  const TPerfDimensions& perfs = window->model().getFacing().Perfs;
+  const TPerfDimensions& perfs = model().getFacing().Perfs;
   EXPECT_EQ(window->inputPages()->currentIndex(), 2);
   EXPECT_DOUBLE_EQ(perfs.D, 0.025);
   EXPECT_EQ(edit("EdPerfD")->text(), "25");
   EXPECT_EQ(edit("EdPerfDiam")->text(), "5");
   // Version 2.4: the reference switch down, the rating switch up.
   EXPECT_TRUE(find<QToolButton>("SBSetRef")->isChecked());
-  EXPECT_TRUE(window->model().getShowAlphaRef());
+  EXPECT_TRUE(model().getShowAlphaRef());
   EXPECT_FALSE(find<QToolButton>("SBNRC_Aw")->isChecked());
   EXPECT_EQ(app->state.getCriterion(), criteria::crISO);
   EXPECT_TRUE(find<QWidget>("PanelAlpha")->isVisible());
@@ -316,11 +316,11 @@ TEST_F(JobFiles, AReferenceCellThatIsNotANumberStopsTheSave) {
   start();
   window->resultsView()->setRefCell(9, "n/a");
   dialogs.fileAnswers.push_back(file("ref.abs"));
-  window->SBSaveClick();
+  window->files().SBSaveClick();
   ASSERT_EQ(dialogs.errors.size(), 1);
   EXPECT_EQ(dialogs.errors[0], "'n/a' is not a valid floating point value");
   EXPECT_FALSE(QFile::exists(file("ref.abs")));
-  EXPECT_FALSE(window->jobFileSaved());
+  EXPECT_FALSE(document->saved());
 }
 
 }  // namespace

@@ -34,8 +34,8 @@ TEST_F(MainWindow, StartsWithTheDefaultConstructionCalculated) {
   start();
   TOrvikModel fresh;
   CalculationResults direct;
-  CalculateModel(fresh, direct);
-  EXPECT_EQ(app->results.AlphaRandom, direct.AlphaRandom);
+  Evaluate(fresh, direct);
+  EXPECT_EQ(results().AlphaRandom, direct.AlphaRandom);
   EXPECT_EQ(window->resultsView()->octaveTable()->item(1, 0)->text(), QStringLiteral("\u03b1"));
   EXPECT_EQ(window->resultsView()->octaveTable()->item(0, 1)->text(), "125");
   EXPECT_EQ(window->resultsView()->octaveTable()->item(0, 5)->text(), " 2k");
@@ -50,8 +50,8 @@ TEST_F(MainWindow, StartsWithTheDefaultConstructionCalculated) {
   EXPECT_EQ(edit("EdThickness")->text(), "50");
   EXPECT_EQ(window->resultsView()->refCell(4), "0");
   EXPECT_EQ(window->resultsView()->refCell(27), "0");
-  EXPECT_EQ(window->model().getAlphaRef(4), 10);
-  EXPECT_EQ(app->results.AlphaComparison[27], 10);
+  EXPECT_FALSE(document->reference());
+  EXPECT_FALSE(document->comparison());
   EXPECT_EQ(window->panelMaterials().Count, 12);
   EXPECT_EQ(window->lightWallMaterials().Count, 8);
   EXPECT_TRUE(window->resultsView()->absorptionChart()->isVisible());
@@ -205,7 +205,7 @@ TEST_F(MainWindow, ClothAndPatternPictures) {
   QTest::mouseClick(items[1], Qt::LeftButton);
   EXPECT_EQ(Picture(perfPage, 2), "fac_tperfd");
   EXPECT_FALSE(edit("EdPerfd2")->isVisible());
-  EXPECT_EQ(window->model().getFacing().Perfs.PerfPattern, PPerfPattern::DiamondSquare);
+  EXPECT_EQ(model().getFacing().Perfs.PerfPattern, PPerfPattern::DiamondSquare);
   cloth->setChecked(false);
   EXPECT_EQ(Picture(perfPage, 2), "fac_perfd");
   EXPECT_TRUE(label("LbPerfR")->isHidden());
@@ -215,7 +215,7 @@ TEST_F(MainWindow, ChangingThePageSetsTheAbsorberAndCalculates) {
   start();
   makeStale();
   window->inputPages()->setCurrentIndex(4);
-  EXPECT_EQ(window->model().getAbsorber(), TAbsorber::taPanel);
+  EXPECT_EQ(model().getAbsorber(), TAbsorber::taPanel);
   EXPECT_FALSE(stale());
   EXPECT_TRUE(label("LbPercentageOpenArea")->text().startsWith("Open Area "));
 }
@@ -235,7 +235,7 @@ TEST_F(MainWindow, InchesShowTheImperialDefaultsButFiftyInTheThicknesses) {
   EXPECT_EQ(edit("EdInnerThickness")->text(), "50");
   EXPECT_EQ(edit("EdThickness")->text(), "50");
   EXPECT_EQ(edit("EdInnerR1")->text(), "7000");
-  EXPECT_NEAR(window->model().getSample(0).Thickness, 50 / 39.37, 1e-12);
+  EXPECT_NEAR(model().getSample(0).Thickness, 50 / 39.37, 1e-12);
   EXPECT_EQ(label("LbSlatL1")->text(), "50 in ");
 }
 
@@ -247,7 +247,7 @@ TEST_F(MainWindow, NumbersFollowTheUsersDecimalSeparator) {
   edit("TxtPanelMass")->setText("0,5");
   window->Calculate();
   EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("\n").toStdString();
-  EXPECT_EQ(window->model().getFacing().ThePanel.MSurf, 0.5);
+  EXPECT_EQ(model().getFacing().ThePanel.MSurf, 0.5);
   EXPECT_TRUE(label("LbPercentageOpenArea")->text().endsWith("6,7%"))
       << label("LbPercentageOpenArea")->text().toStdString();
   edit("TxtPanelMass")->setText("0.5");
@@ -268,13 +268,57 @@ TEST_F(MainWindow, AnEmptyEssentialFieldIsAskedFor) {
   EXPECT_EQ(dialogs.inputDefaults[0], "50");
   EXPECT_EQ(edit("EdInnerThickness")->text(), "80");
   EXPECT_EQ(label("LbSlotL1")->text(), "80 mm ");
-  EXPECT_DOUBLE_EQ(window->model().getSample(0).Thickness, 0.08);
+  EXPECT_DOUBLE_EQ(model().getSample(0).Thickness, 0.08);
 
   edit("EdLWMass")->clear();
   dialogs.inputAnswers.push_back(std::nullopt);  // cancelled: the default is taken
   window->Calculate();
   EXPECT_EQ(dialogs.inputDefaults.last(), "6.5");
   EXPECT_EQ(edit("EdLWMass")->text(), "6.5");
+}
+
+TEST_F(MainWindow, EmptyFieldsAreAskedForInReadingOrderAndFacingFieldsAreNot) {
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  start();
+  // With one layer the outer layer's fields are still read, and asked for.
+  ASSERT_FALSE(find<QCheckBox>("CBdoublelayers")->isChecked());
+  for (const char* name : {"TxtR1", "EdInnerThickness", "EdLWMass"}) edit(name)->clear();
+  for (int i = 0; i < 3; ++i) dialogs.inputAnswers.push_back(QStringLiteral("75"));
+  window->Calculate();
+  ASSERT_EQ(dialogs.inputPrompts.size(), 3);
+  EXPECT_TRUE(dialogs.inputPrompts[0].contains("Light Wall Panel Surface Mass"));
+  EXPECT_EQ(dialogs.inputDefaults[0], "6,5");
+  EXPECT_TRUE(dialogs.inputPrompts[1].contains("1st layer thickness"));
+  EXPECT_EQ(dialogs.inputDefaults[1], "50");
+  EXPECT_TRUE(dialogs.inputPrompts[2].contains("2nd Layer Flow Resistivity"));
+  EXPECT_EQ(dialogs.inputDefaults[2], "10000");
+  EXPECT_EQ(model().getSample(1).R1, 75);
+  EXPECT_EQ(model().getLightWall().MSurf, 75);
+
+  edit("EdSlatd1")->clear();
+  window->Calculate();
+  EXPECT_EQ(dialogs.inputPrompts.size(), 3);
+  ASSERT_EQ(dialogs.errors.size(), 1);
+  EXPECT_EQ(dialogs.errors[0], "'' is not a valid floating point value");
+}
+
+TEST_F(MainWindow, FacingPitchesAndOpenAreas) {
+  start();
+  edit("EdSlatD2")->setText("90");
+  edit("EdSlatd1")->setText("6");
+  edit("EdSlotdx1")->setText("250");
+  edit("EdSlotDmD")->setText("25");
+  edit("EdSlotdy1")->setText("8");
+  edit("EdSlotDy2")->setText("65");
+  edit("EdPerfDiam")->setText("6");
+  edit("EdPerfD")->setText("13.5");
+  window->Calculate();
+  EXPECT_DOUBLE_EQ(model().getFacing().Slats.D2, 0.096);
+  EXPECT_DOUBLE_EQ(model().getFacing().Slots.Dx2, 0.275);
+  EXPECT_DOUBLE_EQ(model().getFacing().Perfs.R, 0.003);
+  EXPECT_EQ(label("LbPercentageOpenArea")->text(), "Open Area 6.3%");
+  EXPECT_EQ(label("LbPercentOpenAreaSlotted")->text(), "Open Area 11.2%");
+  EXPECT_EQ(label("LbPercentageOpenAreaPerf")->text(), "Open Area 15.5%");
 }
 
 TEST_F(MainWindow, ATextThatIsNotANumberIsReportedAndNothingBreaks) {
@@ -286,7 +330,7 @@ TEST_F(MainWindow, ATextThatIsNotANumberIsReportedAndNothingBreaks) {
   ASSERT_EQ(dialogs.errors.size(), 1);
   EXPECT_EQ(dialogs.errors[0], "'abc' is not a valid floating point value");
   EXPECT_TRUE(stale());
-  EXPECT_DOUBLE_EQ(window->model().getLightWall().Thickness, 0.12);
+  EXPECT_DOUBLE_EQ(model().getLightWall().Thickness, 0.12);
   edit("EdSlatd1")->setText("6");
   window->Calculate();
   EXPECT_FALSE(stale());
@@ -307,7 +351,7 @@ TEST_F(MainWindow, ResultFormats) {
   QTableWidget* table = window->resultsView()->spectralTable();
   EXPECT_EQ(table->item(0, 0)->text(), " 50");
   EXPECT_EQ(table->item(20, 0)->text(), "5000");
-  const CalculationResults& r = app->results;
+  const CalculationResults& r = results();
   for (int row = 0; row < 21; ++row) {
     const int band = row + 4;
     EXPECT_EQ(table->item(row, 2)->text(),
@@ -348,7 +392,7 @@ TEST_F(MainWindow, RatingToggleOnlySwitchesThePanel) {
 TEST_F(MainWindow, ComparisonIsFrozenUntilCleared) {
   start();
   AbsorptionChart* chart = window->resultsView()->absorptionChart();
-  const spectrum before = app->results.AlphaRandom;
+  const spectrum before = results().AlphaRandom;
   QTest::mouseClick(find<QToolButton>("SBSetComp"), Qt::LeftButton);
   QList<QPointF> comparison = chart->points(2);
   ASSERT_EQ(comparison.size(), 24);
@@ -358,9 +402,11 @@ TEST_F(MainWindow, ComparisonIsFrozenUntilCleared) {
   comparison = chart->points(2);
   EXPECT_EQ(comparison[10].y(), before[14]);
   EXPECT_NE(chart->points(0)[10].y(), before[14]);
-  window->ClearComparison();
+  window->curves().ClearComparison();
   EXPECT_FALSE(find<QToolButton>("SBSetComp")->isChecked());
-  EXPECT_EQ(chart->points(2)[10].y(), 10);
+  EXPECT_FALSE(document->comparison());
+  EXPECT_TRUE(chart->points(2).isEmpty());
+  EXPECT_FALSE(chart->isSeriesActive(2));
 }
 
 TEST_F(MainWindow, ReferenceComesFromTheTableAndGoesAgain) {
@@ -368,24 +414,25 @@ TEST_F(MainWindow, ReferenceComesFromTheTableAndGoesAgain) {
   AbsorptionChart* chart = window->resultsView()->absorptionChart();
   EXPECT_FALSE(chart->isSeriesActive(3));
   for (int band = 4; band <= 24; ++band) window->resultsView()->setRefCell(band, "0.5");
-  window->SetReference();
+  window->curves().SetReference();
   EXPECT_TRUE(find<QToolButton>("SBSetRef")->isChecked());
-  EXPECT_TRUE(window->model().getShowAlphaRef());
-  EXPECT_EQ(window->model().getAlphaRef(10), 0.5);
-  EXPECT_EQ(window->model().getAlphaRef(26), 0);  // beyond the table: still "0"
+  EXPECT_TRUE(model().getShowAlphaRef());
+  EXPECT_EQ(model().getAlphaRef(10), 0.5);
+  EXPECT_EQ(model().getAlphaRef(26), 0);  // beyond the table: still "0"
   EXPECT_TRUE(chart->isSeriesActive(3));
   EXPECT_EQ(chart->points(3)[6].y(), 0.5);
-  window->ClearReference();
-  EXPECT_EQ(window->model().getAlphaRef(10), -1);
+  window->curves().ClearReference();
+  EXPECT_FALSE(model().getShowAlphaRef());
+  EXPECT_FALSE(document->reference());
   EXPECT_FALSE(chart->isSeriesActive(3));
 
   window->resultsView()->setRefCell(7, "x");
-  window->SetReference();
+  window->curves().SetReference();
   ASSERT_EQ(dialogs.errors.size(), 1);
   EXPECT_EQ(dialogs.errors[0], "'x' is not a valid floating point value");
-  EXPECT_EQ(window->model().getAlphaRef(6), 0.5);  // read before the bad cell
+  EXPECT_EQ(model().getAlphaRef(6), 0.5);  // read before the bad cell
 
-  window->ClearReferenceFig();
+  window->curves().ClearReferenceFig();
   EXPECT_EQ(window->resultsView()->refCell(7), "0");
   EXPECT_EQ(window->resultsView()->refCell(27), "0");
   EXPECT_FALSE(find<QToolButton>("SBSetRef")->isChecked());
@@ -453,7 +500,7 @@ TEST_F(MainWindow, StartingInFrenchLeavesTheClassPrefixEmpty) {
   writeIni("[Settings]\nLanguage=1\n");
   start();
   window->Calculate();
-  EXPECT_EQ(label("Label17")->text(), QString(QChar(app->results.AbsorptionClass)));
+  EXPECT_EQ(label("Label17")->text(), QString(QChar(results().AbsorptionClass)));
   EXPECT_EQ(find<QWidget>("Chart1")->findChild<QObject*>() != nullptr, true);
 }
 

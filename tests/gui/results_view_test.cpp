@@ -20,12 +20,11 @@ class ImpedanceWindow : public ::testing::TestWithParam<AxisCase> {};
 TEST_P(ImpedanceWindow, TopEdgeFollowsTheLargestRealPart) {
   const AxisCase& c = GetParam();
   ResultsView view;
-  TOrvikModel model;
   CalculationResults r;
   for (int band = 1; band < kBandCount; ++band) r.SurfaceImpedance[band] = TComplex::From(1, 1);
   r.SurfaceImpedance[12] = TComplex::From(c.maxRe, 0);
   r.SurfaceImpedance[20] = TComplex::From(0, c.maxIm);
-  view.Present(r, model);
+  view.Present(r, {});
   const ImpedanceChart* chart = view.impedanceChart();
   EXPECT_EQ(chart->axisMin(Qt::Horizontal), 0);
   EXPECT_EQ(chart->axisMax(Qt::Horizontal), c.xMax);
@@ -45,13 +44,12 @@ TEST(ClickTags, ValueOnTheAbsorptionChartLabelOnTheImpedanceChart) {
   ResultsView view;
   view.resize(600, 500);
   view.show();
-  TOrvikModel model;
   CalculationResults r;
   for (int band = 1; band < kBandCount; ++band) {
     r.AlphaRandom[band] = band / 40.0;
     r.SurfaceImpedance[band] = TComplex::From(band, -band);
   }
-  view.Present(r, model);
+  view.Present(r, {});
   view.impedanceChart()->PlotAlphaCircles();
   view.absorptionChart()->tagPoint(0, 4);  // band 8
   EXPECT_EQ(view.absorptionChart()->tagText(), "0.20");
@@ -62,7 +60,7 @@ TEST(ClickTags, ValueOnTheAbsorptionChartLabelOnTheImpedanceChart) {
   view.impedanceChart()->tagPoint(14, 100);  // lower half of 0.3
   EXPECT_EQ(view.impedanceChart()->tagText(), "0.30");
   // A new presentation draws the chart anew: the tag goes.
-  view.Present(r, model);
+  view.Present(r, {});
   EXPECT_EQ(view.absorptionChart()->tagText(), "");
 }
 

@@ -13,6 +13,7 @@
 #include <cstdlib>
 
 #include "app/app_context.h"
+#include "app/document.h"
 #include "app/input_pages.h"
 #include "app/main_window.h"
 #include "app/results_view.h"
@@ -36,7 +37,8 @@ void Run(const QString& folder, Units units, Language language, const QString& s
   AppContext app;
   app.state.setUnits(units);
   app.state.setLanguage(language);
-  TfmOrvik w(app, dialogs, TfmOrvik::Options{0});
+  Document document;
+  TfmOrvik w(app, document, dialogs, TfmOrvik::Options{0});
   w.resize(1000, 660);
   w.show();
   QApplication::processEvents();

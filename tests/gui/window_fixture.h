@@ -17,6 +17,9 @@
 #include <memory>
 
 #include "app/app_context.h"
+#include "app/curve_commands.h"
+#include "app/document.h"
+#include "app/file_commands.h"
 #include "app/input_pages.h"
 #include "app/main_window.h"
 #include "app/results_view.h"
@@ -35,6 +38,7 @@ class WindowTest : public ::testing::Test {
   }
   void TearDown() override {
     window.reset();
+    document.reset();
     app.reset();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
   }
@@ -52,7 +56,8 @@ class WindowTest : public ::testing::Test {
   void start() {
     app = std::make_unique<AppContext>();
     app->configuration.ReadIniFile();
-    window = std::make_unique<TfmOrvik>(*app, dialogs, TfmOrvik::Options{0});
+    document = std::make_unique<Document>();
+    window = std::make_unique<TfmOrvik>(*app, *document, dialogs, TfmOrvik::Options{0});
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     QApplication::processEvents();  // the first show's work is queued behind the show
@@ -75,8 +80,13 @@ class WindowTest : public ::testing::Test {
     ASSERT_TRUE(stale());
   }
 
+  // The construction and the results the window shows.
+  const TOrvikModel& model() const { return document->model(); }
+  const CalculationResults& results() const { return document->results(); }
+
   FakeDialogs dialogs;
   std::unique_ptr<AppContext> app;
+  std::unique_ptr<Document> document;
   std::unique_ptr<TfmOrvik> window;
 
  private:

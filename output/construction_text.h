@@ -1,4 +1,4 @@
-// A short description of a construction in words, for the tool's text output.
+// A construction in words, for the text outputs.
 #pragma once
 
 #include <string>

@@ -58,7 +58,7 @@ std::string Facing(const IOrvikModel& m) {
       break;
     case TAbsorber::taSlat:
       text = "Slats: " + Mm(f.Slats.d1) + " gaps at " + Mm(f.Slats.D2) + " pitch, " +
-             Mm(f.Slats.Dl) + " deep, open area " + Percent(f.Slats.OpenAreaFraction);
+             Mm(f.Slats.Dl) + " deep, open area " + Percent(f.Slats.OpenArea());
       break;
     case TAbsorber::taPerforated: {
       std::string spacing = Mm(f.Perfs.D);
@@ -67,14 +67,14 @@ std::string Facing(const IOrvikModel& m) {
       }
       text = "Perforated board, " + PatternName(f.Perfs.PerfPattern) +
              " pattern: " + Mm(2 * f.Perfs.R) + " holes at " + spacing + ", " + Mm(f.Perfs.Dl) +
-             " thick, open area " + Percent(f.Perfs.OpenAreaFraction);
+             " thick, open area " + Percent(f.Perfs.OpenArea());
       break;
     }
     case TAbsorber::taSlot:
       text = "Slotted board: slots " + numtext::FormatGeneral(f.Slots.dx1 * 1000, 4) + " x " +
              Mm(f.Slots.dy1) + " at " + numtext::FormatGeneral(f.Slots.Dx2 * 1000, 4) + " x " +
              Mm(f.Slots.Dy2) + ", " + Mm(f.Slots.Dl) + " thick, open area " +
-             Percent(f.Slots.OpenAreaFraction);
+             Percent(f.Slots.OpenArea());
       break;
     case TAbsorber::taPanel:
       text = "Panel: " + Num(f.ThePanel.MSurf) + " kg/m2, span " + Num(f.ThePanel.Span) +

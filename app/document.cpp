@@ -1,0 +1,64 @@
+// The document.
+#include "document.h"
+
+namespace orvik {
+
+Document::Document(QObject* parent) : QObject(parent) {}
+
+void Document::setModel(const TOrvikModel& model) {
+  model_ = model;
+  emit constructionChanged();
+}
+
+void Document::setHeader(const TJob& header) {
+  header_ = header;
+  emit headerChanged();
+}
+
+void Document::setFileName(const QString& fileName) {
+  if (fileName == fileName_) return;
+  fileName_ = fileName;
+  emit fileChanged();
+}
+
+void Document::setSaved(bool saved) {
+  if (saved == saved_) return;
+  saved_ = saved;
+  emit fileChanged();
+}
+
+std::optional<spectrum> Document::reference() const {
+  if (!model_.getShowAlphaRef()) return std::nullopt;
+  spectrum values{};
+  for (int band : kScreenBands) values[band] = model_.getAlphaRef(band);
+  return values;
+}
+
+void Document::setReference(const std::optional<spectrum>& values) {
+  model_.setShowAlphaRef(values.has_value());
+  if (values) {
+    for (int band : kScreenBands) model_.setAlphaRef(band, (*values)[band]);
+  }
+  emit curvesChanged();
+}
+
+void Document::setComparison(const std::optional<spectrum>& values) {
+  comparison_ = values;
+  emit curvesChanged();
+}
+
+void Document::markStale() {
+  if (!resultsCurrent_) return;
+  resultsCurrent_ = false;
+  emit resultsStale();
+}
+
+void Document::evaluate() {
+  CalculationResults results;
+  Evaluate(model_, results);
+  results_ = results;
+  resultsCurrent_ = true;
+  emit resultsChanged();
+}
+
+}  // namespace orvik

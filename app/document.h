@@ -1,0 +1,78 @@
+// The document: everything the program knows about the job being worked on, independent of
+// any window — the construction model, the job header as last stored, the job file (its
+// name and whether it has been saved), the reference and comparison curves, and the results
+// of the last evaluation with whether they still belong to the construction. Views and
+// commands listen to its signals; it is made at start-up and outlives the main window.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <optional>
+
+#include "driver/calculation.h"
+#include "driver/calculation_results.h"
+#include "model/job.h"
+#include "model/orvik_model.h"
+
+namespace orvik {
+
+class Document : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit Document(QObject* parent = nullptr);
+
+  // The construction.
+  const TOrvikModel& model() const { return model_; }
+  void setModel(const TOrvikModel& model);
+
+  // The job header as stored by the last save or open (the Header page may hold newer
+  // edits).
+  const TJob& header() const { return header_; }
+  void setHeader(const TJob& header);
+
+  // The job file: the name a Save writes to (empty until a file is opened or saved) and
+  // whether a job has been saved in this run.
+  const QString& fileName() const { return fileName_; }
+  void setFileName(const QString& fileName);
+  bool saved() const { return saved_; }
+  void setSaved(bool saved);
+
+  // The reference curve, while it is shown: the model's reference values (a job file keeps
+  // them with their switch).
+  std::optional<spectrum> reference() const;
+  void setReference(const std::optional<spectrum>& values);
+  // The comparison curve: a frozen copy of a random-incidence spectrum, while one is set.
+  const std::optional<spectrum>& comparison() const { return comparison_; }
+  void setComparison(const std::optional<spectrum>& values);
+
+  // The results of the last completed evaluation (all zero before the first), and whether
+  // they belong to the construction as the inputs now describe it.
+  const CalculationResults& results() const { return results_; }
+  bool resultsCurrent() const { return resultsCurrent_; }
+  // The inputs changed: the results no longer describe them.
+  void markStale();
+  // Evaluates the construction. Raises DivisionByZero; the results then stay as they were.
+  void evaluate();
+
+ signals:
+  void constructionChanged();
+  void headerChanged();
+  void fileChanged();
+  void curvesChanged();
+  // New results of a completed evaluation.
+  void resultsChanged();
+  // The results went out of date.
+  void resultsStale();
+
+ private:
+  TOrvikModel model_;
+  TJob header_;
+  QString fileName_;
+  bool saved_ = false;
+  std::optional<spectrum> comparison_;
+  CalculationResults results_;
+  bool resultsCurrent_ = false;
+};
+
+}  // namespace orvik

@@ -1,0 +1,43 @@
+// The binder between the input pages and a construction model: it reads every field of the
+// parameter table in its order (an empty essential field is asked for, a text that is not a
+// number is refused), the check boxes and the hole pattern, and shows the facings' open
+// areas. Showing a model in the pages is the pages' own DisplayModelData.
+#pragma once
+
+#include <QString>
+
+#include "app/input_pages.h"
+#include "model/orvik_model.h"
+#include "model/units.h"
+
+class QWidget;
+
+namespace orvik {
+
+class UserDialogs;
+
+class InputBinder {
+ public:
+  InputBinder(InputPages& pages, UserDialogs& dialogs, const ConversionState& conversion);
+
+  // The pages into the model. Raises ConversionError at the first field that is not a
+  // number; the choices and the fields read before it are stored.
+  void Read(IOrvikModel& model, QWidget* dialogParent);
+
+  // "Open Area 6.3%" on the three facing pages, from the model's dimensions.
+  void ShowOpenAreas(const IOrvikModel& model);
+
+  // The caption, a blank and the percentage with one decimal in the user's format.
+  static QString OpenAreaText(const QString& caption, double fraction);
+
+ private:
+  // The text of an essential field; an empty one is asked for, and the answer (or, when the
+  // question is cancelled, the default) is written into the field first.
+  QString EssentialText(const ParameterInfo& p, QWidget* dialogParent);
+
+  InputPages& pages_;
+  UserDialogs& dialogs_;
+  const ConversionState& conversion_;
+};
+
+}  // namespace orvik

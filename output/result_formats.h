@@ -1,0 +1,37 @@
+// The result formats of a computed construction, as texts for a file or a terminal:
+// readable text, CSV, and one JSON object per line. Each construction is written into a
+// buffer of its own, so a run over many files costs one write per construction.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "driver/calculation_results.h"
+#include "model/orvik_model.h"
+
+namespace orvik {
+
+enum class OutputFormat { Text, Csv, Json };
+
+// Appends one construction in `format` to `out`. `file` is the job file's path, or nothing
+// for the default construction.
+void AppendResults(std::string& out, OutputFormat format, const std::optional<std::string>& file,
+                   const IOrvikModel& model, const CalculationResults& r);
+
+// The construction in words, absorption from 50 Hz to 10 kHz (random and normal incidence),
+// the octave values rounded to 0.05, NRC and αw.
+void AppendText(std::string& out, const std::optional<std::string>& file, const IOrvikModel& model,
+                const CalculationResults& r);
+// A header row, then one row per band from 50 Hz to 10 kHz: frequency, random- and
+// normal-incidence absorption, real and imaginary part of the surface impedance.
+void AppendCsv(std::string& out, const CalculationResults& r);
+// One JSON object on one line, numbers as the shortest text that reads back to the same
+// double and the values JSON has no number for as the strings "NaN", "Infinity",
+// "-Infinity".
+void AppendJson(std::string& out, const std::optional<std::string>& file,
+                const CalculationResults& r);
+
+// Shortest text that reads back to the same double ("." as decimal point).
+std::string ShortestNumber(double x);
+
+}  // namespace orvik

@@ -1,0 +1,130 @@
+// The parameter table: every input's control, unit and prompt, the texts a model is shown
+// with, and the rules that tie shown values to model fields (pitches, the hole radius,
+// unit conversions).
+#include "model/parameters.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "support/tolerance.h"
+
+namespace orvik {
+namespace {
+
+using testing::DigitsTolerance;
+
+// Writes shown values (display units) through the table, in its order.
+void WriteShown(TOrvikModel& model, const ConversionState& c,
+                std::initializer_list<std::pair<Parameter, double>> values) {
+  for (const ParameterInfo& p : Parameters()) {
+    for (const auto& [id, value] : values) {
+      if (id == p.id) p.write(model, ToSI(p.unit, value, c));
+    }
+  }
+}
+
+std::string Shown(const TOrvikModel& model, Parameter id, const ConversionState& c,
+                  const char* separator = ".") {
+  return ShownText(ParameterOf(id), model, c, separator);
+}
+
+TEST(Parameters, EveryFieldOnceInReadingOrder) {
+  std::set<std::string> controls;
+  for (int i = 0; i < kParameterCount; ++i) {
+    const ParameterInfo& p = Parameters()[i];
+    EXPECT_EQ(static_cast<int>(p.id), i);
+    EXPECT_TRUE(controls.insert(p.control).second) << p.control;
+    EXPECT_EQ(ParameterByControl(p.control), &p);
+  }
+  EXPECT_EQ(ParameterByControl("EdNothing"), nullptr);
+  // The essential fields, asked for when empty, are those of the layers, cloth and wall.
+  std::set<std::string> asked;
+  for (const ParameterInfo& p : Parameters()) {
+    if (p.whenEmpty == WhenEmpty::Ask) asked.insert(p.control);
+  }
+  EXPECT_EQ(asked, (std::set<std::string>{"EdLWThickness", "EdLWMass", "EdInnerThickness",
+                                          "EdInnerR1", "EdThickness", "TxtR1", "EdClothFRes"}));
+}
+
+TEST(Parameters, PromptDefaults) {
+  EXPECT_EQ(PromptDefaultText(ParameterOf(Parameter::InnerThickness), ","), "50");
+  EXPECT_EQ(PromptDefaultText(ParameterOf(Parameter::LightWallMass), ","), "6,5");
+  EXPECT_EQ(PromptDefaultText(ParameterOf(Parameter::InnerFlowResistivity), "."), "7000");
+  EXPECT_EQ(PromptDefaultText(ParameterOf(Parameter::OuterFlowResistivity), "."), "10000");
+  EXPECT_EQ(PromptDefaultText(ParameterOf(Parameter::ClothFlowResistance), "."), "100");
+}
+
+TEST(Parameters, TheDefaultModelAsTheWindowShowsIt) {
+  const TOrvikModel model;
+  const ConversionState mm;
+  EXPECT_EQ(Shown(model, Parameter::LightWallDepth, mm), "80");
+  EXPECT_EQ(Shown(model, Parameter::LightWallMass, mm, ","), "6,5");
+  EXPECT_EQ(Shown(model, Parameter::InnerThickness, mm), "50");
+  EXPECT_EQ(Shown(model, Parameter::OuterFlowResistivity, mm), "10000");
+  EXPECT_EQ(Shown(model, Parameter::PanelMass, mm), "1.2");
+  EXPECT_EQ(Shown(model, Parameter::PanelSpan, mm, ","), "2,45");
+  EXPECT_EQ(Shown(model, Parameter::SlatWidth, mm), "84");
+  EXPECT_EQ(Shown(model, Parameter::HoleDiameter, mm), "6");
+  EXPECT_EQ(Shown(model, Parameter::SlotEndGap, mm), "25");
+}
+
+TEST(Parameters, SlatWidthAndGapMakeThePitch) {
+  TOrvikModel model;
+  const ConversionState mm;
+  WriteShown(model, mm, {{Parameter::SlatGap, 6}, {Parameter::SlatWidth, 90}});
+  EXPECT_DOUBLE_EQ(model.getFacing().Slats.D2, 0.096);
+  EXPECT_NEAR(model.getFacing().Slats.OpenArea(), 0.0625, 1e-15);
+  EXPECT_EQ(Shown(model, Parameter::SlatWidth, mm), "90");
+}
+
+TEST(Parameters, SlotLengthAndGapMakeThePitch) {
+  TOrvikModel model;
+  const ConversionState mm;
+  WriteShown(model, mm,
+             {{Parameter::SlotLength, 250},
+              {Parameter::SlotEndGap, 25},
+              {Parameter::SlotWidth, 8},
+              {Parameter::SlotRowSpacing, 65}});
+  EXPECT_DOUBLE_EQ(model.getFacing().Slots.Dx2, 0.275);
+  EXPECT_NEAR(model.getFacing().Slots.OpenArea() * 100, 11.19, DigitsTolerance(2));
+  EXPECT_EQ(Shown(model, Parameter::SlotEndGap, mm), "25");
+}
+
+TEST(Parameters, HoleDiameterIsTwiceTheRadius) {
+  TOrvikModel model;
+  const ConversionState mm;
+  WriteShown(model, mm, {{Parameter::HoleDiameter, 6}});
+  EXPECT_DOUBLE_EQ(model.getFacing().Perfs.R, 0.003);
+  EXPECT_EQ(Shown(model, Parameter::HoleDiameter, mm), "6");
+}
+
+TEST(Parameters, InchesAndTheirRoundedFactors) {
+  TOrvikModel model;
+  TOrvikState state;
+  state.setUnits(Units::inches);
+  ConversionState inches;
+  ChangeConversionFactors(state, inches, model);
+  WriteShown(
+      model, inches,
+      {{Parameter::InnerThickness, 2}, {Parameter::PanelMass, 1}, {Parameter::PanelSpan, 8}});
+  EXPECT_NEAR(model.getSample(0).Thickness, 0.0508001, 1e-7);
+  EXPECT_NEAR(model.getFacing().ThePanel.MSurf, 4.8824, DigitsTolerance(4));
+  EXPECT_NEAR(model.getFacing().ThePanel.Span, 2.4384, DigitsTolerance(4));
+  // Flow resistivities are the same numbers in either system.
+  EXPECT_EQ(ToSI(UnitKind::FlowResistivity, 7000, inches), 7000);
+  EXPECT_EQ(Shown(model, Parameter::SlatWidth, inches), "3.25");
+  EXPECT_EQ(Shown(model, Parameter::SlatGap, inches), "0.25");
+}
+
+TEST(Parameters, ShownLengthsReadBackToTheSameDoubles) {
+  // A millimetre length goes through ÷ 1000 and × 1000 as it always has; the stored value is
+  // what existing job files hold for the same text.
+  const ConversionState mm;
+  for (double shown : {50.0, 0.1, 47.625, 12345.678, 6.35}) {
+    EXPECT_EQ(ToSI(UnitKind::Length, shown, mm), shown / 1000 * 1000 / 1000) << shown;
+  }
+}
+
+}  // namespace
+}  // namespace orvik
