@@ -140,7 +140,7 @@ void ChartBase::resizeEvent(QResizeEvent* event) {
 
 AbsorptionChart::AbsorptionChart(QWidget* parent) : ChartBase(parent) {
   setObjectName(QStringLiteral("Chart1"));
-  setAccessibleName(tr("Absorption chart"));
+  i18n::SetAccessibleName(this, QStringLiteral("Absorption chart"));
   QChart* c = chart();
   c->legend()->setAlignment(Qt::AlignBottom);
 
@@ -277,7 +277,7 @@ bool AbsorptionChart::isSeriesActive(int series) const {
 
 ImpedanceChart::ImpedanceChart(QWidget* parent) : ChartBase(parent) {
   setObjectName(QStringLiteral("Chart2"));
-  setAccessibleName(tr("Impedance chart"));
+  i18n::SetAccessibleName(this, QStringLiteral("Impedance chart"));
   setToolTip(QStringLiteral("click on point to show freq or alpha"));
   QChart* c = chart();
   c->setTitle(QStringLiteral("Specific Acoustic Impedance"));

@@ -15,6 +15,7 @@
 
 #include "app/artwork.h"
 #include "app/qt_numbers.h"
+#include "i18n/language.h"
 #include "i18n/localised_texts.h"
 
 namespace orvik {
@@ -81,7 +82,7 @@ void SetMirrorStyle(QLabel* label, bool red = false) {
 InputPages::InputPages(const ConversionState& conversion, QWidget* parent)
     : QTabWidget(parent), conversion_(conversion) {
   setObjectName(QStringLiteral("AbsorberType"));
-  setAccessibleName(tr("Absorber type"));
+  i18n::SetAccessibleName(this, QStringLiteral("Absorber type"));
   BuildPlainPage();
   BuildSlatPage();
   BuildPerfPage();
@@ -120,7 +121,7 @@ InputPages::Page InputPages::MakePage(const QString& name, const QString& captio
   const auto holder = [&](int x, int width) {
     auto* label = new QLabel(p.widget);
     label->setGeometry(x, 0, width, kPageHeight);
-    label->setAccessibleName(tr("Construction picture"));
+    i18n::SetAccessibleName(label, QStringLiteral("Construction picture"));
     return label;
   };
   p.backing = holder(kBackingX, kBackingWidth);
@@ -135,7 +136,7 @@ QLineEdit* InputPages::MakeEdit(QWidget* page, Parameter field, const char* name
   auto* e = new QLineEdit(page);
   e->setObjectName(QString::fromLatin1(name));
   e->setGeometry(x, y, width, kEditHeight);
-  e->setAccessibleName(accessibleName);
+  i18n::SetAccessibleName(e, accessibleName);
   e->installEventFilter(this);
   edits_[static_cast<int>(field)] = e;
   return e;
@@ -177,59 +178,60 @@ void InputPages::BuildPlainPage() {
   CBWallType_ = new QCheckBox(QStringLiteral("Light wall"), w);
   CBWallType_->setObjectName(QStringLiteral("CBWallType"));
   CBWallType_->setGeometry(4, 6, 134, 20);
-  CBWallType_->setAccessibleName(tr("Light wall backing"));
+  i18n::SetAccessibleName(CBWallType_, QStringLiteral("Light wall backing"));
   CBLWIsPorous_ = new QCheckBox(QStringLiteral("Insulation"), w);
   CBLWIsPorous_->setObjectName(QStringLiteral("CBLWIsPorous"));
   CBLWIsPorous_->setGeometry(4, 28, 134, 20);
-  CBLWIsPorous_->setAccessibleName(tr("Light wall cavity insulated"));
+  i18n::SetAccessibleName(CBLWIsPorous_, QStringLiteral("Light wall cavity insulated"));
   CBdoublelayers_ = new QCheckBox(QStringLiteral("Two layers"), w);
   CBdoublelayers_->setObjectName(QStringLiteral("CBdoublelayers"));
   CBdoublelayers_->setGeometry(146, 6, 140, 20);
-  CBdoublelayers_->setAccessibleName(tr("Two porous layers"));
+  i18n::SetAccessibleName(CBdoublelayers_, QStringLiteral("Two porous layers"));
   CBPorousCloth_ = new QCheckBox(QStringLiteral("Porous cloth"), w);
   CBPorousCloth_->setObjectName(QStringLiteral("CBPorousCloth"));
   CBPorousCloth_->setGeometry(300, 6, 190, 20);
-  CBPorousCloth_->setAccessibleName(tr("Porous cloth"));
+  i18n::SetAccessibleName(CBPorousCloth_, QStringLiteral("Porous cloth"));
   for (QCheckBox* box : {CBWallType_, CBLWIsPorous_, CBdoublelayers_, CBPorousCloth_}) {
     box->installEventFilter(this);
   }
 
   // Light wall: lining mass and cavity depth.
   MakeEdit(w, Parameter::LightWallMass, "EdLWMass", 4, 250, 44,
-           tr("Surface mass of the light wall's lining"))
+           QStringLiteral("Surface mass of the light wall's lining"))
       ->setText(QStringLiteral("1.2"));
-  SBLWCalcMsurf_ = MakeCalcButton(w, "SBLWCalcMsurf", 52, 250, tr("calculate surface mass"));
+  SBLWCalcMsurf_ =
+      MakeCalcButton(w, "SBLWCalcMsurf", 52, 250, QStringLiteral("calculate surface mass"));
   MakeLabel(w, "LbLWMass", QStringLiteral("kg/m2"), 4, 274);
   MakeEdit(w, Parameter::LightWallDepth, "EdLWThickness", 6, kThicknessY, 40,
-           tr("Cavity depth of the light wall"))
+           QStringLiteral("Cavity depth of the light wall"))
       ->setText(QStringLiteral("50"));
   MakeLabel(w, "mmLW", QStringLiteral(" mm"), 48, kThicknessY + kLabelDy, 36);
 
   // Porous layers.
   QLineEdit* r1 = MakeEdit(w, Parameter::InnerFlowResistivity, "EdInnerR1", 96, 170, 58,
-                           tr("Flow resistivity of the inner layer"));
+                           QStringLiteral("Flow resistivity of the inner layer"));
   r1->setText(QStringLiteral("7000"));
   r1->setToolTip(QStringLiteral("flow resistivity"));
   MakeLabel(w, "LbInnerR1Unit", QStringLiteral("Rayls/m"), 96, 194);
   SBFlowRes1Lay_ =
       MakeCalcButton(w, "SBFlowRes1Lay", 96, 214, QStringLiteral("calculate flow resistivity"));
   QLineEdit* r2 = MakeEdit(w, Parameter::OuterFlowResistivity, "TxtR1", 174, 170, 58,
-                           tr("Flow resistivity of the outer layer"));
+                           QStringLiteral("Flow resistivity of the outer layer"));
   r2->setText(QStringLiteral("20000"));
   r2->setToolTip(QStringLiteral("flow resistivity of top layer"));
   MakeLabel(w, "Rayl2lay", QStringLiteral("Rayls/m"), 174, 194);
   SBFlowRes2Lay_ =
       MakeCalcButton(w, "SBFlowRes2Lay", 174, 214, QStringLiteral("calculate flow resistivity"));
   MakeEdit(w, Parameter::InnerThickness, "EdInnerThickness", kInnerEditX[0], kThicknessY, 40,
-           tr("Thickness of the inner layer"));
+           QStringLiteral("Thickness of the inner layer"));
   MakeLabel(w, "mm1Lay", QStringLiteral(" mm"), kInnerUnitX[0], kThicknessY + kLabelDy, 25);
   MakeEdit(w, Parameter::OuterThickness, "EdThickness", 172, kThicknessY, 34,
-           tr("Thickness of the outer layer"));
+           QStringLiteral("Thickness of the outer layer"));
   MakeLabel(w, "mm2Lay", QStringLiteral(" mm"), 206, kThicknessY + kLabelDy, 30);
 
   // Porous cloth.
   QLineEdit* cloth = MakeEdit(w, Parameter::ClothFlowResistance, "EdClothFRes", 250, 64, 56,
-                              tr("Flow resistance of the porous cloth"));
+                              QStringLiteral("Flow resistance of the porous cloth"));
   cloth->setText(QStringLiteral("7000"));
   cloth->setToolTip(QStringLiteral("flow resistance"));
   MakeLabel(w, "LbClothFRes", QStringLiteral("Rayls"), 308, 64 + kLabelDy, 50);
@@ -268,12 +270,15 @@ void InputPages::BuildSlatPage() {
       (pages_[1] = MakePage(QStringLiteral("TabSlat"), QStringLiteral("Slat Absorber"))).widget;
   MakeMirrors(0, kMirrorPrefix[0], true);
   const QString mm = QStringLiteral(" mm");
-  MakeFacingRow(w, Parameter::SlatGap, "EdSlatd1", "Label5", mm, 120, "6", tr("Gap between slats"));
-  MakeFacingRow(w, Parameter::SlatWidth, "EdSlatD2", "Label8", mm, 200, "90", tr("Slat width"));
-  MakeFacingRow(w, Parameter::SlatDepth, "EdSlatDl", "Label9", mm, 280, "6", tr("Slat depth"));
+  MakeFacingRow(w, Parameter::SlatGap, "EdSlatd1", "Label5", mm, 120, "6",
+                QStringLiteral("Gap between slats"));
+  MakeFacingRow(w, Parameter::SlatWidth, "EdSlatD2", "Label8", mm, 200, "90",
+                QStringLiteral("Slat width"));
+  MakeFacingRow(w, Parameter::SlatDepth, "EdSlatDl", "Label9", mm, 280, "6",
+                QStringLiteral("Slat depth"));
   LbPercentageOpenArea_ =
       MakeLabel(w, "LbPercentageOpenArea", QString(), kOpenAreaX, kOpenAreaY, kOpenAreaWidth);
-  LbPercentageOpenArea_->setAccessibleName(tr("Open area of the slats"));
+  i18n::SetAccessibleName(LbPercentageOpenArea_, QStringLiteral("Open area of the slats"));
 }
 
 void InputPages::BuildPerfPage() {
@@ -282,21 +287,21 @@ void InputPages::BuildPerfPage() {
   MakeMirrors(1, kMirrorPrefix[1], true);
   const QString mm = QStringLiteral(" mm");
   MakeFacingRow(w, Parameter::HoleDiameter, "EdPerfDiam", "Label12", mm, 100, "6",
-                tr("Hole diameter"))
+                QStringLiteral("Hole diameter"))
       ->setToolTip(QStringLiteral("round hole"));
   MakeFacingRow(w, Parameter::HoleSpacing, "EdPerfD", "Label13", mm, 160, "13.5",
-                tr("Hole spacing"))
+                QStringLiteral("Hole spacing"))
       ->setToolTip(QStringLiteral("on centre spacing of holes"));
   MakeFacingRow(w, Parameter::HoleSecondSpacing, "EdPerfd2", "LbPerfd2", mm, 220, "6",
-                tr("Second hole spacing"))
+                QStringLiteral("Second hole spacing"))
       ->setToolTip(QStringLiteral("round hole"));
   MakeFacingRow(w, Parameter::PerfThickness, "EdPerfDl", "Label14", mm, 280, "9",
-                tr("Thickness of the perforated sheet"));
+                QStringLiteral("Thickness of the perforated sheet"));
 
   RGPerfPattern_ = new QGroupBox(w);
   RGPerfPattern_->setObjectName(QStringLiteral("RGPerfPattern"));
   RGPerfPattern_->setGeometry(kOpenAreaX, 318, kOpenAreaWidth, 84);
-  RGPerfPattern_->setAccessibleName(tr("Hole pattern"));
+  i18n::SetAccessibleName(RGPerfPattern_, QStringLiteral("Hole pattern"));
   auto* layout = new QVBoxLayout(RGPerfPattern_);
   layout->setContentsMargins(8, 4, 8, 4);
   layout->setSpacing(2);
@@ -310,7 +315,8 @@ void InputPages::BuildPerfPage() {
   patternButtons_->button(0)->setChecked(true);
   LbPercentageOpenAreaPerf_ =
       MakeLabel(w, "LbPercentageOpenAreaPerf", QString(), kOpenAreaX, kOpenAreaY, kOpenAreaWidth);
-  LbPercentageOpenAreaPerf_->setAccessibleName(tr("Open area of the perforations"));
+  i18n::SetAccessibleName(LbPercentageOpenAreaPerf_,
+                          QStringLiteral("Open area of the perforations"));
 }
 
 void InputPages::BuildSlotPage() {
@@ -319,29 +325,31 @@ void InputPages::BuildSlotPage() {
   MakeMirrors(2, kMirrorPrefix[2], true);
   const QString mm = QStringLiteral(" mm");
   MakeFacingRow(w, Parameter::SlotLength, "EdSlotdx1", "Label15", mm, 100, "250",
-                tr("Slot length"));
+                QStringLiteral("Slot length"));
   MakeFacingRow(w, Parameter::SlotEndGap, "EdSlotDmD", "Label19", mm, 155, "25",
-                tr("Gap between slot ends"));
-  MakeFacingRow(w, Parameter::SlotWidth, "EdSlotdy1", "Label20", mm, 210, "8", tr("Slot width"));
+                QStringLiteral("Gap between slot ends"));
+  MakeFacingRow(w, Parameter::SlotWidth, "EdSlotdy1", "Label20", mm, 210, "8",
+                QStringLiteral("Slot width"));
   MakeFacingRow(w, Parameter::SlotRowSpacing, "EdSlotDy2", "Label21", mm, 265, "65",
-                tr("Row spacing of the slots"));
+                QStringLiteral("Row spacing of the slots"));
   MakeFacingRow(w, Parameter::SlotSheetThickness, "EdslotDl", "Label22", mm, 320, "9",
-                tr("Thickness of the slotted sheet"));
+                QStringLiteral("Thickness of the slotted sheet"));
   LbPercentOpenAreaSlotted_ =
       MakeLabel(w, "LbPercentOpenAreaSlotted", QString(), kOpenAreaX, kOpenAreaY, kOpenAreaWidth);
-  LbPercentOpenAreaSlotted_->setAccessibleName(tr("Open area of the slots"));
+  i18n::SetAccessibleName(LbPercentOpenAreaSlotted_, QStringLiteral("Open area of the slots"));
 }
 
 void InputPages::BuildPanelPage() {
   QWidget* w = (pages_[4] = MakePage(QStringLiteral("TabPanel"), QStringLiteral("Panel"))).widget;
   MakeMirrors(3, kMirrorPrefix[3], false);
   MakeFacingRow(w, Parameter::PanelMass, "TxtPanelMass", "Label6", QStringLiteral(" kg/m2"), 150,
-                "1.2", tr("Surface mass of the panel"));
-  SBCalcMSurf_ = MakeCalcButton(w, "SBCalcMSurf", kFacingEditX, 176, tr("calculate surface mass"));
+                "1.2", QStringLiteral("Surface mass of the panel"));
+  SBCalcMSurf_ =
+      MakeCalcButton(w, "SBCalcMSurf", kFacingEditX, 176, QStringLiteral("calculate surface mass"));
   MakeLabel(w, "LbSpan", QStringLiteral("Spacing between supports"), kOpenAreaX, 228,
             kOpenAreaWidth);
   MakeFacingRow(w, Parameter::PanelSpan, "EdSpan", "Label23", QStringLiteral(" m"), 250, "2.4",
-                tr("Spacing between supports"))
+                QStringLiteral("Spacing between supports"))
       ->removeEventFilter(this);  // the span edit has no bindings of its own
 }
 

@@ -71,10 +71,10 @@ TfmOrvik::TfmOrvik(AppContext& app, Document& document, UserDialogs& dialogs, Op
   statusModel_ = new QLabel(this);
   statusModel_->setObjectName(QStringLiteral("StatusModel"));
   statusModel_->setMinimumWidth(300);
-  statusModel_->setAccessibleName(tr("Propagation model"));
+  i18n::SetAccessibleName(statusModel_, QStringLiteral("Propagation model"));
   statusFile_ = new QLabel(this);
   statusFile_->setObjectName(QStringLiteral("StatusFile"));
-  statusFile_->setAccessibleName(tr("Job file"));
+  i18n::SetAccessibleName(statusFile_, QStringLiteral("Job file"));
   statusBar()->setObjectName(QStringLiteral("StatusBar1"));
   statusBar()->addWidget(statusModel_);
   statusBar()->addWidget(statusFile_, 1);

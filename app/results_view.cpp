@@ -21,6 +21,7 @@
 #include "app/document.h"
 #include "app/qt_numbers.h"
 #include "calc/bands.h"
+#include "i18n/language.h"
 #include "i18n/localised_texts.h"
 #include "model/cp1252.h"
 
@@ -67,7 +68,7 @@ ResultsView::ResultsView(QWidget* parent) : QWidget(parent) {
 
   pages_ = new QTabWidget(this);
   pages_->setObjectName(QStringLiteral("PageControl1"));
-  pages_->setAccessibleName(tr("Results"));
+  i18n::SetAccessibleName(pages_, QStringLiteral("Results"));
   chart1_ = new AbsorptionChart;
   chart2_ = new ImpedanceChart;
   pages_->addTab(chart1_, QStringLiteral("Absorption"));
@@ -87,7 +88,7 @@ void ResultsView::BuildRatingPanels() {
   panelAlpha_->setObjectName(QStringLiteral("PanelAlpha"));
   panelAlpha_->setGeometry(0, 0, 143, 44);
   panelAlpha_->setStyleSheet(panelStyle);
-  panelAlpha_->setAccessibleName(tr("Weighted sound absorption coefficient"));
+  i18n::SetAccessibleName(panelAlpha_, QStringLiteral("Weighted sound absorption coefficient"));
   QLabel* symbol =
       WhiteLabel(QStringLiteral("LbSymbol"), QStringLiteral("\u03b1"), 32, panelAlpha_);
   QFont serif = symbol->font();
@@ -101,19 +102,19 @@ void ResultsView::BuildRatingPanels() {
   w->setGeometry(27, 22, 12, 16);
   lbAw_ = WhiteLabel(QStringLiteral("LbAw"), QString(), 19, panelAlpha_);
   lbAw_->setGeometry(44, 2, 97, 24);
-  lbAw_->setAccessibleName(tr("Weighted sound absorption coefficient"));
+  i18n::SetAccessibleName(lbAw_, QStringLiteral("Weighted sound absorption coefficient"));
   label17_ = WhiteLabel(QStringLiteral("Label17"), QString(), 11, panelAlpha_);
   label17_->setGeometry(44, 27, 97, 14);
-  label17_->setAccessibleName(tr("Absorption class"));
+  i18n::SetAccessibleName(label17_, QStringLiteral("Absorption class"));
 
   panelNRC_ = new QFrame;
   panelNRC_->setObjectName(QStringLiteral("PanelNRC"));
   panelNRC_->setGeometry(0, 0, 143, 44);
   panelNRC_->setStyleSheet(panelStyle);
-  panelNRC_->setAccessibleName(tr("NRC"));
+  i18n::SetAccessibleName(panelNRC_, QStringLiteral("NRC"));
   lbNRC_ = WhiteLabel(QStringLiteral("LbNRC"), QString(), 19, panelNRC_);
   lbNRC_->setGeometry(10, 8, 128, 28);
-  lbNRC_->setAccessibleName(tr("NRC"));
+  i18n::SetAccessibleName(lbNRC_, QStringLiteral("NRC"));
 
   // A click on a label reaches its panel too, so the panels alone are watched.
   for (QFrame* panel : {panelAlpha_, panelNRC_}) {
@@ -127,7 +128,7 @@ void ResultsView::BuildRatingPanels() {
 void ResultsView::BuildOctaveTable() {
   octTable_ = new QTableWidget(2, 8);
   octTable_->setObjectName(QStringLiteral("OctTable"));
-  octTable_->setAccessibleName(tr("Octave-band absorption"));
+  i18n::SetAccessibleName(octTable_, QStringLiteral("Octave-band absorption"));
   octTable_->horizontalHeader()->hide();
   octTable_->verticalHeader()->hide();
   octTable_->setFont(ArialPixels(12));
@@ -163,7 +164,7 @@ void ResultsView::BuildTablePage(QWidget* page) {
 
   thirdOctTable_ = new QTableWidget(kBandRows, 9, page);
   thirdOctTable_->setObjectName(QStringLiteral("ThirdOctTable"));
-  thirdOctTable_->setAccessibleName(tr("Third-octave band results"));
+  i18n::SetAccessibleName(thirdOctTable_, QStringLiteral("Third-octave band results"));
   thirdOctTable_->setToolTip(
       QStringLiteral("G: propagation coefficient ,Z: specific acoustic impedance"));
   thirdOctTable_->setHorizontalHeaderLabels(
@@ -206,7 +207,7 @@ void ResultsView::BuildTablePage(QWidget* page) {
   auto* help = new QToolButton(page);
   help->setObjectName(QStringLiteral("sbTableHelp"));
   help->setIcon(artwork::Icon(QStringLiteral("help")));
-  help->setAccessibleName(tr("Help on the table"));
+  i18n::SetAccessibleName(help, QStringLiteral("Help on the table"));
   help->hide();
   buttons->addWidget(copy);
   buttons->addWidget(copyLabel);
@@ -228,16 +229,16 @@ void ResultsView::BuildHeaderPage(QWidget* page) {
   };
   edJobNo_ = new QLineEdit(page);
   edJobNo_->setObjectName(QStringLiteral("edJobNo"));
-  edJobNo_->setAccessibleName(tr("Job number"));
+  i18n::SetAccessibleName(edJobNo_, QStringLiteral("Job number"));
   edJobName_ = new QLineEdit(page);
   edJobName_->setObjectName(QStringLiteral("edJobName"));
-  edJobName_->setAccessibleName(tr("Job name"));
+  i18n::SetAccessibleName(edJobName_, QStringLiteral("Job name"));
   edInitials_ = new QLineEdit(page);
   edInitials_->setObjectName(QStringLiteral("edInitials"));
-  edInitials_->setAccessibleName(tr("Initials"));
+  i18n::SetAccessibleName(edInitials_, QStringLiteral("Initials"));
   mmNotes_ = new QPlainTextEdit(page);
   mmNotes_->setObjectName(QStringLiteral("mmNotes"));
-  mmNotes_->setAccessibleName(tr("Notes"));
+  i18n::SetAccessibleName(mmNotes_, QStringLiteral("Notes"));
   mmNotes_->setLineWrapMode(QPlainTextEdit::NoWrap);
   // The notes hold at most 470 characters; longer input is cut where it was typed.
   connect(mmNotes_, &QPlainTextEdit::textChanged, this, [this] {

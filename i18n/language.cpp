@@ -70,6 +70,8 @@ void Apply(const Entry& e, QWidget* window, const QString& text) {
       break;
     case TargetKind::Hint:
       if (auto* w = qobject_cast<QWidget*>(target)) {
+        // A button named after its hint is spoken as the hint reads.
+        if (w->accessibleName() == w->toolTip()) w->setAccessibleName(text);
         w->setToolTip(text);
       } else if (auto* a = qobject_cast<QAction*>(target)) {
         a->setToolTip(text);
@@ -132,7 +134,106 @@ void ShowVariables(const QList<QWidget*>& windows) {
   }
 }
 
+// The English accessible name a control was given by SetAccessibleName.
+const char* const kAccessibleKey = "orvikAccessibleName";
+
+QString AccessibleKey(const QWidget* w) {
+  return w->property(kAccessibleKey).toString();
+}
+
+const AccessibleNameEntry* AccessibleEntry(const QString& english) {
+  for (const AccessibleNameEntry& e : AccessibleNames()) {
+    if (english == QString::fromUtf8(e.english)) return &e;
+  }
+  return nullptr;
+}
+
+QList<QWidget*> WidgetsOf(const QList<QWidget*>& windows) {
+  QList<QWidget*> widgets;
+  for (QWidget* window : windows) {
+    if (!window) continue;
+    widgets.append(window);
+    widgets.append(window->findChildren<QWidget*>());
+  }
+  return widgets;
+}
+
+void ApplyAccessibleNames(Language language, const QList<QWidget*>& windows) {
+  for (QWidget* w : WidgetsOf(windows)) {
+    const QString key = AccessibleKey(w);
+    if (key.isEmpty()) continue;
+    if (const AccessibleNameEntry* e = AccessibleEntry(key)) {
+      w->setAccessibleName(QString::fromUtf8(e->texts[static_cast<int>(language)]));
+    }
+  }
+}
+
+// Whether an entry's target exists, with the item it names.
+bool Resolves(const Entry& e, QWidget* window) {
+  QObject* target = FindTarget(window, QString::fromUtf8(e.object));
+  if (!target) return false;
+  switch (e.kind) {
+    case TargetKind::TopMenu:
+      if (auto* bar = qobject_cast<QMenuBar*>(target)) return e.index < bar->actions().size();
+      return false;
+    case TargetKind::TabText:
+    case TargetKind::TabFontSize:
+      if (auto* tabs = qobject_cast<QTabWidget*>(target)) return e.index < tabs->count();
+      return false;
+    case TargetKind::RadioItem:
+      return e.index <
+             target->findChildren<QRadioButton*>(QString(), Qt::FindDirectChildrenOnly).size();
+    case TargetKind::ChartTitle:
+    case TargetKind::ChartLeftAxis:
+    case TargetKind::ChartBottomAxis:
+    case TargetKind::SeriesTitle:
+      return dynamic_cast<TranslatableChart*>(target) != nullptr;
+    case TargetKind::Text:
+    case TargetKind::MenuCaption:
+      return qobject_cast<QAbstractButton*>(target) || qobject_cast<QLabel*>(target) ||
+             qobject_cast<QGroupBox*>(target) || qobject_cast<QAction*>(target);
+    case TargetKind::WindowTitle:
+    case TargetKind::Hint:
+      return qobject_cast<QWidget*>(target) || qobject_cast<QAction*>(target);
+    case TargetKind::Variable:
+      return true;
+  }
+  return false;
+}
+
 }  // namespace
+
+void SetAccessibleName(QWidget* control, const QString& english) {
+  control->setProperty(kAccessibleKey, english);
+  control->setAccessibleName(english);
+}
+
+QStringList UnresolvedEntries(int language, const QList<QWidget*>& windows) {
+  QStringList unresolved;
+  if (language < 0 || language >= kLanguageCount) return unresolved;
+  for (const Entry& e : Table(static_cast<Language>(language))) {
+    if (e.kind == TargetKind::Variable) {
+      if (!Texts().byName(QString::fromUtf8(e.object))) unresolved.append(e.object);
+      continue;
+    }
+    QWidget* window = FindWindow(windows, QString::fromUtf8(e.window));
+    if (window && !Resolves(e, window)) {
+      unresolved.append(QString::fromUtf8(e.window) + QLatin1Char('/') +
+                        QString::fromUtf8(e.object) + QLatin1Char('#') + QString::number(e.index));
+    }
+  }
+  return unresolved;
+}
+
+QStringList UntranslatedAccessibleNames(const QList<QWidget*>& windows) {
+  QStringList missing;
+  for (QWidget* w : WidgetsOf(windows)) {
+    const QString key = AccessibleKey(w);
+    if (key.isEmpty() || AccessibleEntry(key)) continue;
+    missing.append(w->objectName() + QStringLiteral(": ") + key);
+  }
+  return missing;
+}
 
 void ChangeLanguage(int language, const QList<QWidget*>& windows) {
   if (language < 0 || language >= kLanguageCount) return;
@@ -145,6 +246,7 @@ void ChangeLanguage(int language, const QList<QWidget*>& windows) {
     if (QWidget* window = FindWindow(windows, QString::fromUtf8(e.window))) Apply(e, window, text);
   }
   ShowVariables(windows);
+  ApplyAccessibleNames(static_cast<Language>(language), windows);
 }
 
 }  // namespace orvik::i18n

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include "model/orvik_types.h"
 
@@ -22,8 +23,21 @@ class TranslatableChart {
 };
 
 // Applies the table of `language` to the given windows (each named by its objectName, such
-// as "TfmOrvik") and to the localised text variables. A language outside the five applies
-// nothing; a target a window does not have is skipped.
+// as "TfmOrvik"; the program passes all its windows) and to the localised text variables,
+// and gives the windows' controls their accessible names in that language. A language
+// outside the five applies nothing; the entries of a window that is not given are skipped.
 void ChangeLanguage(int language, const QList<QWidget*>& windows);
+
+// Gives a control an accessible name of the program's own (one the translation tables do
+// not hold), in English; each language applied then gives it that language's name.
+void SetAccessibleName(QWidget* control, const QString& english);
+
+// The entries of the table of `language` for the given windows that name no control of
+// them (or an item it does not have), as "window/object" texts: none, when the table and
+// the windows agree.
+QStringList UnresolvedEntries(int language, const QList<QWidget*>& windows);
+
+// The controls of the given windows with an accessible name that has no translations.
+QStringList UntranslatedAccessibleNames(const QList<QWidget*>& windows);
 
 }  // namespace orvik::i18n

@@ -34,4 +34,13 @@ struct Entry {
 
 std::span<const Entry> Table(Language language);
 
+// The accessible names the program gives its controls for screen readers (they have no
+// captions of their own to translate), keyed by the English name the control is made with,
+// in the five languages in the order of Language.
+struct AccessibleNameEntry {
+  const char* english;
+  const char* texts[kLanguageCount];
+};
+std::span<const AccessibleNameEntry> AccessibleNames();
+
 }  // namespace orvik::i18n

@@ -15,6 +15,7 @@
 #include "app/qt_numbers.h"
 #include "calc/bands.h"
 #include "gui/window_fixture.h"
+#include "i18n/language.h"
 #include "i18n/language_dialog.h"
 #include "model/cp1252.h"
 #include "model/number_text.h"
@@ -494,6 +495,37 @@ TEST_F(MainWindow, LanguagesAndTheEntriesALanguageLacks) {
   EXPECT_EQ(find<QWidget>("TDialogSetLanguage")->windowTitle(), "Ändra Språk");
   choose(9, true);  // no such item: the language stays
   EXPECT_EQ(app->state.getLanguage(), Language::Deutsch);
+}
+
+TEST_F(MainWindow, EveryTableEntryOfAWindowThatExistsNamesOneOfItsControls) {
+  start();
+  const QList<QWidget*> windows = QApplication::topLevelWidgets();
+  ASSERT_TRUE(windows.contains(window.get()));
+  ASSERT_TRUE(windows.contains(find<QWidget>("TDialogSetLanguage")));
+  for (int language = 0; language < kLanguageCount; ++language) {
+    EXPECT_EQ(i18n::UnresolvedEntries(language, windows), QStringList()) << language;
+  }
+  // A name that does not match is found.
+  find<QWidget>("CBPorousCloth")->setObjectName("CBPorousClot");
+  EXPECT_EQ(i18n::UnresolvedEntries(0, windows), QStringList{"TfmOrvik/CBPorousCloth#0"});
+}
+
+TEST_F(MainWindow, AccessibleNamesSpeakTheUsersLanguage) {
+  start();
+  const QList<QWidget*> windows = QApplication::topLevelWidgets();
+  EXPECT_EQ(i18n::UntranslatedAccessibleNames(windows), QStringList());
+  app->state.setLanguage(Language::Deutsch);
+  window->FormActivate();
+  EXPECT_EQ(edit("EdInnerR1")->accessibleName(),
+            QStringLiteral("Längenbezogener Strömungswiderstand der inneren Schicht"));
+  EXPECT_EQ(find<QWidget>("Chart1")->accessibleName(), "Absorptionsdiagramm");
+  EXPECT_EQ(find<QToolButton>("SBOpen")->accessibleName(), QStringLiteral("Datei öffnen"));
+  app->state.setLanguage(Language::Swedish);
+  window->FormActivate();
+  EXPECT_EQ(find<QWidget>("OctTable")->accessibleName(), "Absorption i oktavband");
+  app->state.setLanguage(Language::English);
+  window->FormActivate();
+  EXPECT_EQ(edit("EdInnerR1")->accessibleName(), "Flow resistivity of the inner layer");
 }
 
 TEST_F(MainWindow, StartingInFrenchLeavesTheClassPrefixEmpty) {
