@@ -1,8 +1,12 @@
 // Number formatting and parsing.
 #include "number_text.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "calc/errors.h"
@@ -281,6 +285,145 @@ bool ParseBoolean(std::string_view text) {
   double v = 0;
   if (TryParseReal(t, v)) return v != 0;
   throw ConversionError(text, ConversionError::Kind::Boolean);
+}
+
+namespace {
+
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// Exactly eight digits of v (below 10^8), leading zeros included, ending at `end`. The
+// value is turned into a 32.32 fixed-point multiple of 10^-6 once; each pair of digits is
+// then the integer part of the fraction times 100. The multiplier is rounded up and one
+// unit is added, so the fraction never falls below its true value (which would turn an
+// exact ...00 into ...99), and it exceeds it by less than 10 units of 2^-32, which the
+// three multiplications by 100 leave below a hundredth of the last pair.
+void WriteEightDigits(char* end, std::uint32_t v) {
+  constexpr int kShift = 24;
+  constexpr std::uint64_t kScale = ((std::uint64_t{1} << (32 + kShift)) + 999999) / 1000000;
+  std::uint64_t t = ((std::uint64_t{v} * kScale) >> kShift) + 1;
+  char* p = end - 8;
+  for (int i = 0; i < 4; ++i) {
+    std::memcpy(p, kDigitPairs + 2 * (t >> 32), 2);
+    p += 2;
+    t = (t & 0xFFFFFFFFu) * 100;
+  }
+}
+
+// The digits of v (below 10^8) without leading zeros, ending at `end`.
+void WriteShortDigits(char* end, std::uint32_t v) {
+  while (v >= 100) {
+    end -= 2;
+    std::memcpy(end, kDigitPairs + 2 * (v % 100), 2);
+    v /= 100;
+  }
+  if (v >= 10) {
+    std::memcpy(end - 2, kDigitPairs + 2 * v, 2);
+  } else {
+    *--end = static_cast<char>('0' + v);
+  }
+}
+
+// Writes the n decimal digits of v into [begin, begin + n): eight at a time in 32-bit
+// arithmetic from the right.
+void WriteDigits(char* begin, int n, std::uint64_t v) {
+  char* end = begin + n;
+  while (v >= 100000000) {
+    const std::uint64_t high = v / 100000000;
+    WriteEightDigits(end, static_cast<std::uint32_t>(v - high * 100000000));
+    end -= 8;
+    v = high;
+  }
+  WriteShortDigits(end, static_cast<std::uint32_t>(v));
+}
+
+int DigitCount(std::uint64_t v) {
+  static constexpr std::uint64_t kPowers[] = {1,
+                                              10,
+                                              100,
+                                              1000,
+                                              10000,
+                                              100000,
+                                              1000000,
+                                              10000000,
+                                              100000000,
+                                              1000000000,
+                                              10000000000,
+                                              100000000000,
+                                              1000000000000,
+                                              10000000000000,
+                                              100000000000000,
+                                              1000000000000000,
+                                              10000000000000000,
+                                              100000000000000000,
+                                              1000000000000000000,
+                                              10000000000000000000u};
+  // An estimate from the bit length, one too small at most.
+  const int estimate = (64 - __builtin_clzll(v | 1)) * 1233 >> 12;
+  return estimate + (v >= kPowers[estimate] ? 1 : 0);
+}
+
+}  // namespace
+
+void AppendShortest(std::string& out, double x) {
+  char text[kShortestMaxLength];
+  out.append(text, static_cast<size_t>(WriteShortest(text, x) - text));
+}
+
+char* WriteShortest(char* p, double x) {
+  if (x == 0 || !std::isfinite(x)) return std::to_chars(p, p + kShortestMaxLength, x).ptr;
+  // The shortest decimal significand and exponent come from {fmt}'s Dragonbox, which its
+  // own formatting uses; only the layout is ours, chosen as std::to_chars lays it out.
+  const auto decimal = fmt::detail::dragonbox::to_decimal(x);
+  const std::uint64_t significand = decimal.significand;
+  const int n = DigitCount(significand);
+  const int e = decimal.exponent;  // x = significand × 10^e
+  const int scientificExponent = n - 1 + e;
+  const int magnitude = scientificExponent < 0 ? -scientificExponent : scientificExponent;
+  const int scientificLength = n + (n > 1 ? 1 : 0) + 2 + (magnitude >= 100 ? 3 : 2);
+  const int fixedLength = e >= 0 ? n + e : (n + e > 0 ? n + 1 : 2 - e);
+
+  // Above 2^53 a whole number in fixed notation is written with all its exact digits, not
+  // the shortest ones followed by zeros.
+  if (fixedLength <= scientificLength && e > 0 && std::fabs(x) >= 9007199254740992.0) {
+    return std::to_chars(p, p + kShortestMaxLength, x).ptr;
+  }
+  if (x < 0) *p++ = '-';
+  if (fixedLength <= scientificLength && e >= 0) {
+    WriteDigits(p, n, significand);
+    p += n;
+    for (int i = 0; i < e; ++i) *p++ = '0';
+  } else if (fixedLength <= scientificLength && n + e > 0) {
+    // The digits with a point after the first n + e of them.
+    WriteDigits(p + 1, n, significand);
+    const int whole = n + e;
+    for (int i = 0; i < whole; ++i) p[i] = p[i + 1];
+    p[whole] = '.';
+    p += n + 1;
+  } else if (fixedLength <= scientificLength) {
+    // At most five zeros after the point: with more, exponent notation is shorter.
+    *p++ = '0';
+    *p++ = '.';
+    for (int i = 0; i < -(n + e); ++i) *p++ = '0';
+    WriteDigits(p, n, significand);
+    p += n;
+  } else {
+    WriteDigits(p + 1, n, significand);
+    p[0] = p[1];
+    if (n > 1) {
+      p[1] = '.';
+      p += n + 1;
+    } else {
+      p += 1;
+    }
+    *p++ = 'e';
+    *p++ = scientificExponent < 0 ? '-' : '+';
+    if (magnitude < 10) *p++ = '0';
+    p = std::to_chars(p, p + 4, magnitude).ptr;
+  }
+  return p;
 }
 
 }  // namespace orvik::numtext

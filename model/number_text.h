@@ -37,6 +37,15 @@ std::string TableCell(double x, int decimals, std::string_view decimalSeparator 
 // digits (up to 17) that do, so a saved file always reads back to the same doubles.
 std::string XmlFloatToStr(double x);
 
+// The shortest text that reads back to the same double, "." as separator: the fewest
+// significant digits that do, in fixed or exponent notation, whichever is shorter (fixed on
+// a tie): "0.65", "1e-05", "1e+05", "10000"; as std::to_chars writes it. This is the writer
+// of machine-read outputs, where it runs for every number: it writes at `p`, which must
+// have room for kShortestMaxLength characters, and returns the end of what it wrote.
+inline constexpr int kShortestMaxLength = 32;
+char* WriteShortest(char* p, double x);
+void AppendShortest(std::string& out, double x);
+
 // Reads a real: optional blanks around, optional sign, digits with the given decimal
 // separator, optional exponent. With allowNonFinite, "NAN", "INF" and "-INF" (any case)
 // are read too. Anything else raises ConversionError naming the text.

@@ -3,7 +3,7 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <nlohmann/json.hpp>
@@ -14,26 +14,56 @@
 namespace orvik {
 namespace {
 
-void AppendShortest(std::string& out, double x) {
-  char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, x);
-  out.append(buffer, result.ptr);
-}
-
 // A JSON value for a number: the shortest round-trip form, or a string for the values
 // JSON has no number for.
-void AppendJsonNumber(std::string& out, double x) {
-  if (std::isnan(x)) {
-    out += "\"NaN\"";
-  } else if (std::isinf(x)) {
-    out += x > 0 ? "\"Infinity\"" : "\"-Infinity\"";
-  } else {
-    AppendShortest(out, x);
-  }
+char* WriteJsonNumber(char* p, double x) {
+  if (std::isnan(x)) return std::copy_n("\"NaN\"", 5, p);
+  if (std::isinf(x))
+    return x > 0 ? std::copy_n("\"Infinity\"", 10, p) : std::copy_n("\"-Infinity\"", 11, p);
+  return numtext::WriteShortest(p, x);
 }
 
 void AppendJsonString(std::string& out, const std::string& text) {
   out += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+// `,"key":[...]`, put together in a buffer on the stack and appended at once; `item` writes
+// one entry at p and returns its end.
+template <typename Range, typename Item>
+void AppendJsonArray(std::string& out, const char* key, const Range& values, Item item) {
+  constexpr size_t kEntry = 2 * numtext::kShortestMaxLength + 4;  // [re,im],
+  char buffer[kBandCount * kEntry + 64];
+  char* p = buffer;
+  *p++ = ',';
+  *p++ = '"';
+  for (const char* k = key; *k; ++k) *p++ = *k;
+  *p++ = '"';
+  *p++ = ':';
+  *p++ = '[';
+  bool first = true;
+  for (const auto& v : values) {
+    if (!first) *p++ = ',';
+    first = false;
+    p = item(p, v);
+  }
+  *p++ = ']';
+  out.append(buffer, static_cast<size_t>(p - buffer));
+}
+
+template <typename Range>
+void AppendJsonReals(std::string& out, const char* key, const Range& values) {
+  AppendJsonArray(out, key, values, [](char* p, double v) { return WriteJsonNumber(p, v); });
+}
+
+void AppendJsonComplex(std::string& out, const char* key, const Cpx_Spectrum& values) {
+  AppendJsonArray(out, key, values, [](char* p, const TComplex& z) {
+    *p++ = '[';
+    p = WriteJsonNumber(p, z.Real);
+    *p++ = ',';
+    p = WriteJsonNumber(p, z.Imaginary);
+    *p++ = ']';
+    return p;
+  });
 }
 
 void AppendKey(std::string& out, const char* key) {
@@ -42,33 +72,9 @@ void AppendKey(std::string& out, const char* key) {
   out += "\":";
 }
 
-template <typename Range>
-void AppendJsonReals(std::string& out, const char* key, const Range& values) {
-  AppendKey(out, key);
-  out += '[';
-  bool first = true;
-  for (double v : values) {
-    if (!first) out += ',';
-    first = false;
-    AppendJsonNumber(out, v);
-  }
-  out += ']';
-}
-
-void AppendJsonComplex(std::string& out, const char* key, const Cpx_Spectrum& values) {
-  AppendKey(out, key);
-  out += '[';
-  bool first = true;
-  for (const TComplex& z : values) {
-    if (!first) out += ',';
-    first = false;
-    out += '[';
-    AppendJsonNumber(out, z.Real);
-    out += ',';
-    AppendJsonNumber(out, z.Imaginary);
-    out += ']';
-  }
-  out += ']';
+void AppendJsonNumber(std::string& out, double x) {
+  char text[numtext::kShortestMaxLength];
+  out.append(text, static_cast<size_t>(WriteJsonNumber(text, x) - text));
 }
 
 std::string Fixed2(double v) {
@@ -79,7 +85,7 @@ std::string Fixed2(double v) {
 
 std::string ShortestNumber(double x) {
   std::string text;
-  AppendShortest(text, x);
+  numtext::AppendShortest(text, x);
   return text;
 }
 
@@ -113,15 +119,15 @@ void AppendText(std::string& out, const std::optional<std::string>& file, const 
 void AppendCsv(std::string& out, const CalculationResults& r) {
   out += "frequency_hz,alpha_random,alpha_normal,impedance_re,impedance_im\n";
   for (int band : kScreenBands) {
-    AppendShortest(out, ThirdOctaveFrequencies[band]);
+    numtext::AppendShortest(out, ThirdOctaveFrequencies[band]);
     out += ',';
-    AppendShortest(out, r.AlphaRandom[band]);
+    numtext::AppendShortest(out, r.AlphaRandom[band]);
     out += ',';
-    AppendShortest(out, r.AlphaNormal[band]);
+    numtext::AppendShortest(out, r.AlphaNormal[band]);
     out += ',';
-    AppendShortest(out, r.SurfaceImpedance[band].Real);
+    numtext::AppendShortest(out, r.SurfaceImpedance[band].Real);
     out += ',';
-    AppendShortest(out, r.SurfaceImpedance[band].Imaginary);
+    numtext::AppendShortest(out, r.SurfaceImpedance[band].Imaginary);
     out += '\n';
   }
 }

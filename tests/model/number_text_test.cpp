@@ -2,7 +2,10 @@
 // reading numbers with a given decimal separator.
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <random>
 
@@ -51,6 +54,64 @@ TEST(XmlReal, EveryDoubleReadsBackExactly) {
       EXPECT_EQ(back, special);
       EXPECT_EQ(std::signbit(back), std::signbit(special));
     }
+  }
+}
+
+// The shortest text is std::to_chars's, character for character, over doubles of every
+// size, of few and of many digits, and at the points where the notation changes.
+TEST(ShortestNumber, AsTheStandardLibraryWritesIt) {
+  const auto expectSame = [](double x) {
+    char expected[64];
+    const std::string want(expected, std::to_chars(expected, expected + 64, x).ptr);
+    std::string got;
+    AppendShortest(got, x);
+    ASSERT_EQ(got, want) << std::hexfloat << x;
+  };
+  for (double x : {0.0,
+                   -0.0,
+                   1.0,
+                   -1.0,
+                   0.1,
+                   0.0001,
+                   0.00001,
+                   1e-5,
+                   1.5e-5,
+                   12345e-9,
+                   10000.0,
+                   100000.0,
+                   123456.0,
+                   1e15,
+                   1e16,
+                   1e17,
+                   1.25e16,
+                   1e21,
+                   1e22,
+                   1e100,
+                   1e-100,
+                   1e-300,
+                   5e-324,
+                   1.7976931348623157e308,
+                   0.30000000000000004,
+                   31.5,
+                   2.5e-7,
+                   9007199254740993.0,
+                   123456789012345678.0,
+                   HUGE_VAL,
+                   -HUGE_VAL}) {
+    expectSame(x);
+  }
+  std::mt19937_64 random(7);
+  std::uniform_real_distribution<double> mantissa(1, 10);
+  std::uniform_int_distribution<int> exponent(-25, 25);
+  std::uniform_int_distribution<int> digits(1, 17);
+  for (int i = 0; i < 100000; ++i) {
+    // Every bit pattern of a finite double, and decimals of few digits.
+    std::uint64_t bits = random();
+    double x;
+    std::memcpy(&x, &bits, sizeof x);
+    if (std::isfinite(x)) expectSame(x);
+    const double scale = std::pow(10.0, digits(random) - 1);
+    expectSame(std::round(mantissa(random) * scale) / scale * std::pow(10.0, exponent(random)));
   }
 }
 
