@@ -2,6 +2,7 @@
 #include "charts.h"
 
 #include <QCategoryAxis>
+#include <QGraphicsLayout>
 #include <QGraphicsLineItem>
 #include <QGraphicsRectItem>
 #include <QGraphicsSimpleTextItem>
@@ -168,6 +169,8 @@ AbsorptionChart::AbsorptionChart(QWidget* parent) : ChartBase(parent) {
   normal_->setName(QStringLiteral("normal incidence"));
   normal_->setPen(QPen(kNormalColour, 1.5));
   normal_->setPointsVisible(true);
+  // The marker image is drawn at the marker size, which must be set for it to show.
+  normal_->setMarkerSize(8);
   normal_->setLightMarker(Diamond(kNormalColour, 8));
   comparison_ = new QLineSeries;
   comparison_->setName(QStringLiteral("comparison"));
@@ -238,6 +241,8 @@ void AbsorptionChart::setCurves(const Curves& curves) {
   ShowCurve(normal_, curves.normal);
   ShowCurve(comparison_, curves.comparison);
   ShowCurve(reference_, curves.reference);
+  // Showing a series shows its legend entry again; the comparison curve has none.
+  for (QLegendMarker* marker : chart()->legend()->markers(comparison_)) marker->setVisible(false);
 
   // Series for the overlays, as many as there are curves.
   while (overlays_.size() > curves.overlays.size()) {
@@ -352,6 +357,37 @@ void ImpedanceChart::PlotAlphaCircles() {
   }
 }
 
+void ImpedanceChart::resizeEvent(QResizeEvent* event) {
+  ChartBase::resizeEvent(event);
+  KeepPlotSquare();
+}
+
+void ImpedanceChart::KeepPlotSquare() {
+  // The layout places axes, title and legend inside the margins; the margins are widened on
+  // the longer side until what is left for the plot is square.
+  const QMargins base(4, 4, 4, 4);
+  chart()->setMargins(base);
+  if (QGraphicsLayout* layout = chart()->layout()) layout->activate();
+  const QRectF area = chart()->plotArea();
+  const int excess = static_cast<int>(std::lround(area.width() - area.height()));
+  if (excess == 0 || area.isEmpty()) return;
+  QMargins m = base;
+  if (excess > 0) {
+    m.setLeft(m.left() + excess / 2);
+    m.setRight(m.right() + excess - excess / 2);
+  } else {
+    m.setTop(m.top() - excess / 2);
+    m.setBottom(m.bottom() - excess + excess / 2);
+  }
+  chart()->setMargins(m);
+  if (QGraphicsLayout* layout = chart()->layout()) layout->activate();
+}
+
+double ImpedanceChart::plotAspect() const {
+  const QRectF area = chart()->plotArea();
+  return area.height() > 0 ? area.width() / area.height() : 0;
+}
+
 void ImpedanceChart::setImpedance(const std::vector<QPointF>& points, const QStringList& labels,
                                   double xMax, double yMin, double yMax) {
   clearTag();
@@ -361,6 +397,8 @@ void ImpedanceChart::setImpedance(const std::vector<QPointF>& points, const QStr
   left_->setRange(yMin, yMax);
   SetWholeNumberTicks(bottom_, xMax);
   SetWholeNumberTicks(left_, yMax - yMin);
+  // The tick labels may have changed width.
+  KeepPlotSquare();
 }
 
 QList<QPointF> ImpedanceChart::points(int series) const {

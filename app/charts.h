@@ -123,12 +123,19 @@ class ImpedanceChart : public ChartBase {
   QList<QPointF> points(int series) const;
   double axisMin(Qt::Orientation o) const;
   double axisMax(Qt::Orientation o) const;
+  // Width ÷ height of the plot area in pixels.
+  double plotAspect() const;
 
  protected:
   QXYSeries* seriesAt(int index) const override;
   QString tagFor(int series, int point) const override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // The axis window is square in data units; the plot area is kept square in pixels too, so
+  // that a circle of constant absorption is drawn as a circle.
+  void KeepPlotSquare();
+
   QScatterSeries* impedance_;
   QStringList labels_;
   std::array<QLineSeries*, 18> circles_{};  // series 3..11 upper halves, 12..20 lower

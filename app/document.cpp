@@ -15,6 +15,11 @@ void Document::setHeader(const TJob& header) {
   emit headerChanged();
 }
 
+void Document::setStored(const TOrvikModel& model, const TJob& header) {
+  storedModel_ = model;
+  storedHeader_ = header;
+}
+
 void Document::setFileName(const QString& fileName) {
   if (fileName == fileName_) return;
   fileName_ = fileName;

@@ -38,6 +38,12 @@ class Document : public QObject {
   bool saved() const { return saved_; }
   void setSaved(bool saved);
 
+  // The job as it was last opened or saved (or first shown), to tell whether anything has
+  // changed since.
+  const TOrvikModel& storedModel() const { return storedModel_; }
+  const TJob& storedHeader() const { return storedHeader_; }
+  void setStored(const TOrvikModel& model, const TJob& header);
+
   // The reference curve, while it is shown: the model's reference values (a job file keeps
   // them with their switch).
   std::optional<spectrum> reference() const;
@@ -68,6 +74,8 @@ class Document : public QObject {
  private:
   TOrvikModel model_;
   TJob header_;
+  TOrvikModel storedModel_;
+  TJob storedHeader_;
   QString fileName_;
   bool saved_ = false;
   std::optional<spectrum> comparison_;

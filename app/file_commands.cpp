@@ -28,18 +28,16 @@ FileCommands::FileCommands(TfmOrvik& window) : QObject(&window), window_(window)
 void FileCommands::SBOpenClick() {
   Document& document = window_.document();
   const std::optional<QString> chosen = window_.dialogs().openFileName(&window_, kOpenFilter);
-  if (!chosen) return;
+  if (!chosen || !PromptToSave()) return;
   const QString previousTarget = document.fileName();
-  const QString previousStatus = window_.fileStatus();
   window_.setUpdatingFromCode(true);
   document.setFileName(*chosen);
-  window_.setFileStatus(QStringLiteral("File: ") + *chosen);
   if (OpenJobFile(*chosen)) {
     window_.Calculate();
+    window_.MarkStored();
   } else {
     // A Save must never silently replace a file that could not be read.
     document.setFileName(previousTarget);
-    window_.setFileStatus(previousStatus);
   }
 }
 
@@ -100,35 +98,33 @@ void FileCommands::AfterLegacyRead(const LegacyJobResult& legacy) {
   window_.ShowRatingPanel();
 }
 
-void FileCommands::SBSaveClick() {
-  window_.Calculate();
+bool FileCommands::SBSaveClick() {
+  // The file holds what the window shows: a calculation that stops stops the save.
+  if (!window_.Calculate()) return false;
   Document& document = window_.document();
   TJob header = document.header();
   window_.resultsView()->GetHeader(header);
   document.setHeader(header);
-  if (document.saved()) {
-    SaveJobFile(document.fileName());
-  } else {
-    SaveJobFileAs();
-  }
+  if (document.saved()) return SaveJobFile(document.fileName());
+  return SaveJobFileAs();
 }
 
-void FileCommands::miSaveAsClick() {
-  window_.Calculate();
+bool FileCommands::miSaveAsClick() {
+  if (!window_.Calculate()) return false;
   Document& document = window_.document();
   TJob header = document.header();
   window_.resultsView()->GetHeader(header);
   document.setHeader(header);
-  SaveJobFileAs();
+  return SaveJobFileAs();
 }
 
-void FileCommands::SaveJobFileAs() {
+bool FileCommands::SaveJobFileAs() {
   Document& document = window_.document();
   const std::optional<QString> chosen =
       window_.dialogs().saveFileName(&window_, kSaveFilter, document.fileName());
-  if (!chosen) return;
+  if (!chosen) return false;
   document.setFileName(*chosen);
-  SaveJobFile(*chosen);
+  return SaveJobFile(*chosen);
 }
 
 bool FileCommands::SaveJobFile(const QString& fileName) {
@@ -154,14 +150,22 @@ bool FileCommands::SaveJobFile(const QString& fileName) {
   }
   // Only a save that happened counts: closing asks again after a failed one.
   document.setSaved(true);
+  window_.MarkStored();
   return true;
 }
 
-void FileCommands::PromptToSave() {
-  if (window_.document().saved()) return;
-  if (window_.dialogs().askYesNo(&window_, QStringLiteral("Do you want to save the changes"))) {
-    SBSaveClick();
+bool FileCommands::PromptToSave() {
+  if (!window_.HasUnsavedChanges()) return true;
+  switch (window_.dialogs().askYesNoCancel(&window_,
+                                           QStringLiteral("Do you want to save the changes"))) {
+    case UserDialogs::Answer::Yes:
+      return SBSaveClick();
+    case UserDialogs::Answer::No:
+      return true;
+    case UserDialogs::Answer::Cancel:
+      break;
   }
+  return false;
 }
 
 }  // namespace orvik

@@ -1,6 +1,7 @@
 // The job-file commands of the main window: Open, Save, Save as, and the question whether to
-// save when the window closes. They read and write the document's model and header; the
-// window shows what was read and is brought up to date before anything is written.
+// save changes before they would be lost (closing the window, opening another job). They read
+// and write the document's model and header; the window shows what was read and is brought
+// up to date before anything is written, and a command stops when that calculation stops.
 #pragma once
 
 #include <QObject>
@@ -19,18 +20,21 @@ class FileCommands : public QObject {
   explicit FileCommands(TfmOrvik& window);
 
   void SBOpenClick();
-  void SBSaveClick();
-  void miSaveAsClick();
+  // Save and Save as; true when the job was written.
+  bool SBSaveClick();
+  bool miSaveAsClick();
   // Reads a job file of either kind into the document; true when one of the readers
   // finished. A file that cannot be read is reported.
   bool OpenJobFile(const QString& fileName);
   // Writes the job; true when the file was written. A failure is reported.
   bool SaveJobFile(const QString& fileName);
-  // Asked when the main window closes.
-  void PromptToSave();
+  // Before changes would be lost: when the job has changed since it was last opened or saved,
+  // asks "Do you want to save the changes" with Yes, No and Cancel. True when the caller may
+  // go on: nothing changed, No, or Yes and the job was saved.
+  bool PromptToSave();
 
  private:
-  void SaveJobFileAs();
+  bool SaveJobFileAs();
   void AfterLegacyRead(const LegacyJobResult& legacy);
 
   TfmOrvik& window_;

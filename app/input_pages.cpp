@@ -348,9 +348,10 @@ void InputPages::BuildPanelPage() {
       MakeCalcButton(w, "SBCalcMSurf", kFacingEditX, 176, QStringLiteral("calculate surface mass"));
   MakeLabel(w, "LbSpan", QStringLiteral("Spacing between supports"), kOpenAreaX, 228,
             kOpenAreaWidth);
+  // The span is an input like the others: a change makes the results stale, Enter
+  // calculates.
   MakeFacingRow(w, Parameter::PanelSpan, "EdSpan", "Label23", QStringLiteral(" m"), 250, "2.4",
-                QStringLiteral("Spacing between supports"))
-      ->removeEventFilter(this);  // the span edit has no bindings of its own
+                QStringLiteral("Spacing between supports"));
 }
 
 void InputPages::ConnectHandlers() {
@@ -369,7 +370,7 @@ void InputPages::ConnectHandlers() {
           [this](const QString& t) { MirrorText(&Mirrors::cloth, t); });
   connect(edit(F::LightWallMass), &QLineEdit::textChanged, this,
           [this](const QString& t) { MirrorText(&Mirrors::lwMass, t); });
-  for (F f : {F::PanelMass, F::SlatDepth, F::SlatGap, F::SlatWidth, F::PerfThickness,
+  for (F f : {F::PanelMass, F::PanelSpan, F::SlatDepth, F::SlatGap, F::SlatWidth, F::PerfThickness,
               F::HoleDiameter, F::HoleSpacing, F::HoleSecondSpacing, F::SlotSheetThickness,
               F::SlotRowSpacing, F::SlotWidth, F::SlotEndGap, F::SlotLength}) {
     connect(edit(f), &QLineEdit::textChanged, this, [this] { InputParameterChange(); });

@@ -33,6 +33,7 @@
 #include "i18n/language_dialog.h"
 #include "i18n/localised_texts.h"
 #include "model/model_names.h"
+#include "model/number_text.h"
 
 namespace orvik {
 namespace {
@@ -83,7 +84,10 @@ TfmOrvik::TfmOrvik(AppContext& app, Document& document, UserDialogs& dialogs, Op
 
   // Inputs → document → views.
   connect(inputs_, &InputPages::calculateRequested, this, &TfmOrvik::Calculate);
-  connect(inputs_, &InputPages::inputChanged, &document_, &Document::markStale);
+  connect(inputs_, &InputPages::inputChanged, this, [this] {
+    document_.markStale();
+    if (!showingModel_) inputsEdited_ = true;
+  });
   connect(inputs_, &InputPages::absorberChanged, this, [this](int page) {
     TOrvikModel model = document_.model();
     model.setAbsorber(static_cast<TAbsorber>(page));
@@ -92,6 +96,10 @@ TfmOrvik::TfmOrvik(AppContext& app, Document& document, UserDialogs& dialogs, Op
   });
   connect(&document_, &Document::resultsChanged, this, [this] { results_->Present(document_); });
   connect(&document_, &Document::resultsStale, results_, &ResultsView::MarkStale);
+  connect(&document_, &Document::fileChanged, this, [this] {
+    const QString& name = document_.fileName();
+    statusFile_->setText(name.isEmpty() ? QString() : QStringLiteral("File: ") + name);
+  });
   connect(results_, &ResultsView::octaveTableClicked, this, &TfmOrvik::Calculate);
   connect(results_, &ResultsView::ratingClicked, this, &TfmOrvik::ToggleCriterion);
   connect(results_, &ResultsView::clearReferenceClicked, curves_.get(),
@@ -218,6 +226,7 @@ void TfmOrvik::BuildMenus() {
 }
 
 void TfmOrvik::FormCreate() {
+  showingModel_ = true;
   ChangeUnits();
   DisplayModelData();
   for (int band : kScreenBands) results_->setRefCell(band, QStringLiteral("0"));
@@ -229,6 +238,7 @@ void TfmOrvik::FormCreate() {
   // Both thickness edits start at 50, in either unit system.
   inputs_->setText(Parameter::InnerThickness, QStringLiteral("50"));
   inputs_->setText(Parameter::OuterThickness, QStringLiteral("50"));
+  showingModel_ = false;
 }
 
 void TfmOrvik::LoadMaterialLists() {
@@ -266,6 +276,7 @@ void TfmOrvik::FormShow() {
   Pause(options_.firstShowPauseMs);
   results_->pages()->setCurrentIndex(0);
   Calculate();
+  MarkStored();
   ShowRatingPanel();
   // Without a window manager there may be no activation to apply the language; the first
   // one is then made here.
@@ -291,7 +302,10 @@ void TfmOrvik::ApplyLanguage() {
 }
 
 void TfmOrvik::DisplayModelData() {
+  const bool showing = showingModel_;
+  showingModel_ = true;
   inputs_->DisplayModelData(document_.model());
+  showingModel_ = showing;
   for (int band : kFileBands) {
     results_->setRefCell(band, numbers::Fixed(document_.model().getAlphaRef(band), 2));
   }
@@ -321,12 +335,30 @@ void TfmOrvik::ToggleCriterion() {
   ShowRatingPanel();
 }
 
-QString TfmOrvik::fileStatus() const {
-  return statusFile_->text();
+void TfmOrvik::MarkStored() {
+  TJob header = document_.header();
+  results_->GetHeader(header);
+  document_.setStored(document_.model(), header);
+  inputsEdited_ = false;
 }
 
-void TfmOrvik::setFileStatus(const QString& text) {
-  statusFile_->setText(text);
+bool TfmOrvik::HasUnsavedChanges() const {
+  if (inputsEdited_ || !SameStoredFields(document_.model(), document_.storedModel())) {
+    return true;
+  }
+  TJob header = document_.header();
+  results_->GetHeader(header);
+  if (!SameStoredFields(header, document_.storedHeader())) return true;
+  // The Ref column is saved as it stands; it is shown with two decimals.
+  for (int band : kFileBands) {
+    double cell = 0;
+    if (!numtext::TryParseReal(results_->refCell(band).toStdString(), cell,
+                               numbers::DecimalSeparator().toStdString()) ||
+        cell != numbers::Parse(numbers::Fixed(document_.model().getAlphaRef(band), 2))) {
+      return true;
+    }
+  }
+  return false;
 }
 
 bool TfmOrvik::Calculate() {
@@ -341,6 +373,7 @@ bool TfmOrvik::Calculate() {
     return false;
   }
   document_.setModel(model);
+  inputsEdited_ = false;  // from here on the model holds them
   binder_->ShowOpenAreas(model);
   // Model → results → views (through the document's signal).
   try {
@@ -353,8 +386,13 @@ bool TfmOrvik::Calculate() {
 }
 
 void TfmOrvik::closeEvent(QCloseEvent* event) {
-  files_->PromptToSave();
-  event->accept();
+  // Closing never drops changes without asking; Cancel, or a save that does not happen,
+  // keeps the window open.
+  if (files_->PromptToSave()) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
 }
 
 // ---- language ----------------------------------------------------------------------

@@ -60,9 +60,12 @@ class TfmOrvik : public QMainWindow {
 
   // While set, Calculate does nothing (a job file is being loaded).
   void setUpdatingFromCode(bool on) { fUpdatingFromCode = on; }
-  // The file panel of the status bar.
-  QString fileStatus() const;
-  void setFileStatus(const QString& text);
+
+  // The job as the window now shows it becomes the one last opened or saved.
+  void MarkStored();
+  // Whether the job the window shows differs from the one last opened or saved: edits not
+  // yet read, the construction, the Header page or the Ref column.
+  bool HasUnsavedChanges() const;
 
   AppContext& app() const { return app_; }
   Document& document() const { return document_; }
@@ -100,6 +103,10 @@ class TfmOrvik : public QMainWindow {
   Options options_;
   bool fUpdatingFromCode = false;
   bool shown_ = false;
+  // The user changed an input since the inputs were last read into the model.
+  bool inputsEdited_ = false;
+  // The window is writing the model into the inputs: their changes are not the user's.
+  bool showingModel_ = false;
   PanelMaterialList PanelMaterials;
   PanelMaterialList LWPanelMaterials;
 

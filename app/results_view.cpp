@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
@@ -71,8 +72,8 @@ ResultsView::ResultsView(QWidget* parent) : QWidget(parent) {
   i18n::SetAccessibleName(pages_, QStringLiteral("Results"));
   chart1_ = new AbsorptionChart;
   chart2_ = new ImpedanceChart;
-  pages_->addTab(chart1_, QStringLiteral("Absorption"));
-  pages_->addTab(chart2_, QStringLiteral("Impedance"));
+  pages_->addTab(ChartPage(chart1_, "LbStaleAbsorption"), QStringLiteral("Absorption"));
+  pages_->addTab(ChartPage(chart2_, "LbStaleImpedance"), QStringLiteral("Impedance"));
   auto* table = new QWidget;
   BuildTablePage(table);
   pages_->addTab(table, QStringLiteral("Table"));
@@ -80,6 +81,23 @@ ResultsView::ResultsView(QWidget* parent) : QWidget(parent) {
   BuildHeaderPage(header);
   pages_->addTab(header, QStringLiteral("Header"));
   layout->addWidget(pages_, 1);
+}
+
+QStackedWidget* ResultsView::ChartPage(QWidget* chart, const char* noticeName) {
+  auto* page = new QStackedWidget;
+  page->addWidget(chart);
+  // While the results are out of date the chart gives way to a line that says so.
+  auto* notice =
+      new QLabel(QStringLiteral("The results are out of date. Press F9 to calculate them again."));
+  notice->setObjectName(QString::fromLatin1(noticeName));
+  notice->setAlignment(Qt::AlignCenter);
+  notice->setWordWrap(true);
+  notice->setMargin(24);
+  notice->setStyleSheet(QStringLiteral("QLabel { color: #505050; background: white; }"));
+  page->addWidget(notice);
+  page->setCurrentIndex(1);
+  chartPages_.push_back(page);
+  return page;
 }
 
 void ResultsView::BuildRatingPanels() {
@@ -276,8 +294,15 @@ void ResultsView::ShowRatingPanel(criteria criterion) {
 
 void ResultsView::MarkStale() {
   for (int c = 1; c <= 7; ++c) octTable_->item(1, c)->setText(QString());
-  chart1_->setVisible(false);
-  chart2_->setVisible(false);
+  // The ratings belong to the octave values: they go with them.
+  lbNRC_->clear();
+  lbAw_->clear();
+  label17_->clear();
+  for (QStackedWidget* page : chartPages_) page->setCurrentIndex(1);
+}
+
+bool ResultsView::showsResults() const {
+  return chartPages_.front()->currentIndex() == 0;
 }
 
 QString ResultsView::refCell(int band) const {
@@ -369,8 +394,7 @@ void ResultsView::Present(const CalculationResults& r, const Curves& shown) {
   }
   chart2_->setImpedance(points, labels, span, topRe - span, topRe);
 
-  chart1_->setVisible(true);
-  chart2_->setVisible(true);
+  for (QStackedWidget* page : chartPages_) page->setCurrentIndex(0);
 }
 
 void ResultsView::ShowJobHeader(const TJob& job) {

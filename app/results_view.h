@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "driver/calculation_results.h"
 
@@ -16,6 +17,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QStackedWidget;
 class QTabWidget;
 class QTableWidget;
 class QToolButton;
@@ -43,8 +45,11 @@ class ResultsView : public QWidget {
   void Present(const CalculationResults& results, const Curves& curves);
   // The same for the document's results and curves.
   void Present(const Document& document);
-  // Stale results: the octave values emptied and both charts hidden.
+  // Stale results: the octave values and the ratings emptied, and where the charts were, a
+  // line that says the results are out of date, until the next presentation.
   void MarkStale();
+  // Whether the charts show results (false while they are out of date).
+  bool showsResults() const;
   // The panel of the criterion, NRC (crASTM) or αw (crISO).
   void ShowRatingPanel(criteria criterion);
 
@@ -74,6 +79,7 @@ class ResultsView : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  QStackedWidget* ChartPage(QWidget* chart, const char* noticeName);
   void BuildRatingPanels();
   void BuildOctaveTable();
   void BuildTablePage(QWidget* page);
@@ -88,6 +94,7 @@ class ResultsView : public QWidget {
   QTabWidget* pages_ = nullptr;
   AbsorptionChart* chart1_ = nullptr;
   ImpedanceChart* chart2_ = nullptr;
+  std::vector<QStackedWidget*> chartPages_;
   QTableWidget* thirdOctTable_ = nullptr;
   std::array<QString, 3> refBeyondTable_;  // bands 25..27
   QLineEdit* edJobNo_ = nullptr;

@@ -29,6 +29,19 @@ bool QtUserDialogs::askYesNo(QWidget* parent, const QString& question) {
                                QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
+UserDialogs::Answer QtUserDialogs::askYesNoCancel(QWidget* parent, const QString& question) {
+  switch (QMessageBox::question(parent, QString::fromLatin1(kApplicationTitle), question,
+                                QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                                QMessageBox::Yes)) {
+    case QMessageBox::Yes:
+      return Answer::Yes;
+    case QMessageBox::No:
+      return Answer::No;
+    default:
+      return Answer::Cancel;
+  }
+}
+
 std::optional<QString> QtUserDialogs::inputBox(QWidget* parent, const QString& caption,
                                                const QString& prompt, const QString& text) {
   bool ok = false;

@@ -20,6 +20,9 @@ class UserDialogs {
   virtual void messageBox(QWidget* parent, const QString& message, Kind kind) = 0;
   // A confirmation with Yes and No; true for Yes.
   virtual bool askYesNo(QWidget* parent, const QString& question) = 0;
+  // A question with Yes, No and Cancel; closing the box is Cancel.
+  enum class Answer { Yes, No, Cancel };
+  virtual Answer askYesNoCancel(QWidget* parent, const QString& question) = 0;
   // An input box with a default text; nothing when cancelled.
   virtual std::optional<QString> inputBox(QWidget* parent, const QString& caption,
                                           const QString& prompt, const QString& text) = 0;
@@ -38,6 +41,7 @@ class QtUserDialogs : public UserDialogs {
   void errorBox(QWidget* parent, const QString& message) override;
   void messageBox(QWidget* parent, const QString& message, Kind kind) override;
   bool askYesNo(QWidget* parent, const QString& question) override;
+  Answer askYesNoCancel(QWidget* parent, const QString& question) override;
   std::optional<QString> inputBox(QWidget* parent, const QString& caption, const QString& prompt,
                                   const QString& text) override;
   int exec(QDialog& dialog) override;

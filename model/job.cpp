@@ -21,4 +21,10 @@ void TJob::assign(const TJob& aJob) {
   referenceCaption = aJob.referenceCaption;
 }
 
+bool SameStoredFields(const TJob& a, const TJob& b) {
+  return a.JobNo == b.JobNo && a.JobName == b.JobName && a.Initials == b.Initials &&
+         a.TheLines == b.TheLines && a.ComparisonCaption == b.ComparisonCaption &&
+         a.referenceCaption == b.referenceCaption;
+}
+
 }  // namespace orvik

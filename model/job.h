@@ -30,4 +30,8 @@ struct TJob {
   void assign(const TJob& aJob);
 };
 
+// Whether two headers hold the same texts a user edits and a job file keeps: job number,
+// name, initials, notes and captions (not the date of saving or the legacy note lines).
+bool SameStoredFields(const TJob& a, const TJob& b);
+
 }  // namespace orvik

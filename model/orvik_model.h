@@ -93,4 +93,8 @@ class TOrvikModel final : public IOrvikModel {
   spectrum fAlphaRef{};
 };
 
+// Whether two models hold the same values in every field a job file stores (the reference
+// spectrum from 50 Hz to 5 kHz with its switch, not the derived values).
+bool SameStoredFields(const IOrvikModel& a, const IOrvikModel& b);
+
 }  // namespace orvik

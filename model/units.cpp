@@ -6,8 +6,8 @@ namespace orvik {
 
 void ChangeConversionFactors(const IOrvikState& state, ConversionState& c, IOrvikModel& model) {
   static const ConversionState kMillimetres{};
-  static const ConversionState kInches{39.37,   3.2808, 0.2048161, 0.06242796, " in",
-                                       " in ",  " ft",   " lb/ft2",  " lbs/ft3"};
+  static const ConversionState kInches{39.37,  3.2808, 0.2048161, 0.06242796, " in",
+                                       " in ", " ft",  " lb/ft2", " lbs/ft3"};
   if (state.getUnits() != Units::inches) {
     c = kMillimetres;
     return;

@@ -19,6 +19,13 @@ class FakeDialogs : public UserDialogs {
     questions.append(question);
     return yes;
   }
+  Answer askYesNoCancel(QWidget*, const QString& question) override {
+    questions.append(question);
+    if (answers.empty()) return Answer::Cancel;
+    const Answer a = answers.front();
+    answers.pop_front();
+    return a;
+  }
   std::optional<QString> inputBox(QWidget*, const QString& caption, const QString& prompt,
                                   const QString& text) override {
     inputCaptions.append(caption);
@@ -54,6 +61,7 @@ class FakeDialogs : public UserDialogs {
   QStringList messages;
   QStringList questions;
   bool yes = false;
+  std::deque<Answer> answers;  // for the Yes/No/Cancel questions; Cancel when none is left
   QStringList inputCaptions, inputPrompts, inputDefaults;
   std::deque<std::optional<QString>> inputAnswers;  // nullopt = cancelled
   QStringList executed;

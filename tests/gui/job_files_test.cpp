@@ -5,7 +5,9 @@
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <functional>
 #include <map>
+#include <vector>
 
 #include "app/qt_numbers.h"
 #include "gui/window_fixture.h"
@@ -196,32 +198,124 @@ TEST_F(JobFiles, AfterOneSaveASaveWritesToTheOpenedFileWithoutAsking) {
   EXPECT_TRUE(ReadAll(file("b.abs")).contains("<R1>4321</R1>"));
 }
 
-TEST_F(JobFiles, ClosingAsksUntilAJobHasBeenSaved) {
+TEST_F(JobFiles, ClosingAsksOnlyWhenSomethingChanged) {
   start();
-  dialogs.yes = false;
-  window->close();
-  ASSERT_EQ(dialogs.questions.size(), 1);
-  EXPECT_EQ(dialogs.questions[0], "Do you want to save the changes");
+  window->close();  // nothing changed since the start
+  EXPECT_TRUE(dialogs.questions.isEmpty());
   EXPECT_FALSE(window->isVisible());
 
-  restart();
-  dialogs.yes = true;
-  dialogs.fileAnswers.push_back(std::nullopt);  // Yes, then the save dialog is cancelled
+  // Every kind of change brings the question: an input, the Header page, the Ref column,
+  // the construction itself.
+  const std::vector<std::function<void()>> changes = {
+      [&] { edit("EdSlatD2")->setText("70"); },
+      [&] { find<QCheckBox>("CBPorousCloth")->setChecked(true); },
+      [&] { find<QLineEdit>("edJobName")->setText("Studio 4"); },
+      [&] { window->resultsView()->setRefCell(12, "0.4"); },
+      [&] { window->inputPages()->setCurrentIndex(3); },
+  };
+  for (size_t i = 0; i < changes.size(); ++i) {
+    restart();
+    dialogs.questions.clear();
+    changes[i]();
+    dialogs.answers.push_back(UserDialogs::Answer::Cancel);
+    window->close();
+    EXPECT_EQ(dialogs.questions, QStringList{"Do you want to save the changes"}) << i;
+    EXPECT_TRUE(window->isVisible()) << i;
+    // A calculation does not make a change go away.
+    window->Calculate();
+    dialogs.answers.push_back(UserDialogs::Answer::No);
+    window->close();
+    EXPECT_EQ(dialogs.questions.size(), 2) << i;
+    EXPECT_FALSE(window->isVisible()) << i;
+  }
+}
+
+TEST_F(JobFiles, YesSavesBeforeClosingAndAnUnfinishedSaveKeepsTheWindow) {
+  start();
+  edit("EdInnerR1")->setText("11000");
+  // Yes, then the save dialog is cancelled: nothing is written and the window stays.
+  dialogs.answers.push_back(UserDialogs::Answer::Yes);
+  dialogs.fileAnswers.push_back(std::nullopt);
   window->close();
-  EXPECT_FALSE(window->isVisible());
+  EXPECT_TRUE(window->isVisible());
   EXPECT_EQ(QDir(file("")).entryList(QDir::Files).size(), 0);
+  // Yes with a name: saved, and closed.
+  dialogs.answers.push_back(UserDialogs::Answer::Yes);
+  dialogs.fileAnswers.push_back(file("closing.abs"));
+  window->close();
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_TRUE(ReadAll(file("closing.abs")).contains("<R1>11000</R1>"));
+}
 
-  restart();
-  dialogs.questions.clear();
+TEST_F(JobFiles, ChangesAfterASaveAreAskedForAgain) {
+  start();
   dialogs.fileAnswers.push_back(file("saved.abs"));
   window->files().SBSaveClick();
-  edit("EdInnerR1")->setText("1234");  // changes after the save do not bring the question back
+  ASSERT_TRUE(document->saved());
   window->close();
   EXPECT_TRUE(dialogs.questions.isEmpty());
+  window->show();
+  edit("EdInnerR1")->setText("1234");
+  dialogs.answers.push_back(UserDialogs::Answer::Cancel);
+  window->close();
+  EXPECT_EQ(dialogs.questions.size(), 1);
+  EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(JobFiles, ASaveStopsWhenItsCalculationStops) {
+  start();
+  window->inputPages()->setCurrentIndex(1);
+  edit("EdSlatd1")->clear();
+  dialogs.fileAnswers.push_back(file("never.abs"));
+  EXPECT_FALSE(window->files().SBSaveClick());
+  EXPECT_EQ(dialogs.errors.size(), 1);
+  EXPECT_TRUE(dialogs.savePresets.isEmpty());  // the save dialog did not open
+  EXPECT_FALSE(QFile::exists(file("never.abs")));
+  // The same from the question at closing: the window stays.
+  dialogs.answers.push_back(UserDialogs::Answer::Yes);
+  window->close();
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_TRUE(dialogs.savePresets.isEmpty());
+}
+
+TEST_F(JobFiles, OpeningOverUnsavedChangesAsksFirst) {
+  start();
+  {
+    TJob job;
+    TOrvikModel other;
+    other.setAbsorber(TAbsorber::taPanel);
+    TOrvikState state;
+    WriteAll(file("other.abs"),
+             QByteArray::fromStdString(JobDocumentText(job, other, state, {"3.0", "4", "1"},
+                                                       std::chrono::system_clock::now())));
+  }
+  edit("EdInnerR1")->setText("9876");
+  dialogs.fileAnswers.push_back(file("other.abs"));
+  dialogs.answers.push_back(UserDialogs::Answer::Cancel);
+  window->files().SBOpenClick();
+  EXPECT_EQ(dialogs.questions.size(), 1);
+  EXPECT_EQ(edit("EdInnerR1")->text(), "9876");  // Cancel: the job stays
+  EXPECT_EQ(window->inputPages()->currentIndex(), 0);
+  dialogs.fileAnswers.push_back(file("other.abs"));
+  dialogs.answers.push_back(UserDialogs::Answer::No);
+  window->files().SBOpenClick();
+  EXPECT_EQ(window->inputPages()->currentIndex(), 4);
+  EXPECT_FALSE(window->HasUnsavedChanges());  // what was opened is what is shown
+}
+
+TEST_F(JobFiles, TheStatusBarNamesTheFileSavedUnderANewName) {
+  start();
+  dialogs.fileAnswers.push_back(file("first.abs"));
+  window->files().miSaveAsClick();
+  EXPECT_EQ(label("StatusFile")->text(), "File: " + file("first.abs"));
+  dialogs.fileAnswers.push_back(file("second.abs"));
+  window->files().miSaveAsClick();
+  EXPECT_EQ(label("StatusFile")->text(), "File: " + file("second.abs"));
 }
 
 TEST_F(JobFiles, AFailedWriteIsReportedAndNothingIsClaimed) {
   start();
+  edit("EdInnerR1")->setText("12000");
   const QString nowhere = file("missing folder/job.abs");
   dialogs.fileAnswers.push_back(nowhere);
   window->files().SBSaveClick();
@@ -229,7 +323,8 @@ TEST_F(JobFiles, AFailedWriteIsReportedAndNothingIsClaimed) {
   EXPECT_TRUE(dialogs.errors[0].contains(nowhere)) << dialogs.errors[0].toStdString();
   EXPECT_FALSE(document->saved());
   window->close();
-  EXPECT_EQ(dialogs.questions.size(), 1);  // still asks: nothing was saved
+  EXPECT_EQ(dialogs.questions.size(), 1);  // still asks: the change was not saved
+  EXPECT_TRUE(window->isVisible());        // and Cancel keeps the window
 }
 
 TEST_F(JobFiles, AFailedWriteLeavesTheExistingFile) {

@@ -110,9 +110,13 @@ TEST_F(MainWindow, AnyInputChangeHidesTheResultsUntilTheNextCalculation) {
   edit("EdSlatD2")->setText("80");
   EXPECT_TRUE(stale());
   window->Calculate();
-  // The span edit has no handlers: it does not make the results stale.
+  // The span makes the results stale like every other input, and Enter in it calculates.
+  window->inputPages()->setCurrentIndex(4);
   edit("EdSpan")->setText("3");
+  EXPECT_TRUE(stale());
+  QTest::keyClick(edit("EdSpan"), Qt::Key_Return);
   EXPECT_FALSE(stale());
+  EXPECT_EQ(model().getFacing().ThePanel.Span, 3);
 }
 
 TEST_F(MainWindow, BackingCheckBoxesNameTheAlternativeWhileChecked) {
@@ -376,14 +380,20 @@ TEST_F(MainWindow, ResultFormats) {
 TEST_F(MainWindow, RatingToggleOnlySwitchesThePanel) {
   start();
   const QString nrc = label("LbNRC")->text();
-  makeStale();
+  const QString aw = label("LbAw")->text();
   QTest::mouseClick(label("LbNRC"), Qt::LeftButton);
   EXPECT_EQ(app->state.getCriterion(), criteria::crISO);
   EXPECT_TRUE(find<QWidget>("PanelAlpha")->isVisible());
   EXPECT_FALSE(find<QWidget>("PanelNRC")->isVisible());
   EXPECT_FALSE(find<QToolButton>("SBNRC_Aw")->isChecked());
-  EXPECT_TRUE(stale());
+  EXPECT_FALSE(stale());
   EXPECT_EQ(label("LbNRC")->text(), nrc);
+  EXPECT_EQ(label("LbAw")->text(), aw);
+  // Out-of-date ratings are not shown on either panel, whichever is switched on.
+  makeStale();
+  EXPECT_EQ(label("LbNRC")->text(), "");
+  EXPECT_EQ(label("LbAw")->text(), "");
+  EXPECT_EQ(label("Label17")->text(), "");
   QTest::mouseClick(find<QToolButton>("SBNRC_Aw"), Qt::LeftButton);
   EXPECT_EQ(app->state.getCriterion(), criteria::crASTM);
   EXPECT_TRUE(find<QToolButton>("SBNRC_Aw")->isChecked());

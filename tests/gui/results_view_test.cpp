@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLocale>
+#include <QTabWidget>
+#include <QXYSeries>
 
 #include "app/charts.h"
 
@@ -62,6 +65,52 @@ TEST(ClickTags, ValueOnTheAbsorptionChartLabelOnTheImpedanceChart) {
   // A new presentation draws the chart anew: the tag goes.
   view.Present(r, {});
   EXPECT_EQ(view.absorptionChart()->tagText(), "");
+}
+
+// Red pixels in the column through x, within 8 pixels of y.
+int RedPixelsAround(const QImage& image, int x, int y) {
+  int n = 0;
+  for (int dy = -8; dy <= 8; ++dy) {
+    const QColor c = image.pixelColor(x, y + dy);
+    if (c.red() > 150 && c.green() < 110 && c.blue() < 110) ++n;
+  }
+  return n;
+}
+
+TEST(AbsorptionChart, NormalIncidencePointsAreDiamonds) {
+  AbsorptionChart chart;
+  chart.resize(500, 400);
+  AbsorptionChart::Curves curves;
+  curves.random.fill(0.2);
+  curves.normal = AbsorptionChart::Values{};
+  curves.normal->fill(0.6);  // a flat line: one or two pixels high between its points
+  chart.setCurves(curves);
+  chart.show();
+  QApplication::processEvents();
+  const QImage image = chart.grab().toImage();
+  QXYSeries* normal = static_cast<QXYSeries*>(chart.chart()->series().at(1));
+  const QPointF point = chart.chart()->mapToPosition(QPointF(10, 0.6), normal);
+  const QPointF between = chart.chart()->mapToPosition(QPointF(10.5, 0.6), normal);
+  EXPECT_GE(RedPixelsAround(image, int(point.x()), int(point.y())), 5);
+  EXPECT_LE(RedPixelsAround(image, int(between.x()), int(between.y())), 3);
+}
+
+TEST(AlphaCircles, AreDrawnAsCirclesAtAnySizeOfTheChart) {
+  ResultsView view;
+  view.show();
+  CalculationResults r;
+  for (int band = 1; band < kBandCount; ++band) r.SurfaceImpedance[band] = TComplex::From(3, -2);
+  view.Present(r, {});
+  ImpedanceChart* chart = view.impedanceChart();
+  chart->PlotAlphaCircles();
+  // The axes span the same number of units; the plot must span the same number of pixels.
+  view.pages()->setCurrentIndex(1);
+  for (QSize size : {QSize(444, 540), QSize(800, 500), QSize(400, 800)}) {
+    view.resize(size);
+    QApplication::processEvents();
+    EXPECT_NEAR(chart->plotAspect(), 1.0, 0.01) << size.width() << "x" << size.height() << " chart "
+                                                << chart->width() << "x" << chart->height();
+  }
 }
 
 TEST(AlphaCircles, LociOfConstantNormalAbsorption) {
