@@ -13,6 +13,10 @@ namespace orvik::artwork {
 // there is no such picture.
 QPixmap Picture(const QString& name, QSize size, qreal devicePixelRatio = 1.0);
 
+// A section drawing of the input pages (":/artwork/<name>.svg") without the white band its
+// artwork keeps at the top, drawn at the given size.
+QPixmap Section(const QString& name, QSize size, qreal devicePixelRatio = 1.0);
+
 // A button icon (":/icons/<name>.svg").
 QIcon Icon(const QString& name);
 

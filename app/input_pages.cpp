@@ -9,9 +9,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTabBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 #include "app/artwork.h"
 #include "app/qt_numbers.h"
@@ -21,31 +25,35 @@
 namespace orvik {
 namespace {
 
-// Page geometry: three pictures side by side, each the page's full height.
-constexpr int kPageWidth = 498;
-constexpr int kPageHeight = 483;
-constexpr int kBackingX = 0;
-constexpr int kBackingWidth = 87;
-constexpr int kPorousX = 87;
-constexpr int kPorousWidth = 149;
-constexpr int kFacingX = 236;
-constexpr int kFacingWidth = 262;
-constexpr int kEditHeight = 22;
-constexpr int kLabelDy = 3;  // a label beside an edit sits this much lower
+// The section drawing in its own units: backing, porous layers and facing side by side.
+constexpr double kDrawingWidth = 498;
+constexpr double kDrawingHeight = 431;
+constexpr double kPorousX = 87;
+constexpr double kFacingX = 236;
 
-// Positions of the inner-thickness field, mirrors and unit label with one or two layers.
-constexpr int kInnerEditX[2] = {141, 100};
-constexpr int kInnerUnitX[2] = {187, 147};
-constexpr int kInnerMirrorX[2] = {141, 115};
-constexpr int kThicknessY = 446;
+// Points of the drawing where fields stand (their top-left corners).
+constexpr double kFlowResY = 118;  // flow resistivities, with their units and calculators
+constexpr double kInnerFlowResX = 96;
+constexpr double kOuterFlowResX = 174;
+constexpr double kThicknessY = 394;                 // the row of thicknesses along the bottom
+constexpr double kInnerThicknessX[2] = {141, 100};  // one layer, two layers
+constexpr double kOuterThicknessX = 172;
+constexpr double kWallDepthX = 6;
+constexpr double kWallMassX = 4;
+constexpr double kWallMassY = 198;
+constexpr double kClothX = 250;        // where the cloth's leader line ends
+constexpr double kClothMirrorX = 272;  // clear of the slats drawn in front of the cloth
+constexpr double kClothY = 12;
+constexpr double kFacingEditX = 392;  // the column of facing dimensions
+constexpr double kNoteX = 276;        // open areas, the pattern, the span caption
+constexpr double kOpenAreaY = 388;
+constexpr double kPatternY = 266;
+constexpr int kGap = 2;  // pixels between a field and its unit or button
+constexpr int kCalcButton = 22;
 
-// Facing fields: edits in a column, their unit labels to the right.
-constexpr int kFacingEditX = 392;
-constexpr int kFacingEditWidth = 52;
-constexpr int kFacingUnitX = 446;
-constexpr int kOpenAreaX = 276;
-constexpr int kOpenAreaY = 440;
-constexpr int kOpenAreaWidth = 216;
+// Fields are at least this wide, in characters ("47.63", "20000"); a longer text widens its
+// field, so a value is always seen whole.
+constexpr int kFieldCharacters = 5;
 
 const char* const kMirrorPrefix[4] = {"Slat", "Perf", "Slot", "Panel"};
 
@@ -77,6 +85,27 @@ void SetMirrorStyle(QLabel* label, bool red = false) {
                            .arg(red ? "#b00000" : "#202020"));
 }
 
+// A caption on two lines, broken at the blank nearest its middle; one word stays as it is.
+QString TwoLines(const QString& caption) {
+  const QString text = caption.simplified();
+  int best = -1;
+  for (int i = 0; i < text.size(); ++i) {
+    if (text[i] == QLatin1Char(' ') &&
+        (best < 0 || std::abs(i - text.size() / 2) < std::abs(best - text.size() / 2))) {
+      best = i;
+    }
+  }
+  if (best < 0) return text;
+  return text.left(best) + QLatin1Char('\n') + text.mid(best + 1);
+}
+
+// A page whose size the tab widget can ask for.
+class SizedPage : public QWidget {
+ public:
+  QSize sizeHint() const override { return size(); }
+  QSize minimumSizeHint() const override { return size(); }
+};
+
 }  // namespace
 
 InputPages::InputPages(const ConversionState& conversion, QWidget* parent)
@@ -89,82 +118,67 @@ InputPages::InputPages(const ConversionState& conversion, QWidget* parent)
   BuildSlotPage();
   BuildPanelPage();
   ConnectHandlers();
-  // Five tabs side by side over the page's width, never scrolled.
-  // Long captions of some languages are shortened; the tab's tool tip has them in full.
+  SetTabOrder();
+  // Five tabs side by side, never scrolled and never shortened: FitTabs gives them room.
   setUsesScrollButtons(false);
   tabBar()->setExpanding(true);
-  tabBar()->setElideMode(Qt::ElideRight);
-  setFixedSize(sizeHint());
+  tabBar()->setElideMode(Qt::ElideNone);
+  laidOut_ = true;
   FitTabs();
 }
 
-namespace {
-
-// A page of fixed size whose size the tab widget can ask for.
-class FixedPage : public QWidget {
- public:
-  QSize sizeHint() const override { return {kPageWidth, kPageHeight}; }
-  QSize minimumSizeHint() const override { return sizeHint(); }
-};
-
-}  // namespace
-
 InputPages::Page InputPages::MakePage(const QString& name, const QString& caption) {
   Page p;
-  p.widget = new FixedPage;
+  p.widget = new SizedPage;
   p.widget->setObjectName(name);
-  p.widget->setFixedSize(kPageWidth, kPageHeight);
   p.widget->setAutoFillBackground(true);
   QPalette palette = p.widget->palette();
   palette.setColor(QPalette::Window, Qt::white);
   p.widget->setPalette(palette);
-  const auto holder = [&](int x, int width) {
+  const auto holder = [&](const char* holderName) {
     auto* label = new QLabel(p.widget);
-    label->setGeometry(x, 0, width, kPageHeight);
+    label->setObjectName(QString::fromLatin1(holderName));
     i18n::SetAccessibleName(label, QStringLiteral("Construction picture"));
     return label;
   };
-  p.backing = holder(kBackingX, kBackingWidth);
-  p.porous = holder(kPorousX, kPorousWidth);
-  p.facing = holder(kFacingX, kFacingWidth);
+  p.backing = holder("PicBacking");
+  p.porous = holder("PicPorous");
+  p.facing = holder("PicFacing");
   addTab(p.widget, caption);
   return p;
 }
 
-QLineEdit* InputPages::MakeEdit(QWidget* page, Parameter field, const char* name, int x, int y,
-                                int width, const QString& accessibleName) {
+QLineEdit* InputPages::MakeEdit(QWidget* page, Parameter field, const char* name,
+                                const QString& accessibleName) {
   auto* e = new QLineEdit(page);
   e->setObjectName(QString::fromLatin1(name));
-  e->setGeometry(x, y, width, kEditHeight);
   i18n::SetAccessibleName(e, accessibleName);
   e->installEventFilter(this);
   edits_[static_cast<int>(field)] = e;
   return e;
 }
 
-QLabel* InputPages::MakeLabel(QWidget* page, const char* name, const QString& text, int x, int y,
-                              int width) {
+QLabel* InputPages::MakeLabel(QWidget* page, const char* name, const QString& text) {
   auto* l = new QLabel(text, page);
   l->setObjectName(QString::fromLatin1(name));
-  l->setGeometry(x, y, width, 16);
   labels_.insert(l->objectName(), l);
   return l;
 }
 
-QLineEdit* InputPages::MakeFacingRow(QWidget* page, Parameter field, const char* name,
-                                     const char* unitName, const QString& unit, int y,
+QLineEdit* InputPages::MakeFacingRow(int page, Parameter field, const char* name,
+                                     const char* unitName, const QString& unit, double y,
                                      const char* text, const QString& accessibleName) {
-  QLineEdit* e = MakeEdit(page, field, name, kFacingEditX, y, kFacingEditWidth, accessibleName);
+  QWidget* w = pages_[page].widget;
+  QLineEdit* e = MakeEdit(w, field, name, accessibleName);
   e->setText(QString::fromLatin1(text));
-  MakeLabel(page, unitName, unit, kFacingUnitX, y + kLabelDy, 50);
+  facingRows_[page].push_back({e, MakeLabel(w, unitName, unit), y});
   return e;
 }
 
-QToolButton* InputPages::MakeCalcButton(QWidget* page, const char* name, int x, int y,
-                                        const QString& hint) {
+QToolButton* InputPages::MakeCalcButton(QWidget* page, const char* name, const QString& hint) {
   auto* b = new QToolButton(page);
   b->setObjectName(QString::fromLatin1(name));
-  b->setGeometry(x, y, 22, 22);
+  b->setFixedSize(kCalcButton, kCalcButton);
   b->setIcon(artwork::Icon(QStringLiteral("calculator")));
   b->setToolTip(hint);
   b->setAccessibleName(hint);
@@ -175,109 +189,98 @@ void InputPages::BuildPlainPage() {
   Page& p = pages_[0] = MakePage(QStringLiteral("TabPlain"), QStringLiteral("Plain"));
   QWidget* w = p.widget;
 
-  CBWallType_ = new QCheckBox(QStringLiteral("Light wall"), w);
-  CBWallType_->setObjectName(QStringLiteral("CBWallType"));
-  CBWallType_->setGeometry(4, 6, 134, 20);
-  i18n::SetAccessibleName(CBWallType_, QStringLiteral("Light wall backing"));
-  CBLWIsPorous_ = new QCheckBox(QStringLiteral("Insulation"), w);
-  CBLWIsPorous_->setObjectName(QStringLiteral("CBLWIsPorous"));
-  CBLWIsPorous_->setGeometry(4, 28, 134, 20);
-  i18n::SetAccessibleName(CBLWIsPorous_, QStringLiteral("Light wall cavity insulated"));
-  CBdoublelayers_ = new QCheckBox(QStringLiteral("Two layers"), w);
-  CBdoublelayers_->setObjectName(QStringLiteral("CBdoublelayers"));
-  CBdoublelayers_->setGeometry(146, 6, 140, 20);
-  i18n::SetAccessibleName(CBdoublelayers_, QStringLiteral("Two porous layers"));
-  CBPorousCloth_ = new QCheckBox(QStringLiteral("Porous cloth"), w);
-  CBPorousCloth_->setObjectName(QStringLiteral("CBPorousCloth"));
-  CBPorousCloth_->setGeometry(300, 6, 190, 20);
-  i18n::SetAccessibleName(CBPorousCloth_, QStringLiteral("Porous cloth"));
-  for (QCheckBox* box : {CBWallType_, CBLWIsPorous_, CBdoublelayers_, CBPorousCloth_}) {
+  const auto checkBox = [&](QCheckBox*& box, const char* name, const char* text,
+                            const char* accessible) {
+    box = new QCheckBox(QString::fromLatin1(text), w);
+    box->setObjectName(QString::fromLatin1(name));
+    i18n::SetAccessibleName(box, QString::fromLatin1(accessible));
     box->installEventFilter(this);
-  }
+  };
+  checkBox(CBWallType_, "CBWallType", "Light wall", "Light wall backing");
+  checkBox(CBLWIsPorous_, "CBLWIsPorous", "Insulation", "Light wall cavity insulated");
+  checkBox(CBdoublelayers_, "CBdoublelayers", "Two layers", "Two porous layers");
+  checkBox(CBPorousCloth_, "CBPorousCloth", "Porous cloth", "Porous cloth");
 
   // Light wall: lining mass and cavity depth.
-  MakeEdit(w, Parameter::LightWallMass, "EdLWMass", 4, 250, 44,
+  MakeEdit(w, Parameter::LightWallMass, "EdLWMass",
            QStringLiteral("Surface mass of the light wall's lining"))
       ->setText(QStringLiteral("1.2"));
-  SBLWCalcMsurf_ =
-      MakeCalcButton(w, "SBLWCalcMsurf", 52, 250, QStringLiteral("calculate surface mass"));
-  MakeLabel(w, "LbLWMass", QStringLiteral("kg/m2"), 4, 274);
-  MakeEdit(w, Parameter::LightWallDepth, "EdLWThickness", 6, kThicknessY, 40,
+  SBLWCalcMsurf_ = MakeCalcButton(w, "SBLWCalcMsurf", QStringLiteral("calculate surface mass"));
+  MakeLabel(w, "LbLWMass", QStringLiteral("kg/m2"));
+  MakeEdit(w, Parameter::LightWallDepth, "EdLWThickness",
            QStringLiteral("Cavity depth of the light wall"))
       ->setText(QStringLiteral("50"));
-  MakeLabel(w, "mmLW", QStringLiteral(" mm"), 48, kThicknessY + kLabelDy, 36);
+  MakeLabel(w, "mmLW", QStringLiteral(" mm"));
 
   // Porous layers.
-  QLineEdit* r1 = MakeEdit(w, Parameter::InnerFlowResistivity, "EdInnerR1", 96, 170, 58,
+  QLineEdit* r1 = MakeEdit(w, Parameter::InnerFlowResistivity, "EdInnerR1",
                            QStringLiteral("Flow resistivity of the inner layer"));
   r1->setText(QStringLiteral("7000"));
   r1->setToolTip(QStringLiteral("flow resistivity"));
-  MakeLabel(w, "LbInnerR1Unit", QStringLiteral("Rayls/m"), 96, 194);
-  SBFlowRes1Lay_ =
-      MakeCalcButton(w, "SBFlowRes1Lay", 96, 214, QStringLiteral("calculate flow resistivity"));
-  QLineEdit* r2 = MakeEdit(w, Parameter::OuterFlowResistivity, "TxtR1", 174, 170, 58,
+  MakeLabel(w, "LbInnerR1Unit", QStringLiteral("Rayls/m"));
+  SBFlowRes1Lay_ = MakeCalcButton(w, "SBFlowRes1Lay", QStringLiteral("calculate flow resistivity"));
+  QLineEdit* r2 = MakeEdit(w, Parameter::OuterFlowResistivity, "TxtR1",
                            QStringLiteral("Flow resistivity of the outer layer"));
   r2->setText(QStringLiteral("20000"));
   r2->setToolTip(QStringLiteral("flow resistivity of top layer"));
-  MakeLabel(w, "Rayl2lay", QStringLiteral("Rayls/m"), 174, 194);
-  SBFlowRes2Lay_ =
-      MakeCalcButton(w, "SBFlowRes2Lay", 174, 214, QStringLiteral("calculate flow resistivity"));
-  MakeEdit(w, Parameter::InnerThickness, "EdInnerThickness", kInnerEditX[0], kThicknessY, 40,
+  MakeLabel(w, "Rayl2lay", QStringLiteral("Rayls/m"));
+  SBFlowRes2Lay_ = MakeCalcButton(w, "SBFlowRes2Lay", QStringLiteral("calculate flow resistivity"));
+  MakeEdit(w, Parameter::InnerThickness, "EdInnerThickness",
            QStringLiteral("Thickness of the inner layer"));
-  MakeLabel(w, "mm1Lay", QStringLiteral(" mm"), kInnerUnitX[0], kThicknessY + kLabelDy, 25);
-  MakeEdit(w, Parameter::OuterThickness, "EdThickness", 172, kThicknessY, 34,
+  MakeLabel(w, "mm1Lay", QStringLiteral(" mm"));
+  MakeEdit(w, Parameter::OuterThickness, "EdThickness",
            QStringLiteral("Thickness of the outer layer"));
-  MakeLabel(w, "mm2Lay", QStringLiteral(" mm"), 206, kThicknessY + kLabelDy, 30);
+  MakeLabel(w, "mm2Lay", QStringLiteral(" mm"));
 
   // Porous cloth.
-  QLineEdit* cloth = MakeEdit(w, Parameter::ClothFlowResistance, "EdClothFRes", 250, 64, 56,
+  QLineEdit* cloth = MakeEdit(w, Parameter::ClothFlowResistance, "EdClothFRes",
                               QStringLiteral("Flow resistance of the porous cloth"));
   cloth->setText(QStringLiteral("7000"));
   cloth->setToolTip(QStringLiteral("flow resistance"));
-  MakeLabel(w, "LbClothFRes", QStringLiteral("Rayls"), 308, 64 + kLabelDy, 50);
+  MakeLabel(w, "LbClothFRes", QStringLiteral("Rayls"));
 }
 
 void InputPages::MakeMirrors(int index, const QString& prefix, bool withCloth) {
-  QWidget* w = pages_[index + 1].widget;
+  Page& page = pages_[index + 1];
+  QWidget* w = page.widget;
   Mirrors& m = mirrors_[index];
-  const auto label = [&](const QString& name, const QString& text, int x, int y, int width,
-                         bool red = false) {
-    QLabel* l = MakeLabel(w, name.toLatin1().constData(), text, x, y, width);
+  const auto label = [&](const QString& name, const QString& text, bool red = false) {
+    QLabel* l = MakeLabel(w, name.toLatin1().constData(), text);
     SetMirrorStyle(l, red);
-    l->adjustSize();
     return l;
   };
-  m.flowRes1 = label("Lb" + prefix + "Fr1", QString(), 96, 173, 58);
-  m.flowRes1Unit = label("Lb" + prefix + "Fr1Unit", QStringLiteral("Rayls/m"), 96, 194, 60);
-  m.flowRes2 = label("Lb" + prefix + "Fr2", QString(), 174, 173, 58);
-  m.flowRes2Unit = label("Lb" + prefix + "Fr2Unit", QStringLiteral("Rayls/m"), 174, 194, 60);
-  m.thickness1 =
-      label("Lb" + prefix + "L1", QString(), kInnerMirrorX[0], kThicknessY + kLabelDy, 50);
-  m.thickness2 = label("Lb" + prefix + "L2", QString(), 172, kThicknessY + kLabelDy, 60);
-  m.lwThickness = label("Lb" + prefix + "LWL", QString(), 6, kThicknessY + kLabelDy, 78);
+  m.flowRes1 = label("Lb" + prefix + "Fr1", QString());
+  m.flowRes1Unit = label("Lb" + prefix + "Fr1Unit", QStringLiteral("Rayls/m"));
+  m.flowRes2 = label("Lb" + prefix + "Fr2", QString());
+  m.flowRes2Unit = label("Lb" + prefix + "Fr2Unit", QStringLiteral("Rayls/m"));
+  m.thickness1 = label("Lb" + prefix + "L1", QString());
+  m.thickness2 = label("Lb" + prefix + "L2", QString());
+  m.lwThickness = label("Lb" + prefix + "LWL", QString());
   // The panel page's mass mirror has always been called LbPaneLWM.
-  m.lwMass = label(index == 3 ? QStringLiteral("LbPaneLWM") : "Lb" + prefix + "LWM", QString(), 4,
-                   253, 60);
-  m.lwMassUnit = label("Lb" + prefix + "LWKg", QStringLiteral("kg/m2"), 4, 274, 60);
+  m.lwMass = label(index == 3 ? QStringLiteral("LbPaneLWM") : "Lb" + prefix + "LWM", QString());
+  m.lwMassUnit = label("Lb" + prefix + "LWKg", QStringLiteral("kg/m2"));
   if (withCloth) {
-    m.cloth = label("Lb" + prefix + "CFR", QString(), 250, 64 + kLabelDy, 56, true);
-    m.clothUnit = label("Lb" + prefix + "R", QStringLiteral("Rayls"), 308, 64 + kLabelDy, 50, true);
+    m.cloth = label("Lb" + prefix + "CFR", QString(), true);
+    m.clothUnit = label("Lb" + prefix + "R", QStringLiteral("Rayls"), true);
   }
+  // The band above the drawing says what the Plain page's options are, and leads there.
+  page.choices = MakeLabel(w, ("Lb" + prefix + "Choices").toLatin1().constData(), QString());
+  page.choices->setCursor(Qt::PointingHandCursor);
+  page.choices->installEventFilter(this);
+  i18n::SetAccessibleName(page.choices, QStringLiteral("Backing, layers and cloth"));
 }
 
 void InputPages::BuildSlatPage() {
-  QWidget* w =
-      (pages_[1] = MakePage(QStringLiteral("TabSlat"), QStringLiteral("Slat Absorber"))).widget;
+  pages_[1] = MakePage(QStringLiteral("TabSlat"), QStringLiteral("Slat Absorber"));
   MakeMirrors(0, kMirrorPrefix[0], true);
   const QString mm = QStringLiteral(" mm");
-  MakeFacingRow(w, Parameter::SlatGap, "EdSlatd1", "Label5", mm, 120, "6",
+  MakeFacingRow(1, Parameter::SlatGap, "EdSlatd1", "Label5", mm, 68, "6",
                 QStringLiteral("Gap between slats"));
-  MakeFacingRow(w, Parameter::SlatWidth, "EdSlatD2", "Label8", mm, 200, "90",
+  MakeFacingRow(1, Parameter::SlatWidth, "EdSlatD2", "Label8", mm, 148, "90",
                 QStringLiteral("Slat width"));
-  MakeFacingRow(w, Parameter::SlatDepth, "EdSlatDl", "Label9", mm, 280, "6",
+  MakeFacingRow(1, Parameter::SlatDepth, "EdSlatDl", "Label9", mm, 228, "6",
                 QStringLiteral("Slat depth"));
-  LbPercentageOpenArea_ =
-      MakeLabel(w, "LbPercentageOpenArea", QString(), kOpenAreaX, kOpenAreaY, kOpenAreaWidth);
+  LbPercentageOpenArea_ = MakeLabel(pages_[1].widget, "LbPercentageOpenArea", QString());
   i18n::SetAccessibleName(LbPercentageOpenArea_, QStringLiteral("Open area of the slats"));
 }
 
@@ -286,21 +289,20 @@ void InputPages::BuildPerfPage() {
       (pages_[2] = MakePage(QStringLiteral("TabPerf"), QStringLiteral("Perf Facing"))).widget;
   MakeMirrors(1, kMirrorPrefix[1], true);
   const QString mm = QStringLiteral(" mm");
-  MakeFacingRow(w, Parameter::HoleDiameter, "EdPerfDiam", "Label12", mm, 100, "6",
+  MakeFacingRow(2, Parameter::HoleDiameter, "EdPerfDiam", "Label12", mm, 48, "6",
                 QStringLiteral("Hole diameter"))
       ->setToolTip(QStringLiteral("round hole"));
-  MakeFacingRow(w, Parameter::HoleSpacing, "EdPerfD", "Label13", mm, 160, "13.5",
+  MakeFacingRow(2, Parameter::HoleSpacing, "EdPerfD", "Label13", mm, 108, "13.5",
                 QStringLiteral("Hole spacing"))
       ->setToolTip(QStringLiteral("on centre spacing of holes"));
-  MakeFacingRow(w, Parameter::HoleSecondSpacing, "EdPerfd2", "LbPerfd2", mm, 220, "6",
+  MakeFacingRow(2, Parameter::HoleSecondSpacing, "EdPerfd2", "LbPerfd2", mm, 168, "6",
                 QStringLiteral("Second hole spacing"))
       ->setToolTip(QStringLiteral("round hole"));
-  MakeFacingRow(w, Parameter::PerfThickness, "EdPerfDl", "Label14", mm, 280, "9",
+  MakeFacingRow(2, Parameter::PerfThickness, "EdPerfDl", "Label14", mm, 228, "9",
                 QStringLiteral("Thickness of the perforated sheet"));
 
   RGPerfPattern_ = new QGroupBox(w);
   RGPerfPattern_->setObjectName(QStringLiteral("RGPerfPattern"));
-  RGPerfPattern_->setGeometry(kOpenAreaX, 318, kOpenAreaWidth, 84);
   i18n::SetAccessibleName(RGPerfPattern_, QStringLiteral("Hole pattern"));
   auto* layout = new QVBoxLayout(RGPerfPattern_);
   layout->setContentsMargins(8, 4, 8, 4);
@@ -313,44 +315,39 @@ void InputPages::BuildPerfPage() {
     patternButtons_->addButton(b, i);
   }
   patternButtons_->button(0)->setChecked(true);
-  LbPercentageOpenAreaPerf_ =
-      MakeLabel(w, "LbPercentageOpenAreaPerf", QString(), kOpenAreaX, kOpenAreaY, kOpenAreaWidth);
+  LbPercentageOpenAreaPerf_ = MakeLabel(w, "LbPercentageOpenAreaPerf", QString());
   i18n::SetAccessibleName(LbPercentageOpenAreaPerf_,
                           QStringLiteral("Open area of the perforations"));
 }
 
 void InputPages::BuildSlotPage() {
-  QWidget* w =
-      (pages_[3] = MakePage(QStringLiteral("TabSlot"), QStringLiteral("Slot absorber"))).widget;
+  pages_[3] = MakePage(QStringLiteral("TabSlot"), QStringLiteral("Slot absorber"));
   MakeMirrors(2, kMirrorPrefix[2], true);
   const QString mm = QStringLiteral(" mm");
-  MakeFacingRow(w, Parameter::SlotLength, "EdSlotdx1", "Label15", mm, 100, "250",
+  MakeFacingRow(3, Parameter::SlotLength, "EdSlotdx1", "Label15", mm, 48, "250",
                 QStringLiteral("Slot length"));
-  MakeFacingRow(w, Parameter::SlotEndGap, "EdSlotDmD", "Label19", mm, 155, "25",
+  MakeFacingRow(3, Parameter::SlotEndGap, "EdSlotDmD", "Label19", mm, 103, "25",
                 QStringLiteral("Gap between slot ends"));
-  MakeFacingRow(w, Parameter::SlotWidth, "EdSlotdy1", "Label20", mm, 210, "8",
+  MakeFacingRow(3, Parameter::SlotWidth, "EdSlotdy1", "Label20", mm, 158, "8",
                 QStringLiteral("Slot width"));
-  MakeFacingRow(w, Parameter::SlotRowSpacing, "EdSlotDy2", "Label21", mm, 265, "65",
+  MakeFacingRow(3, Parameter::SlotRowSpacing, "EdSlotDy2", "Label21", mm, 213, "65",
                 QStringLiteral("Row spacing of the slots"));
-  MakeFacingRow(w, Parameter::SlotSheetThickness, "EdslotDl", "Label22", mm, 320, "9",
+  MakeFacingRow(3, Parameter::SlotSheetThickness, "EdslotDl", "Label22", mm, 268, "9",
                 QStringLiteral("Thickness of the slotted sheet"));
-  LbPercentOpenAreaSlotted_ =
-      MakeLabel(w, "LbPercentOpenAreaSlotted", QString(), kOpenAreaX, kOpenAreaY, kOpenAreaWidth);
+  LbPercentOpenAreaSlotted_ = MakeLabel(pages_[3].widget, "LbPercentOpenAreaSlotted", QString());
   i18n::SetAccessibleName(LbPercentOpenAreaSlotted_, QStringLiteral("Open area of the slots"));
 }
 
 void InputPages::BuildPanelPage() {
   QWidget* w = (pages_[4] = MakePage(QStringLiteral("TabPanel"), QStringLiteral("Panel"))).widget;
   MakeMirrors(3, kMirrorPrefix[3], false);
-  MakeFacingRow(w, Parameter::PanelMass, "TxtPanelMass", "Label6", QStringLiteral(" kg/m2"), 150,
+  MakeFacingRow(4, Parameter::PanelMass, "TxtPanelMass", "Label6", QStringLiteral(" kg/m2"), 98,
                 "1.2", QStringLiteral("Surface mass of the panel"));
-  SBCalcMSurf_ =
-      MakeCalcButton(w, "SBCalcMSurf", kFacingEditX, 176, QStringLiteral("calculate surface mass"));
-  MakeLabel(w, "LbSpan", QStringLiteral("Spacing between supports"), kOpenAreaX, 228,
-            kOpenAreaWidth);
+  SBCalcMSurf_ = MakeCalcButton(w, "SBCalcMSurf", QStringLiteral("calculate surface mass"));
+  MakeLabel(w, "LbSpan", QStringLiteral("Spacing between supports"));
   // The span is an input like the others: a change makes the results stale, Enter
   // calculates.
-  MakeFacingRow(w, Parameter::PanelSpan, "EdSpan", "Label23", QStringLiteral(" m"), 250, "2.4",
+  MakeFacingRow(4, Parameter::PanelSpan, "EdSpan", "Label23", QStringLiteral(" m"), 198, "2.4",
                 QStringLiteral("Spacing between supports"));
 }
 
@@ -375,6 +372,17 @@ void InputPages::ConnectHandlers() {
               F::SlotRowSpacing, F::SlotWidth, F::SlotEndGap, F::SlotLength}) {
     connect(edit(f), &QLineEdit::textChanged, this, [this] { InputParameterChange(); });
   }
+  // A field widens with a long text, and what stands beside it moves along.
+  for (QLineEdit* e : edits_) {
+    connect(e, &QLineEdit::textChanged, this, [this, e] {
+      if (!laidOut_) return;
+      const int width = e->width();
+      FitEdit(e);
+      if (e->width() == width) return;
+      LayoutPlainPage();
+      for (int page = 1; page < 5; ++page) LayoutFacingPage(page);
+    });
+  }
   connect(CBdoublelayers_, &QCheckBox::toggled, this, [this] { SetDbLayer(); });
   connect(CBPorousCloth_, &QCheckBox::toggled, this, [this] { SetPorousCloth(); });
   connect(CBWallType_, &QCheckBox::toggled, this, [this] { SetWallType(); });
@@ -395,16 +403,58 @@ void InputPages::ConnectHandlers() {
           [this] { emit panelMassCalculatorRequested(); });
 }
 
+void InputPages::SetTabOrder() {
+  // As the drawing reads: the backing, the inner layer, the outer layer, the cloth; then
+  // each facing page from its first field to its last.
+  using F = Parameter;
+  std::vector<QWidget*> order = {CBWallType_,
+                                 CBLWIsPorous_,
+                                 edit(F::LightWallMass),
+                                 SBLWCalcMsurf_,
+                                 edit(F::LightWallDepth),
+                                 edit(F::InnerFlowResistivity),
+                                 SBFlowRes1Lay_,
+                                 edit(F::InnerThickness),
+                                 CBdoublelayers_,
+                                 edit(F::OuterFlowResistivity),
+                                 SBFlowRes2Lay_,
+                                 edit(F::OuterThickness),
+                                 CBPorousCloth_,
+                                 edit(F::ClothFlowResistance)};
+  for (int page = 1; page < 5; ++page) {
+    for (const FacingRow& row : facingRows_[page]) {
+      order.push_back(row.edit);
+      if (row.edit == edit(F::PanelMass)) order.push_back(SBCalcMSurf_);
+    }
+    if (page == 2) {
+      for (QAbstractButton* b : patternButtons_->buttons()) order.push_back(b);
+    }
+  }
+  for (size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
 bool InputPages::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_F9) {
       emit calculateRequested();
     }
-  } else if (event->type() == QEvent::MouseButtonRelease && qobject_cast<QLineEdit*>(watched)) {
-    emit calculateRequested();
+  } else if (event->type() == QEvent::MouseButtonRelease) {
+    if (qobject_cast<QLineEdit*>(watched)) {
+      emit calculateRequested();
+    } else if (qobject_cast<QLabel*>(watched)) {
+      setCurrentIndex(0);  // the choices of a facing page lead to where they are made
+    }
+  } else if (event->type() == QEvent::FocusOut) {
+    // A value is read from its first character whenever it is not being typed in.
+    if (auto* e = qobject_cast<QLineEdit*>(watched)) e->setCursorPosition(0);
   }
   return QTabWidget::eventFilter(watched, event);
+}
+
+void InputPages::changeEvent(QEvent* event) {
+  QTabWidget::changeEvent(event);
+  if (event->type() == QEvent::FontChange && laidOut_) FitTabs();
 }
 
 void InputPages::InputParameterChange() {
@@ -418,6 +468,9 @@ void InputPages::MirrorThickness(QLabel* Mirrors::*member, const QString& text) 
       l->adjustSize();
     }
   }
+  if (laidOut_) {
+    for (int i = 0; i < 4; ++i) LayoutMirrors(i);
+  }
   InputParameterChange();
 }
 
@@ -428,11 +481,14 @@ void InputPages::MirrorText(QLabel* Mirrors::*member, const QString& text) {
       l->adjustSize();
     }
   }
+  if (laidOut_) {
+    for (int i = 0; i < 4; ++i) LayoutMirrors(i);
+  }
   InputParameterChange();
 }
 
 void InputPages::SetPicture(QLabel* holder, const QString& name) {
-  holder->setPixmap(artwork::Picture(name, holder->size(), devicePixelRatioF()));
+  holder->setPixmap(artwork::Section(name, holder->size(), devicePixelRatioF()));
   holder->setProperty("picture", name);
 }
 
@@ -447,12 +503,9 @@ void InputPages::SetDbLayer() {
   for (Mirrors& m : mirrors_) {
     for (QLabel* l : {m.thickness2, m.flowRes2, m.flowRes2Unit}) l->setVisible(two);
   }
-  const int i = two ? 1 : 0;
-  QLineEdit* inner = edit(Parameter::InnerThickness);
-  inner->move(kInnerEditX[i], inner->y());
-  QLabel* unit = labels_.value("mm1Lay");
-  unit->move(kInnerUnitX[i], unit->y());
-  for (Mirrors& m : mirrors_) m.thickness1->move(kInnerMirrorX[i], m.thickness1->y());
+  // The inner thickness moves to the left to make room for the outer one.
+  if (laidOut_) Layout();
+  ShowChoices();
   InputParameterChange();
 }
 
@@ -468,6 +521,7 @@ void InputPages::SetPorousCloth() {
     if (m.cloth) m.cloth->setVisible(cloth);
     if (m.clothUnit) m.clothUnit->setVisible(cloth);
   }
+  ShowChoices();
   InputParameterChange();
 }
 
@@ -492,6 +546,8 @@ void InputPages::SetWallType() {
   for (Mirrors& m : mirrors_) {
     for (QLabel* l : {m.lwThickness, m.lwMass, m.lwMassUnit}) l->setVisible(light);
   }
+  if (laidOut_) Layout();
+  ShowChoices();
   InputParameterChange();
 }
 
@@ -503,12 +559,38 @@ void InputPages::SetPerfPattern() {
   labels_.value("LbPerfd2")->setVisible(item == 2);
 }
 
+void InputPages::ShowChoices() {
+  // The backing as it is (the check boxes name the alternative while checked), the layers
+  // and the cloth, in the captions the language gave the check boxes.
+  const i18n::LocalisedTexts& t = i18n::Texts();
+  const auto caption = [](const QString& own, const QString& fallback) {
+    return own.isEmpty() ? fallback : own;
+  };
+  QStringList parts;
+  if (CBWallType_->isChecked()) {
+    QString wall = caption(t.LangLightWall, QStringLiteral("Light wall"));
+    if (CBLWIsPorous_->isChecked()) {
+      wall += QStringLiteral(", ") + caption(t.LangInsulation, QStringLiteral("Insulation"));
+    }
+    parts << wall;
+  } else {
+    parts << caption(t.LangConcrete, QStringLiteral("Concrete"));
+  }
+  if (CBdoublelayers_->isChecked()) parts << CBdoublelayers_->text();
+  if (CBPorousCloth_->isChecked()) parts << CBPorousCloth_->text();
+  for (int page = 1; page < 5; ++page) {
+    pages_[page].choices->setText(parts.join(QStringLiteral("  ·  ")));
+  }
+}
+
 QString InputPages::text(Parameter field) const {
   return edit(field)->text();
 }
 
 void InputPages::setText(Parameter field, const QString& text) {
-  edit(field)->setText(text);
+  QLineEdit* e = edit(field);
+  e->setText(text);
+  if (!e->hasFocus()) e->setCursorPosition(0);
 }
 
 ConstructionChoices InputPages::choices() const {
@@ -532,17 +614,263 @@ QLabel* InputPages::openAreaLabel(OpenAreaLabel label) const {
   return nullptr;
 }
 
-void InputPages::FitTabs() {
-  constexpr int kPadding = 12;  // left and right padding of a tab, with room for its frame
-  const QFontMetrics metrics(tabBar()->font());
-  int natural = 0;
-  for (int i = 0; i < count(); ++i) natural += metrics.horizontalAdvance(tabText(i)) + kPadding;
-  QString style = QStringLiteral("QTabBar::tab { padding: 4px 5px; }");
-  if (natural > kPageWidth) {
-    style = QStringLiteral("QTabBar::tab { padding: 4px 5px; max-width: %1px; }")
-                .arg(kPageWidth / count() - kPadding);
+// ---- sizes and positions -------------------------------------------------------------
+
+void InputPages::FitEdit(QLineEdit* e) const {
+  const QFontMetrics metrics(e->font());
+  const int text = metrics.horizontalAdvance(e->text());
+  const int characters = std::max(
+      kFieldCharacters, 1 + text / std::max(1, metrics.horizontalAdvance(QLatin1Char('0'))));
+  e->setFixedSize(EditWidth(characters), e->sizeHint().height());
+}
+
+int InputPages::EditWidth(int characters) const {
+  const QLineEdit* sample = edit(Parameter::InnerFlowResistivity);
+  QStyleOptionFrame option;
+  option.initFrom(sample);
+  option.lineWidth = sample->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, sample);
+  const QFontMetrics metrics(sample->font());
+  const QSize text(metrics.horizontalAdvance(QString(characters, QLatin1Char('0'))) + 6,
+                   metrics.height());
+  return sample->style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, sample).width();
+}
+
+QSizeF InputPages::NeededScale(bool withTabs) const {
+  const QFontMetrics metrics(pages_[0].widget->font());
+  const int field = EditWidth(kFieldCharacters);
+  const auto unit = [&](std::initializer_list<const char*> texts) {
+    int width = 0;
+    for (const char* t : texts) width = std::max(width, metrics.horizontalAdvance(t) + 4);
+    return width;
+  };
+  const int length = unit({" mm", " in"});
+  const int mass = unit({" kg/m2", " lb/ft2"});
+  const int facingUnit = unit({" mm", " in", " kg/m2", " lb/ft2", " m", " ft"});
+  const int mirror = metrics.horizontalAdvance(QStringLiteral("00.000 mm ")) + 8;
+  const int lineHeight =
+      std::max(edit(Parameter::InnerThickness)->sizeHint().height(), metrics.height() + 4);
+
+  // Across: each field needs the room between its point of the drawing and the next field,
+  // mirror or text to its right.
+  std::vector<double> across = {
+      1.0,
+      (field + kGap + length) / (kOuterThicknessX - kInnerThicknessX[1] - 4),  // inner of two
+      (field + kGap + length) / (kNoteX - kOuterThicknessX - 4),               // outer layer
+      (field + kGap + length) / (kInnerThicknessX[1] - kWallDepthX - 4),       // cavity depth
+      (field + kGap + kCalcButton) / (kInnerFlowResX - kWallMassX - 4),        // lining mass
+      double(mass) / (kInnerFlowResX - kWallMassX - 4),
+      field / (kOuterFlowResX - kInnerFlowResX - 4),  // the flow resistivities
+      double(metrics.horizontalAdvance(QStringLiteral("Rayls/m")) + 4) /
+          (kOuterFlowResX - kInnerFlowResX - 4),
+      (field + kGap + facingUnit) / (kDrawingWidth - kFacingEditX - 2),  // facing column
+      mirror / ((kFacingX - kPorousX) / 2 - 2),                          // thickness mirrors
+  };
+  // The open areas, the pattern and the span caption on the right of the facing pages.
+  const double noteWidth = kDrawingWidth - kNoteX - 4;
+  across.push_back(RGPerfPattern_->sizeHint().width() / noteWidth);
+  for (const QLabel* l : {LbPercentageOpenArea_, LbPercentageOpenAreaPerf_,
+                          LbPercentOpenAreaSlotted_, labels_.value("LbSpan")}) {
+    const QString sample =
+        l->text().isEmpty() ? i18n::Texts().LangOpenArea + QStringLiteral(" 100.0%") : l->text();
+    across.push_back((metrics.horizontalAdvance(sample) + 8) / noteWidth);
   }
-  tabBar()->setStyleSheet(style);
+  // The check boxes of the Plain page on one row.
+  int options = 8;
+  for (const QCheckBox* box : {CBWallType_, CBdoublelayers_, CBPorousCloth_}) {
+    options += box->sizeHint().width() + 16;
+  }
+  across.push_back(options / kDrawingWidth);
+  // Every tab with its whole caption.
+  if (withTabs) across.push_back(tabBar()->sizeHint().width() / kDrawingWidth);
+
+  // Down: a field with its unit and calculator below it, the span caption above its field,
+  // the panel's calculator below its mass, the pattern between the last hole field and the
+  // open area, the thicknesses above the bottom of the drawing.
+  const std::vector<double> down = {
+      1.0,
+      (2.0 * lineHeight + kCalcButton + 2 * kGap) / (kThicknessY - kFlowResY - 24),
+      double(lineHeight) / 22,
+      (lineHeight + kCalcButton + 2.0 * kGap) / (176 - 98 - 4.0),
+      RGPerfPattern_->sizeHint().height() / (kOpenAreaY - kPatternY - 4),
+      lineHeight / (kDrawingHeight - kThicknessY - 8),
+  };
+  return {*std::max_element(across.begin(), across.end()),
+          *std::max_element(down.begin(), down.end())};
+}
+
+QPoint InputPages::At(double x, double y) const {
+  return {static_cast<int>(std::lround(x * scale_.width())),
+          band_ + static_cast<int>(std::lround(y * scale_.height()))};
+}
+
+void InputPages::Layout() {
+  const auto X = [this](double x) { return static_cast<int>(std::lround(x * scale_.width())); };
+  const int checkHeight = CBWallType_->sizeHint().height();
+  band_ = 2 * checkHeight + 10;
+  const int width = X(kDrawingWidth);
+  const int drawing = static_cast<int>(std::lround(kDrawingHeight * scale_.height()));
+  const int height = band_ + drawing;
+  for (Page& p : pages_) {
+    p.widget->setFixedSize(width, height);
+    p.backing->setGeometry(0, band_, X(kPorousX), drawing);
+    p.porous->setGeometry(X(kPorousX), band_, X(kFacingX) - X(kPorousX), drawing);
+    p.facing->setGeometry(X(kFacingX), band_, width - X(kFacingX), drawing);
+    for (QLabel* holder : {p.backing, p.porous, p.facing}) {
+      const QString picture = holder->property("picture").toString();
+      if (!picture.isEmpty()) SetPicture(holder, picture);
+      holder->lower();
+    }
+  }
+  LayoutPlainPage();
+  for (int i = 0; i < 4; ++i) LayoutMirrors(i);
+  for (int page = 1; page < 5; ++page) LayoutFacingPage(page);
+  setFixedSize(sizeHint());
+}
+
+void InputPages::LayoutPlainPage() {
+  const auto P = [this](double x, double y) { return At(x, y); };
+  for (QLineEdit* e : edits_) FitEdit(e);
+  for (QLabel* l : labels_) l->adjustSize();
+
+  // The options, on two rows above the drawing.
+  const int row = CBWallType_->sizeHint().height();
+  CBWallType_->adjustSize();
+  CBLWIsPorous_->adjustSize();
+  CBdoublelayers_->adjustSize();
+  CBPorousCloth_->adjustSize();
+  CBWallType_->move(4, 4);
+  CBLWIsPorous_->move(4, 6 + row);
+  CBdoublelayers_->move(std::max(P(146, 0).x(), CBWallType_->geometry().right() + 16), 4);
+  CBPorousCloth_->move(std::max(P(300, 0).x(), CBdoublelayers_->geometry().right() + 16), 4);
+
+  const auto rightOf = [](QWidget* w, QWidget* anchor) {
+    w->move(anchor->geometry().right() + 1 + kGap,
+            anchor->y() + (anchor->height() - w->height()) / 2);
+  };
+  const auto below = [](QWidget* w, QWidget* anchor) {
+    w->move(anchor->x(), anchor->geometry().bottom() + 1 + kGap);
+  };
+  using F = Parameter;
+  // Light wall.
+  edit(F::LightWallMass)->move(P(kWallMassX, kWallMassY));
+  rightOf(SBLWCalcMsurf_, edit(F::LightWallMass));
+  below(labels_.value("LbLWMass"), edit(F::LightWallMass));
+  edit(F::LightWallDepth)->move(P(kWallDepthX, kThicknessY));
+  rightOf(labels_.value("mmLW"), edit(F::LightWallDepth));
+  // Porous layers.
+  edit(F::InnerFlowResistivity)->move(P(kInnerFlowResX, kFlowResY));
+  below(labels_.value("LbInnerR1Unit"), edit(F::InnerFlowResistivity));
+  below(SBFlowRes1Lay_, labels_.value("LbInnerR1Unit"));
+  edit(F::OuterFlowResistivity)->move(P(kOuterFlowResX, kFlowResY));
+  below(labels_.value("Rayl2lay"), edit(F::OuterFlowResistivity));
+  below(SBFlowRes2Lay_, labels_.value("Rayl2lay"));
+  const int two = CBdoublelayers_->isChecked() ? 1 : 0;
+  edit(F::InnerThickness)->move(P(kInnerThicknessX[two], kThicknessY));
+  rightOf(labels_.value("mm1Lay"), edit(F::InnerThickness));
+  edit(F::OuterThickness)->move(P(kOuterThicknessX, kThicknessY));
+  rightOf(labels_.value("mm2Lay"), edit(F::OuterThickness));
+  // Cloth.
+  edit(F::ClothFlowResistance)->move(P(kClothX, kClothY));
+  rightOf(labels_.value("LbClothFRes"), edit(F::ClothFlowResistance));
+}
+
+void InputPages::LayoutMirrors(int index) {
+  const auto P = [this](double x, double y) { return At(x, y); };
+  Mirrors& m = mirrors_[index];
+  Page& page = pages_[index + 1];
+  for (QLabel* l : {m.flowRes1, m.flowRes1Unit, m.flowRes2, m.flowRes2Unit, m.thickness1,
+                    m.thickness2, m.lwThickness, m.lwMass, m.lwMassUnit, m.cloth, m.clothUnit}) {
+    if (l) l->adjustSize();
+  }
+  // A mirror stands where its field stands on the Plain page, lowered by the edit's frame,
+  // so that the texts line up; the thickness mirrors are centred on their layer.
+  const int lower = (edit(Parameter::InnerThickness)->height() - m.thickness1->height()) / 2;
+  const auto at = [&](QLabel* l, double x, double y) { l->move(P(x, y) + QPoint(0, lower)); };
+  const auto below = [](QLabel* l, QLabel* anchor) {
+    l->move(anchor->x(), anchor->geometry().bottom() + 1 + kGap);
+  };
+  const auto centred = [&](QLabel* l, double left, double right, double y) {
+    const QPoint a = P(left, y);
+    const int span = P(right, y).x() - a.x();
+    l->move(a.x() + (span - l->width()) / 2, a.y() + lower);
+  };
+  at(m.flowRes1, kInnerFlowResX, kFlowResY);
+  below(m.flowRes1Unit, m.flowRes1);
+  at(m.flowRes2, kOuterFlowResX, kFlowResY);
+  below(m.flowRes2Unit, m.flowRes2);
+  const double middle = (kPorousX + kFacingX) / 2;
+  if (CBdoublelayers_->isChecked()) {
+    centred(m.thickness1, kPorousX, middle, kThicknessY);
+    centred(m.thickness2, middle, kFacingX, kThicknessY);
+  } else {
+    centred(m.thickness1, kPorousX, kFacingX, kThicknessY);
+  }
+  centred(m.lwThickness, 0, kPorousX, kThicknessY);
+  at(m.lwMass, kWallMassX, kWallMassY);
+  below(m.lwMassUnit, m.lwMass);
+  if (m.cloth) {
+    at(m.cloth, kClothMirrorX, kClothY);
+    m.clothUnit->move(m.cloth->geometry().right() + 1 + kGap, m.cloth->y());
+  }
+  page.choices->adjustSize();
+  page.choices->move(6, (band_ - page.choices->height()) / 2);
+}
+
+void InputPages::LayoutFacingPage(int page) {
+  const auto P = [this](double x, double y) { return At(x, y); };
+  for (const FacingRow& row : facingRows_[page]) {
+    row.edit->move(P(kFacingEditX, row.y));
+    row.unit->move(row.edit->geometry().right() + 1 + kGap,
+                   row.edit->y() + (row.edit->height() - row.unit->height()) / 2);
+  }
+  switch (page) {
+    case 1:
+      LbPercentageOpenArea_->move(P(kNoteX, kOpenAreaY));
+      break;
+    case 2:
+      RGPerfPattern_->setFixedSize(RGPerfPattern_->sizeHint());
+      RGPerfPattern_->move(P(kNoteX, kPatternY));
+      LbPercentageOpenAreaPerf_->move(P(kNoteX, kOpenAreaY));
+      break;
+    case 3:
+      LbPercentOpenAreaSlotted_->move(P(kNoteX, kOpenAreaY));
+      break;
+    case 4: {
+      QLineEdit* mass = edit(Parameter::PanelMass);
+      SBCalcMSurf_->move(mass->x(), mass->geometry().bottom() + 1 + kGap);
+      QLabel* span = labels_.value("LbSpan");
+      QLineEdit* spanEdit = edit(Parameter::PanelSpan);
+      span->move(P(kNoteX, 0).x(), spanEdit->y() - span->height() - kGap);
+      break;
+    }
+    default:
+      break;
+  }
+  // Open-area texts change with every calculation: they keep a width for the longest.
+  for (QLabel* l : {LbPercentageOpenArea_, LbPercentageOpenAreaPerf_, LbPercentOpenAreaSlotted_}) {
+    l->setFixedWidth(
+        std::max(l->sizeHint().width(), At(kDrawingWidth - 4, 0).x() - At(kNoteX, 0).x()));
+  }
+}
+
+void InputPages::FitTabs() {
+  // The drawing's room for the fields first, then whole captions: on one line where the five
+  // fit, else on two; the drawing grows further if even that is too wide.
+  for (int i = 0; i < count(); ++i) setTabText(i, tabText(i).simplified());
+  tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 4px 5px; }"));
+  scale_ = NeededScale(false);
+  const QFontMetrics metrics(tabBar()->font());
+  const int room = static_cast<int>(std::lround(kDrawingWidth * scale_.width()));
+  if (tabBar()->sizeHint().width() > room) {
+    for (int i = 0; i < count(); ++i) setTabText(i, TwoLines(tabText(i)));
+    const int twoLines = 2 * metrics.lineSpacing() + 10;
+    tabBar()->setStyleSheet(
+        QStringLiteral("QTabBar::tab { padding: 4px 5px; height: %1px; }").arg(twoLines));
+  }
+  scale_ = NeededScale(true);
+  for (int i = 0; i < count(); ++i) setTabToolTip(i, tabText(i).simplified());
+  Layout();
+  ShowChoices();
 }
 
 void InputPages::ChangeUnits() {
@@ -555,7 +883,10 @@ void InputPages::ChangeUnits() {
   const QString mass = QString::fromStdString(conversion_.SurfaceMassUnitLabel);
   labels_.value("Label6")->setText(mass);
   labels_.value("LbLWMass")->setText(mass);
+  // The mirrors of the lining mass show the same unit as its field.
+  for (Mirrors& m : mirrors_) m.lwMassUnit->setText(mass.trimmed());
   labels_.value("Label23")->setText(QString::fromStdString(conversion_.SpanUnitLabel));
+  if (laidOut_) Layout();
 }
 
 void InputPages::DisplayModelData(const IOrvikModel& model) {

@@ -2,12 +2,18 @@
 // type. Each page shows the construction as three pictures (backing, porous material,
 // facing) with its input fields placed over them. The common inputs live on the "Plain"
 // page; the other pages repeat their texts in read-only mirror labels.
+//
+// Fields are placed at points of the section drawing, and the drawing is scaled so that
+// every field, unit and mirror has the room its font needs: at larger fonts, in longer
+// languages and in inches the pages grow rather than clip or overlap.
 #pragma once
 
 #include <QHash>
+#include <QSizeF>
 #include <QString>
 #include <QTabWidget>
 #include <array>
+#include <vector>
 
 #include "model/orvik_model.h"
 #include "model/parameters.h"
@@ -47,17 +53,23 @@ class InputPages : public QTabWidget {
   void DisplayModelData(const IOrvikModel& model);
   // Relabels the unit labels from the conversion state.
   void ChangeUnits();
-  // Shares the width among the tabs evenly when their captions do not fit side by side
-  // (after a language has set the captions and the font).
+  // Fits the pages to the texts they now hold (after a language, the units or the font
+  // changed): each tab shows its whole caption, on two lines where one is too long, and the
+  // drawing grows until fields, units and mirrors have room.
   void FitTabs();
 
   QLineEdit* edit(Parameter field) const { return edits_[static_cast<int>(field)]; }
   QString text(Parameter field) const;
+  // Writes a field's text, shown from its first character.
   void setText(Parameter field, const QString& text);
   ConstructionChoices choices() const;
   int perfPatternIndex() const;
   // The open-area label of a facing page.
   QLabel* openAreaLabel(OpenAreaLabel label) const;
+  // The scale of the section drawing across and down (1 at the size it was drawn for).
+  QSizeF scale() const { return scale_; }
+  // The pixel position of a point of the drawing (in its own units) on a page.
+  QPoint At(double x, double y) const;
 
   // The option handlers, run by their check boxes and by DisplayModelData.
   void SetDbLayer();
@@ -80,6 +92,7 @@ class InputPages : public QTabWidget {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   struct Page {
@@ -87,6 +100,7 @@ class InputPages : public QTabWidget {
     QLabel* backing = nullptr;
     QLabel* porous = nullptr;
     QLabel* facing = nullptr;
+    QLabel* choices = nullptr;  // on the facing pages: what the Plain page's options are
   };
   // Mirror labels of one facing page (index 0 = slat, 1 = perf, 2 = slot, 3 = panel).
   struct Mirrors {
@@ -102,6 +116,12 @@ class InputPages : public QTabWidget {
     QLabel* lwMass = nullptr;
     QLabel* lwMassUnit = nullptr;
   };
+  // A field of a facing page: the edit and its unit at a point of the drawing.
+  struct FacingRow {
+    QLineEdit* edit;
+    QLabel* unit;
+    double y;  // drawing units
+  };
 
   void BuildPlainPage();
   void BuildSlatPage();
@@ -110,16 +130,28 @@ class InputPages : public QTabWidget {
   void BuildPanelPage();
   Page MakePage(const QString& name, const QString& caption);
   void MakeMirrors(int index, const QString& prefix, bool withCloth);
-  QLineEdit* MakeEdit(QWidget* page, Parameter field, const char* name, int x, int y, int width,
+  QLineEdit* MakeEdit(QWidget* page, Parameter field, const char* name,
                       const QString& accessibleName);
-  QLabel* MakeLabel(QWidget* page, const char* name, const QString& text, int x, int y,
-                    int width = 60);
-  // An edit in the facing column with its unit label beside it.
-  QLineEdit* MakeFacingRow(QWidget* page, Parameter field, const char* name, const char* unitName,
-                           const QString& unit, int y, const char* text,
+  QLabel* MakeLabel(QWidget* page, const char* name, const QString& text);
+  // An edit in the facing column with its unit label beside it, at height y of the drawing.
+  QLineEdit* MakeFacingRow(int page, Parameter field, const char* name, const char* unitName,
+                           const QString& unit, double y, const char* text,
                            const QString& accessibleName);
-  QToolButton* MakeCalcButton(QWidget* page, const char* name, int x, int y, const QString& hint);
+  QToolButton* MakeCalcButton(QWidget* page, const char* name, const QString& hint);
   void ConnectHandlers();
+  void SetTabOrder();
+
+  // Sizes from the font: fields, then the scale of the drawing, then every position.
+  int EditWidth(int characters) const;
+  // A field as wide as its text needs, and at least as wide as a normal value needs.
+  void FitEdit(QLineEdit* e) const;
+  QSizeF NeededScale(bool withTabs) const;
+  void Layout();
+  void LayoutPlainPage();
+  void LayoutMirrors(int index);
+  void LayoutFacingPage(int page);
+  void ShowChoices();
+
   void SetPicture(QLabel* holder, const QString& name);
   void InputParameterChange();
   void MirrorThickness(QLabel* Mirrors::*member, const QString& text);
@@ -128,6 +160,7 @@ class InputPages : public QTabWidget {
   const ConversionState& conversion_;
   std::array<Page, 5> pages_;
   std::array<Mirrors, 4> mirrors_;
+  std::array<std::vector<FacingRow>, 5> facingRows_;
   std::array<QLineEdit*, kParameterCount> edits_{};
   QCheckBox* CBdoublelayers_ = nullptr;
   QCheckBox* CBPorousCloth_ = nullptr;
@@ -143,6 +176,9 @@ class InputPages : public QTabWidget {
   QLabel* LbPercentageOpenArea_ = nullptr;
   QLabel* LbPercentageOpenAreaPerf_ = nullptr;
   QLabel* LbPercentOpenAreaSlotted_ = nullptr;
+  QSizeF scale_{1, 1};
+  int band_ = 0;  // height of the band above the drawing, in pixels
+  bool laidOut_ = false;
 };
 
 }  // namespace orvik

@@ -23,10 +23,12 @@
 namespace orvik::testing {
 namespace {
 
+// The picture a page shows: 0 backing, 1 porous layers, 2 facing.
 QString Picture(QWidget* page, int holder) {
-  // Holders are the first three labels of a page: backing, porous, facing.
-  QList<QLabel*> labels = page->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
-  return labels.at(holder)->property("picture").toString();
+  static const char* const names[3] = {"PicBacking", "PicPorous", "PicFacing"};
+  return page->findChild<QLabel*>(QString::fromLatin1(names[holder]))
+      ->property("picture")
+      .toString();
 }
 
 using MainWindow = WindowTest;
@@ -152,24 +154,27 @@ TEST_F(MainWindow, BackingCheckBoxesNameTheAlternativeWhileChecked) {
 TEST_F(MainWindow, TwoLayersShowTheOuterLayerAndMoveTheInnerThickness) {
   start();
   auto* two = find<QCheckBox>("CBdoublelayers");
+  const QPoint inner = window->inputPages()->At(141, 394);
   EXPECT_FALSE(edit("TxtR1")->isVisible());
-  EXPECT_EQ(edit("EdInnerThickness")->x(), 141);
-  EXPECT_EQ(label("mm1Lay")->x(), 187);
-  EXPECT_EQ(label("LbSlatL1")->x(), 141);
+  EXPECT_EQ(edit("EdInnerThickness")->pos(), inner);
+  // The unit stands right beside its field, the mirrors in the middle of the layer.
+  EXPECT_EQ(label("mm1Lay")->x(), edit("EdInnerThickness")->geometry().right() + 3);
+  const int oneLayerMirror = label("LbSlatL1")->x();
   two->setChecked(true);
   EXPECT_TRUE(edit("TxtR1")->isVisible());
   EXPECT_TRUE(edit("EdThickness")->isVisible());
   EXPECT_TRUE(find<QToolButton>("SBFlowRes2Lay")->isVisible());
-  EXPECT_EQ(edit("EdInnerThickness")->x(), 100);
-  EXPECT_EQ(label("mm1Lay")->x(), 147);
+  EXPECT_EQ(edit("EdInnerThickness")->pos(), window->inputPages()->At(100, 394));
+  EXPECT_EQ(label("mm1Lay")->x(), edit("EdInnerThickness")->geometry().right() + 3);
+  EXPECT_LT(label("mm1Lay")->geometry().right(), edit("EdThickness")->x());
   for (const char* mirror : {"LbSlatL1", "LbPerfL1", "LbSlotL1", "LbPanelL1"}) {
-    EXPECT_EQ(label(mirror)->x(), 115) << mirror;
+    EXPECT_LT(label(mirror)->x(), oneLayerMirror) << mirror;
+    EXPECT_LT(label(mirror)->geometry().right(), label("LbSlatL2")->x()) << mirror;
   }
   EXPECT_EQ(Picture(window->inputPages()->widget(2), 1), "mat2layers");
   two->setChecked(false);
-  EXPECT_EQ(edit("EdInnerThickness")->x(), 141);
-  EXPECT_EQ(label("mm1Lay")->x(), 187);
-  EXPECT_EQ(label("LbPanelL1")->x(), 141);
+  EXPECT_EQ(edit("EdInnerThickness")->pos(), inner);
+  EXPECT_EQ(label("LbPanelL1")->x(), oneLayerMirror);
   EXPECT_TRUE(label("LbPerfFr2")->isHidden());
   EXPECT_EQ(Picture(window->inputPages()->widget(0), 1), "mat1layer");
 }
@@ -487,7 +492,7 @@ TEST_F(MainWindow, LanguagesAndTheEntriesALanguageLacks) {
   EXPECT_EQ(label("StatusModel")->text(), "Absorptionsmodell:  Allard-Champoux");
   choose(1, false);  // Francais, closed with Cancel: applied all the same
   EXPECT_EQ(app->state.getLanguage(), Language::Francais);
-  EXPECT_EQ(window->inputPages()->tabText(0), QStringLiteral("Matériau poreux"));
+  EXPECT_EQ(window->inputPages()->tabText(0).simplified(), QStringLiteral("Matériau poreux"));
   EXPECT_EQ(window->inputPages()->tabBar()->font().pointSize(), 9);
   EXPECT_EQ(find<QCheckBox>("CBdoublelayers")->text(), "Deux Couches");
   EXPECT_EQ(label("LbPercentageOpenArea")->text(), "xOpen Area");

@@ -26,6 +26,14 @@
 #include "gui/fake_dialogs.h"
 #include "i18n/localised_texts.h"
 
+// Readable texts in test failures.
+inline void PrintTo(const QString& text, std::ostream* os) {
+  *os << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QStringList& texts, std::ostream* os) {
+  *os << '{' << texts.join(QStringLiteral("; ")).toStdString() << '}';
+}
+
 namespace orvik::testing {
 
 class WindowTest : public ::testing::Test {
