@@ -178,8 +178,8 @@ QLineEdit* InputPages::MakeFacingRow(int page, Parameter field, const char* name
 QToolButton* InputPages::MakeCalcButton(QWidget* page, const char* name, const QString& hint) {
   auto* b = new QToolButton(page);
   b->setObjectName(QString::fromLatin1(name));
-  b->setFixedSize(kCalcButton, kCalcButton);
   b->setIcon(artwork::Icon(QStringLiteral("calculator")));
+  b->setFixedSize(b->sizeHint());
   b->setToolTip(hint);
   b->setAccessibleName(hint);
   return b;
@@ -378,9 +378,7 @@ void InputPages::ConnectHandlers() {
       if (!laidOut_) return;
       const int width = e->width();
       FitEdit(e);
-      if (e->width() == width) return;
-      LayoutPlainPage();
-      for (int page = 1; page < 5; ++page) LayoutFacingPage(page);
+      if (e->width() != width) FitTabs();
     });
   }
   connect(CBdoublelayers_, &QCheckBox::toggled, this, [this] { SetDbLayer(); });
@@ -637,7 +635,13 @@ int InputPages::EditWidth(int characters) const {
 
 QSizeF InputPages::NeededScale(bool withTabs) const {
   const QFontMetrics metrics(pages_[0].widget->font());
-  const int field = EditWidth(kFieldCharacters);
+  const int normal = EditWidth(kFieldCharacters);
+  // A field is as wide as a normal value needs, or as its own longer text needs.
+  const auto field = [&](Parameter p) {
+    const QLineEdit* e = edit(p);
+    const int text = metrics.horizontalAdvance(e->text());
+    return std::max(normal, EditWidth(1 + text / std::max(1, metrics.horizontalAdvance('0'))));
+  };
   const auto unit = [&](std::initializer_list<const char*> texts) {
     int width = 0;
     for (const char* t : texts) width = std::max(width, metrics.horizontalAdvance(t) + 4);
@@ -646,34 +650,47 @@ QSizeF InputPages::NeededScale(bool withTabs) const {
   const int length = unit({" mm", " in"});
   const int mass = unit({" kg/m2", " lb/ft2"});
   const int facingUnit = unit({" mm", " in", " kg/m2", " lb/ft2", " m", " ft"});
-  const int mirror = metrics.horizontalAdvance(QStringLiteral("00.000 mm ")) + 8;
+  const int button = SBCalcMSurf_->sizeHint().width();
   const int lineHeight =
       std::max(edit(Parameter::InnerThickness)->sizeHint().height(), metrics.height() + 4);
+  // The thickness mirrors: a normal value, or the one they show.
+  int mirror = metrics.horizontalAdvance(QStringLiteral("00.000 mm ")) + 8;
+  for (const Mirrors& m : mirrors_) {
+    mirror = std::max({mirror, m.thickness1->sizeHint().width(), m.thickness2->sizeHint().width()});
+  }
+  int facing = 0;
+  for (int page = 1; page < 5; ++page) {
+    for (const FacingRow& row : facingRows_[page]) {
+      facing = std::max(facing, std::max(normal, row.edit->width()) + kGap + facingUnit);
+    }
+  }
 
+  using F = Parameter;
   // Across: each field needs the room between its point of the drawing and the next field,
   // mirror or text to its right.
   std::vector<double> across = {
       1.0,
-      (field + kGap + length) / (kOuterThicknessX - kInnerThicknessX[1] - 4),  // inner of two
-      (field + kGap + length) / (kNoteX - kOuterThicknessX - 4),               // outer layer
-      (field + kGap + length) / (kInnerThicknessX[1] - kWallDepthX - 4),       // cavity depth
-      (field + kGap + kCalcButton) / (kInnerFlowResX - kWallMassX - 4),        // lining mass
+      (field(F::InnerThickness) + kGap + length) /
+          (kOuterThicknessX - kInnerThicknessX[1] - 4),  // inner of two layers
+      (field(F::OuterThickness) + kGap + length) / (kNoteX - kOuterThicknessX - 4),
+      (field(F::LightWallDepth) + kGap + length) / (kInnerThicknessX[1] - kWallDepthX - 4),
+      (field(F::LightWallMass) + kGap + button) / (kInnerFlowResX - kWallMassX - 4),
       double(mass) / (kInnerFlowResX - kWallMassX - 4),
-      field / (kOuterFlowResX - kInnerFlowResX - 4),  // the flow resistivities
+      field(F::InnerFlowResistivity) / (kOuterFlowResX - kInnerFlowResX - 4),
       double(metrics.horizontalAdvance(QStringLiteral("Rayls/m")) + 4) /
           (kOuterFlowResX - kInnerFlowResX - 4),
-      (field + kGap + facingUnit) / (kDrawingWidth - kFacingEditX - 2),  // facing column
-      mirror / ((kFacingX - kPorousX) / 2 - 2),                          // thickness mirrors
+      facing / (kDrawingWidth - kFacingEditX - 2),
+      mirror / ((kFacingX - kPorousX) / 2 - 2),
   };
   // The open areas, the pattern and the span caption on the right of the facing pages.
   const double noteWidth = kDrawingWidth - kNoteX - 4;
   across.push_back(RGPerfPattern_->sizeHint().width() / noteWidth);
-  for (const QLabel* l : {LbPercentageOpenArea_, LbPercentageOpenAreaPerf_,
-                          LbPercentOpenAreaSlotted_, labels_.value("LbSpan")}) {
-    const QString sample =
-        l->text().isEmpty() ? i18n::Texts().LangOpenArea + QStringLiteral(" 100.0%") : l->text();
-    across.push_back((metrics.horizontalAdvance(sample) + 8) / noteWidth);
-  }
+  // An open area is at most "100.0%"; its caption is the language's.
+  const QString openArea = i18n::Texts().LangOpenArea.isEmpty() ? QStringLiteral("Open Area")
+                                                                : i18n::Texts().LangOpenArea;
+  across.push_back((metrics.horizontalAdvance(openArea + QStringLiteral(" 100.0%")) + 8) /
+                   noteWidth);
+  across.push_back((labels_.value("LbSpan")->sizeHint().width() + 4) / noteWidth);
   // The check boxes of the Plain page on one row.
   int options = 8;
   for (const QCheckBox* box : {CBWallType_, CBdoublelayers_, CBPorousCloth_}) {
@@ -688,9 +705,9 @@ QSizeF InputPages::NeededScale(bool withTabs) const {
   // open area, the thicknesses above the bottom of the drawing.
   const std::vector<double> down = {
       1.0,
-      (2.0 * lineHeight + kCalcButton + 2 * kGap) / (kThicknessY - kFlowResY - 24),
+      (2.0 * lineHeight + button + 2 * kGap) / (kThicknessY - kFlowResY - 24),
       double(lineHeight) / 22,
-      (lineHeight + kCalcButton + 2.0 * kGap) / (176 - 98 - 4.0),
+      (lineHeight + button + 2.0 * kGap) / (176 - 98 - 4.0),
       RGPerfPattern_->sizeHint().height() / (kOpenAreaY - kPatternY - 4),
       lineHeight / (kDrawingHeight - kThicknessY - 8),
   };
@@ -846,10 +863,9 @@ void InputPages::LayoutFacingPage(int page) {
     default:
       break;
   }
-  // Open-area texts change with every calculation: they keep a width for the longest.
+  // Open-area texts change with every calculation: they keep the room of the longest.
   for (QLabel* l : {LbPercentageOpenArea_, LbPercentageOpenAreaPerf_, LbPercentOpenAreaSlotted_}) {
-    l->setFixedWidth(
-        std::max(l->sizeHint().width(), At(kDrawingWidth - 4, 0).x() - At(kNoteX, 0).x()));
+    l->setFixedWidth(At(kDrawingWidth - 4, 0).x() - At(kNoteX, 0).x());
   }
 }
 
