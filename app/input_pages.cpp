@@ -49,7 +49,6 @@ constexpr double kNoteX = 276;        // open areas, the pattern, the span capti
 constexpr double kOpenAreaY = 388;
 constexpr double kPatternY = 266;
 constexpr int kGap = 2;  // pixels between a field and its unit or button
-constexpr int kCalcButton = 22;
 
 // Fields are at least this wide, in characters ("47.63", "20000"); a longer text widens its
 // field, so a value is always seen whole.
