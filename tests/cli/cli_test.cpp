@@ -298,6 +298,18 @@ TEST(CliSave, FailureIsReported) {
   EXPECT_FALSE(std::filesystem::exists(target));
 }
 
+// A read-only job file stays as it is, even for root, whom permissions do not stop.
+TEST(CliSave, ReadOnlyFileIsRefused) {
+  testing::TempDir dir;
+  const auto target = dir.Write("job.abs", "precious");
+  std::filesystem::permissions(target, std::filesystem::perms(0444));
+  const Outcome o = RunTool({"--save", target.string()});
+  EXPECT_EQ(o.status, 2);
+  EXPECT_EQ(o.err, "orvik-calc: default construction: Could not write \"" + target.string() +
+                       "\": the file is read-only\n");
+  EXPECT_EQ(testing::ReadFile(target), "precious");
+}
+
 TEST(CliUsage, ErrorsAndHelp) {
   testing::TempDir dir;
   EXPECT_EQ(RunTool({"--format", "xml"}).status, 2);
