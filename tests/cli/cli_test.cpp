@@ -2,6 +2,7 @@
 #include "cli/cli.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -171,6 +172,30 @@ TEST(CliFiles, EachInTurnAndBadOnesReported) {
   EXPECT_NE(err[2].find("bad.abs: element \"Absorber\": 'B' is not a valid integer value"),
             std::string::npos);
   EXPECT_NE(err[3].find("code.abs: element \"absorberModel\": '12'"), std::string::npos);
+}
+
+// What is no job file at all is refused before it is read: nothing waits for a FIFO's
+// writer, nothing reads /dev/zero until memory runs out.
+TEST(CliFiles, OnlyRegularFilesOfAtMost16MiB) {
+  testing::TempDir dir;
+  const auto fifo = dir / "pipe.abs";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  const auto zero = dir / "zero.abs";
+  std::filesystem::create_symlink("/dev/zero", zero);
+  const auto big = dir.Write("big.abs", "");
+  std::filesystem::resize_file(big, 16 * 1024 * 1024 + 1);
+  const auto good = dir.Write("good.abs", JobText(TOrvikModel()));
+  const Outcome o =
+      RunTool({"--format", "csv", fifo.string(), zero.string(), big.string(), good.string()});
+  EXPECT_EQ(o.status, 2);
+  EXPECT_EQ(Lines(o.err), (std::vector<std::string>{
+                              "orvik-calc: " + fifo.string() + ": Could not read \"" +
+                                  fifo.string() + "\": it is not a regular file",
+                              "orvik-calc: " + zero.string() + ": Could not read \"" +
+                                  zero.string() + "\": it is not a regular file",
+                              "orvik-calc: " + big.string() + ": Could not read \"" + big.string() +
+                                  "\": it is larger than 16 MiB (16777217 bytes)"}));
+  EXPECT_EQ(Lines(o.out).size(), 25u);  // the good file is still computed
 }
 
 TEST(CliFiles, DivisionByZeroExitsWithThree) {
