@@ -3,6 +3,7 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <new>
 #include <optional>
 
 #include "calc/errors.h"
@@ -54,7 +55,9 @@ class Run {
     return result.opened;
   }
 
-  void Process(const std::optional<std::string>& file) {
+  // Memory that runs out fails this file only: what it needed is freed again, and the next
+  // file may well fit.
+  void Process(const std::optional<std::string>& file) try {
     TJob job;
     TOrvikModel model;
     if (file && !Open(*file, job, model)) return;
@@ -68,6 +71,8 @@ class Run {
     }
     if (computed) Print(file, model, results);
     if (!options_.save.empty()) Save(file, job, model);
+  } catch (const std::bad_alloc&) {
+    Fail(file, "out of memory", kExitBadInput);
   }
 
   void Print(const std::optional<std::string>& file, const IOrvikModel& model,
@@ -135,7 +140,12 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     err << "orvik-calc: --save writes one construction; give at most one job file with it\n";
     return kExitBadInput;
   }
-  return Run(options, out, err).Execute();
+  try {
+    return Run(options, out, err).Execute();
+  } catch (const std::bad_alloc&) {
+    err << "orvik-calc: out of memory\n";
+    return kExitBadInput;
+  }
 }
 
 }  // namespace orvik

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <ctime>
+#include <new>
 #include <sstream>
 
 #include "atomic_file.h"
@@ -123,8 +124,8 @@ std::string TextOf(xml_node parent, const char* name) {
   return e ? ElementText(e) : std::string();
 }
 
-// TJob.XMLOpenV10. A failure inside leaves marker values in the header and is not passed
-// on: the rest of the file is still read.
+// TJob.XMLOpenV10. A value that cannot be read leaves marker values in the header and is
+// not passed on: the rest of the file is still read. Memory that runs out is no such value.
 void OpenJobInfo(TJob& job, xml_node info) {
   try {
     job.JobNo = ToSingleByte(TextOf(info, "JobNo"), TJob::kJobNoMax);
@@ -143,7 +144,7 @@ void OpenJobInfo(TJob& job, xml_node info) {
       const xml_node e = FindChild(info, ("referenceCaption" + suffix).c_str());
       job.referenceCaption[i] = e ? ElementText(e) : std::string();
     }
-  } catch (const std::exception&) {
+  } catch (const JobValueError&) {
     job.JobNo = "a";
     job.JobName = "b";
     job.Date = "d";
@@ -419,6 +420,7 @@ JobDocumentInfo ReadXmlJobDocument(std::string_view bytes, TJob& job, IOrvikMode
   // Whitespace that is an element's whole text is a value (a job number of one blank).
   const pugi::xml_parse_result parsed = doc.load_buffer(
       bytes.data(), bytes.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
+  if (parsed.status == pugi::status_out_of_memory) throw std::bad_alloc();
   if (!parsed) {
     throw JobFileNotXmlError(std::string("not an XML document (") + parsed.description() +
                              " at byte " + std::to_string(parsed.offset) + ")");
