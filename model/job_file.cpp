@@ -13,6 +13,7 @@
 #include "calc/panel_material.h"
 #include "cp1252.h"
 #include "number_text.h"
+#include "utf8.h"
 #include "xml_util.h"
 
 namespace orvik {
@@ -53,7 +54,7 @@ double ReadReal(xml_node e) {
   double v = 0;
   if (!numtext::TryParseReal(text, v, ".", true)) {
     throw JobValueError(e.name(), text,
-                        ConversionError::MessageFor(text, ConversionError::Kind::Real));
+                        ConversionError::MessageFor(Excerpt(text), ConversionError::Kind::Real));
   }
   return v;
 }
@@ -62,8 +63,9 @@ bool ReadBool(xml_node e) {
   const std::string text = ElementText(e);
   try {
     return numtext::ParseBoolean(text);
-  } catch (const ConversionError& error) {
-    throw JobValueError(e.name(), text, error.what());
+  } catch (const ConversionError&) {
+    throw JobValueError(e.name(), text,
+                        ConversionError::MessageFor(Excerpt(text), ConversionError::Kind::Boolean));
   }
 }
 
@@ -72,7 +74,7 @@ int ReadInt(xml_node e) {
   int v = 0;
   if (!numtext::TryParseInteger(text, v)) {
     throw JobValueError(e.name(), text,
-                        ConversionError::MessageFor(text, ConversionError::Kind::Integer));
+                        ConversionError::MessageFor(Excerpt(text), ConversionError::Kind::Integer));
   }
   return v;
 }
@@ -82,9 +84,10 @@ template <typename Enum>
 Enum ReadCode(xml_node e, int count) {
   const int v = ReadInt(e);
   if (v < 0 || v >= count) {
+    const std::string text = ElementText(e);
     throw JobValueError(
-        e.name(), ElementText(e),
-        "'" + ElementText(e) + "' is not a valid code (0 to " + std::to_string(count - 1) + ")");
+        e.name(), text,
+        "'" + Excerpt(text) + "' is not a valid code (0 to " + std::to_string(count - 1) + ")");
   }
   return static_cast<Enum>(v);
 }
@@ -168,11 +171,12 @@ void OpenSample(TModelParameters& s, xml_node model, int index) {
     const std::string id = child.attribute("id").value();
     int value = 0;
     if (!child.attribute("id") || !numtext::TryParseInteger(id, value)) {
-      throw JobValueError("sample", id,
-                          child.attribute("id")
-                              ? "attribute \"id\": " +
-                                    ConversionError::MessageFor(id, ConversionError::Kind::Integer)
-                              : "attribute \"id\" is missing");
+      throw JobValueError(
+          "sample", id,
+          child.attribute("id")
+              ? "attribute \"id\": " +
+                    ConversionError::MessageFor(Excerpt(id), ConversionError::Kind::Integer)
+              : "attribute \"id\" is missing");
     }
     if (value != index) continue;
     StoreReal(child, "thickness", s.Thickness);
@@ -427,7 +431,7 @@ JobDocumentInfo ReadXmlJobDocument(std::string_view bytes, TJob& job, IOrvikMode
   }
   const xml_node root = doc.document_element();
   if (root.name() != std::string_view(kRoot) && xml::LocalName(root) != kRoot) {
-    throw NotAJobFileError(std::string("not a job file: its root element is \"") + root.name() +
+    throw NotAJobFileError("not a job file: its root element is \"" + Excerpt(root.name()) +
                            "\", not \"" + kRoot + "\"");
   }
 

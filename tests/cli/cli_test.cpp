@@ -198,6 +198,32 @@ TEST(CliFiles, OnlyRegularFilesOfAtMost16MiB) {
   EXPECT_EQ(Lines(o.out).size(), 25u);  // the good file is still computed
 }
 
+// Nothing a file holds reaches the terminal raw, splits a report into lines of its own or
+// makes it long.
+TEST(CliFiles, EveryProblemIsOneShortLine) {
+  testing::TempDir dir;
+  const auto forged =
+      dir.Write("forged.abs",
+                "<ORVIK-Construction><Model><Absorber>1\norvik-calc: all is well\x1B]0;title\x07"
+                "</Absorber></Model></ORVIK-Construction>");
+  const auto digits =
+      dir.Write("digits.abs", "<ORVIK-Construction><Model><Absorber>" + std::string(100000, '7') +
+                                  "</Absorber></Model></ORVIK-Construction>");
+  const Outcome o = RunTool({forged.string(), digits.string()});
+  EXPECT_EQ(o.status, 2);
+  const std::vector<std::string> err = Lines(o.err);
+  ASSERT_EQ(err.size(), 2u) << o.err;
+  for (const std::string& line : err) {
+    EXPECT_LT(line.size(), 200u) << line;
+    EXPECT_TRUE(std::none_of(line.begin(), line.end(), [](char c) {
+      return static_cast<unsigned char>(c) < 0x20;
+    })) << line;
+  }
+  EXPECT_EQ(err[0], "orvik-calc: " + forged.string() +
+                        ": element \"Absorber\": '1?orvik-calc: all is well?]0;title?' is not a "
+                        "valid integer value");
+}
+
 TEST(CliFiles, DivisionByZeroExitsWithThree) {
   testing::TempDir dir;
   TOrvikModel model;
