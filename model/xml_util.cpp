@@ -2,6 +2,7 @@
 #include "xml_util.h"
 
 #include "job_file_errors.h"
+#include "utf8.h"
 
 namespace orvik::xml {
 namespace {
@@ -73,14 +74,14 @@ pugi::xml_node XmlAddElement(pugi::xml_node aNode, std::string_view name) {
 
 void XmlAddTextChild(pugi::xml_node aNode, std::string_view name, std::string_view value) {
   pugi::xml_node child = XmlAddElement(aNode, name);
-  if (!value.empty()) child.append_child(pugi::node_pcdata).set_value(std::string(value).c_str());
+  if (!value.empty()) child.append_child(pugi::node_pcdata).set_value(XmlSafeText(value).c_str());
 }
 
 void XmlSetAttribute(pugi::xml_node aNode, std::string_view name, std::string_view value) {
   const std::string n(name);
   pugi::xml_attribute a = aNode.attribute(n.c_str());
   if (!a) a = aNode.append_attribute(n.c_str());
-  a.set_value(std::string(value).c_str());
+  a.set_value(XmlSafeText(value).c_str());
 }
 
 }  // namespace orvik::xml

@@ -25,7 +25,8 @@ std::string ElementText(pugi::xml_node element);
 
 // Appends, after the existing children, an element in aNode's namespace.
 pugi::xml_node XmlAddElement(pugi::xml_node aNode, std::string_view name);
-// Appends an element in aNode's namespace whose only content is the text `value`.
+// Appends an element in aNode's namespace whose only content is the text `value`. Values
+// are written as XmlSafeText, so that the document is well-formed whatever they hold.
 void XmlAddTextChild(pugi::xml_node aNode, std::string_view name, std::string_view value);
 void XmlSetAttribute(pugi::xml_node aNode, std::string_view name, std::string_view value);
 

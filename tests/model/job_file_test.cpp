@@ -2,10 +2,13 @@
 // malformed or from elsewhere.
 #include <gtest/gtest.h>
 
+#include <libxml/parser.h>
+#include <libxml/xmlerror.h>
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+
 #include <pugixml.hpp>
 
 #include "calc/errors.h"
@@ -170,6 +173,43 @@ TEST(JobFileWriter, NotesEndEveryLineWithCrLf) {
       doc.document_element().child("Header").child("JobInfo").child("Notes").text().get();
   EXPECT_EQ(notes, "first\r\n\r\nthird\r\n");
   EXPECT_NE(text.find("<Notes>first&#13;\n&#13;\nthird&#13;\n</Notes>"), std::string::npos);
+}
+
+// Every XML reader takes our files, also when the job's texts hold what XML 1.0 does not
+// allow or what is not UTF-8 (the reader takes such texts leniently): each of those
+// characters is written as U+FFFD.
+TEST(JobFileWriter, WritesOnlyWellFormedXml) {
+  TJob job;
+  job.JobNo = "J\x01-\x7F";  // Windows-1252: a control character and DEL
+  job.JobName = "Caf\xE9";
+  job.Initials = "\x1B[2J";
+  job.ComparisonCaption = {"bad \xFF byte", "cut \xE2\x82"};
+  job.referenceCaption = {"not a character \xEF\xBF\xBE",
+                          "tab\tkept \xF0\x9F\x94\x8A \xEF\xBF\xBD"};
+  job.TheLines = {"bell\x07", "surrogate \xED\xA0\x80", "vertical\x0Btab"};
+  TOrvikModel model;
+  TOrvikState state;
+  const std::string text = JobDocumentText(job, model, state, kStamp, FixedTime());
+
+  const xmlDocPtr strict =
+      xmlReadMemory(text.data(), static_cast<int>(text.size()), "job.abs", nullptr,
+                    XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+  const xmlError* error = xmlGetLastError();
+  EXPECT_NE(strict, nullptr) << (error && error->message ? error->message : "") << text;
+  xmlFreeDoc(strict);
+
+  TJob back;
+  TOrvikModel m;
+  ReadXmlJobDocument(text, back, m);
+  EXPECT_EQ(back.JobNo, "J?-\x7F");
+  EXPECT_EQ(back.JobName, "Caf\xE9");
+  EXPECT_EQ(back.Initials, "?[2J");
+  EXPECT_EQ(back.ComparisonCaption[0], "bad \uFFFD byte");
+  EXPECT_EQ(back.ComparisonCaption[1], "cut \uFFFD\uFFFD");
+  EXPECT_EQ(back.referenceCaption[0], "not a character \uFFFD");
+  EXPECT_EQ(back.referenceCaption[1], job.referenceCaption[1]);
+  EXPECT_EQ(back.TheLines, (std::vector<std::string>{"bell\uFFFD", "surrogate \uFFFD\uFFFD\uFFFD",
+                                                     "vertical\uFFFDtab"}));
 }
 
 // A model and job with every stored field set to a value no default has.
