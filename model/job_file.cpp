@@ -104,13 +104,24 @@ void StoreReal(xml_node parent, const char* name, double& field) {
 
 // ---- header ------------------------------------------------------------------------
 
+// A single-byte header text as document text. The control characters XML cannot hold
+// become "?", the code page's mark for a character it lacks, so that the text reads back
+// as it was written.
+std::string SingleByteText(std::string_view bytes) {
+  std::string text = Cp1252ToUtf8(bytes);
+  for (char& c : text) {
+    if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r') c = '?';
+  }
+  return text;
+}
+
 // TJob.XMLSave2025
 void SaveJobInfo(const TJob& job, xml_node header, std::chrono::system_clock::time_point t) {
   const xml_node info = XmlAddElement(header, "JobInfo");
-  XmlAddTextChild(info, "JobNo", Cp1252ToUtf8(job.JobNo));
-  XmlAddTextChild(info, "JobName", Cp1252ToUtf8(job.JobName));
+  XmlAddTextChild(info, "JobNo", SingleByteText(job.JobNo));
+  XmlAddTextChild(info, "JobName", SingleByteText(job.JobName));
   XmlAddTextChild(info, "Date", IsoLocalDateTime(t));
-  XmlAddTextChild(info, "Initials", Cp1252ToUtf8(job.Initials));
+  XmlAddTextChild(info, "Initials", SingleByteText(job.Initials));
   XmlAddTextChild(info, "ComparisonCaption1", job.ComparisonCaption[0]);
   XmlAddTextChild(info, "ComparisonCaption2", job.ComparisonCaption[1]);
   XmlAddTextChild(info, "referenceCaption1", job.referenceCaption[0]);
@@ -166,8 +177,9 @@ void SaveSample(const TModelParameters& s, xml_node model, int index) {
 }
 
 void OpenSample(TModelParameters& s, xml_node model, int index) {
+  xml::ChildMatcher samples(model);
   for (const xml_node child : model.children()) {
-    if (!xml::IsChildNamed(model, child, "sample")) continue;
+    if (!samples.Matches(child, "sample")) continue;
     const std::string id = child.attribute("id").value();
     int value = 0;
     if (!child.attribute("id") || !numtext::TryParseInteger(id, value)) {

@@ -101,17 +101,23 @@ std::string Excerpt(std::string_view utf8) {
 std::string XmlSafeText(std::string_view text) {
   std::string safe;
   safe.reserve(text.size());
+  size_t copied = 0;  // the text before it is in `safe`
   for (size_t i = 0; i < text.size();) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    if ((b >= 0x20 && b < 0x80) || b == '\t' || b == '\n' || b == '\r') {
+      ++i;
+      continue;
+    }
     const size_t start = i;
     const char32_t cp = NextCodePoint(text, i);
     // A bad byte decodes as U+FFFD too, but is one byte long where U+FFFD takes three.
     const bool wellFormed = cp != kReplacement || i - start == 3;
-    if (wellFormed && AllowedInXml(cp)) {
-      safe.append(text.substr(start, i - start));
-    } else {
-      AppendUtf8(safe, kReplacement);
-    }
+    if (wellFormed && AllowedInXml(cp)) continue;
+    safe.append(text.substr(copied, start - copied));
+    AppendUtf8(safe, kReplacement);
+    copied = i;
   }
+  safe.append(text.substr(copied));
   return safe;
 }
 

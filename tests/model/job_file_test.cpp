@@ -210,6 +210,8 @@ TEST(JobFileWriter, WritesOnlyWellFormedXml) {
   EXPECT_EQ(back.referenceCaption[1], job.referenceCaption[1]);
   EXPECT_EQ(back.TheLines, (std::vector<std::string>{"bell\uFFFD", "surrogate \uFFFD\uFFFD\uFFFD",
                                                      "vertical\uFFFDtab"}));
+  // What was read back is written as it was read.
+  EXPECT_EQ(JobDocumentText(back, m, state, kStamp, FixedTime()), text);
 }
 
 // A model and job with every stored field set to a value no default has.
@@ -575,6 +577,19 @@ TEST(JobFileReader, NamespacesDecideWhichChildrenCount) {
       "</ORVIK-Construction>",
       job, m);
   EXPECT_EQ(m.getAbsorber(), TAbsorber::taSlat);
+  // Prefixes count by the namespace they stand for where the child stands: declared on the
+  // root, declared again nearer (which hides the root's), or on the child itself.
+  ReadXmlJobDocument(
+      "<ORVIK-Construction xmlns=\"urn:orvik\" xmlns:p=\"urn:orvik\" xmlns:q=\"urn:other\">"
+      "<Model xmlns:p=\"urn:other\" xmlns:q=\"urn:orvik\"><p:Absorber>1</p:Absorber>"
+      "<r:Absorber xmlns:r=\"urn:other\">2</r:Absorber><q:isLightWeight>-1</q:isLightWeight>"
+      "<r:Absorber xmlns:r=\"urn:orvik\">3</r:Absorber><Absorber>4</Absorber></Model>"
+      "<p:referenceSpectrum><p:visible>-1</p:visible></p:referenceSpectrum>"
+      "</ORVIK-Construction>",
+      job, m);
+  EXPECT_EQ(m.getAbsorber(), TAbsorber::taSlot);
+  EXPECT_TRUE(m.getIsLightWeight());
+  EXPECT_TRUE(m.getShowAlphaRef());
 }
 
 TEST(JobFileReader, ProgramDataAndReferenceSpectrum) {
