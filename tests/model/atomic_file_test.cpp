@@ -27,6 +27,16 @@ size_t FilesIn(const std::filesystem::path& dir) {
   return n;
 }
 
+// What a save of `file` gives: "written", or the message of its FileWriteError.
+std::string SaveOutcome(const std::filesystem::path& file) {
+  try {
+    WriteFileReplacing(file, "new");
+    return "written";
+  } catch (const FileWriteError& e) {
+    return e.what();
+  }
+}
+
 TEST(WriteFileReplacing, CreatesAndReplaces) {
   TempDir dir;
   const auto file = dir / "a.abs";
@@ -90,13 +100,8 @@ TEST(WriteFileReplacing, ReadOnlyFilesAreRefused) {
     TempDir dir;
     const auto file = dir.Write("job.abs", "precious");
     ::chmod(file.c_str(), mode);
-    try {
-      WriteFileReplacing(file, "new");
-      ADD_FAILURE() << "no FileWriteError";
-    } catch (const FileWriteError& e) {
-      EXPECT_EQ(std::string(e.what()),
-                "Could not write \"" + file.string() + "\": the file is read-only");
-    }
+    EXPECT_EQ(SaveOutcome(file),
+              "Could not write \"" + file.string() + "\": the file is read-only");
     EXPECT_EQ(ReadFile(file), "precious");
     EXPECT_EQ(FilesIn(dir.path()), 1u);
   }
@@ -109,14 +114,7 @@ TEST(WriteFileReplacing, OtherUsersFilesAreRefused) {
   std::filesystem::permissions(dir.path(), std::filesystem::perms(0777));
   const auto file = dir.Write("theirs.abs", "precious");
   ::chmod(file.c_str(), 0644);
-  const std::string answer = testing::AsOrdinaryUser([&] {
-    try {
-      WriteFileReplacing(file, "new");
-      return std::string("written");
-    } catch (const FileWriteError& e) {
-      return std::string(e.what());
-    }
-  });
+  const std::string answer = testing::AsOrdinaryUser([&] { return SaveOutcome(file); });
   EXPECT_EQ(answer, "Could not write \"" + file.string() + "\": Permission denied");
   EXPECT_EQ(ReadFile(file), "precious");
 }
@@ -148,14 +146,7 @@ TEST(WriteFileReplacing, AnOwnerOrGroupThatCannotBeKeptIsNoError) {
     ASSERT_EQ(::chown(file.c_str(), testing::OrdinaryUid(), 0), 0);
   }
   ::chmod(file.c_str(), 0664);
-  const std::string answer = testing::AsOrdinaryUser([&] {
-    try {
-      WriteFileReplacing(file, "new");
-      return std::string("written");
-    } catch (const FileWriteError& e) {
-      return std::string(e.what());
-    }
-  });
+  const std::string answer = testing::AsOrdinaryUser([&] { return SaveOutcome(file); });
   EXPECT_EQ(answer, "written");
   EXPECT_EQ(ReadFile(file), "new");
 }
@@ -169,14 +160,7 @@ TEST(WriteFileReplacing, AWritableFileInAFolderThatIsNotWritable) {
   testing::GiveToOrdinaryUser(file);
   ::chmod(file.c_str(), 0644);
   ::chmod(folder.c_str(), 0555);
-  const std::string answer = testing::AsOrdinaryUser([&] {
-    try {
-      WriteFileReplacing(file, "new");
-      return std::string("written");
-    } catch (const FileWriteError& e) {
-      return std::string(e.what());
-    }
-  });
+  const std::string answer = testing::AsOrdinaryUser([&] { return SaveOutcome(file); });
   EXPECT_EQ(answer, "Could not write \"" + file.string() + "\": the folder \"" + folder.string() +
                         "\" does not let new files be made in it (Permission denied)");
   EXPECT_EQ(ReadFile(file), "precious");
@@ -187,13 +171,8 @@ TEST(WriteFileReplacing, OnlyRegularFilesAreReplaced) {
   TempDir dir;
   const auto fifo = dir / "pipe.abs";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
-  try {
-    WriteFileReplacing(fifo, "new");
-    ADD_FAILURE() << "no FileWriteError";
-  } catch (const FileWriteError& e) {
-    EXPECT_EQ(std::string(e.what()),
-              "Could not write \"" + fifo.string() + "\": it is not a regular file");
-  }
+  EXPECT_EQ(SaveOutcome(fifo),
+            "Could not write \"" + fifo.string() + "\": it is not a regular file");
   EXPECT_EQ(std::filesystem::status(fifo).type(), std::filesystem::file_type::fifo);
   EXPECT_EQ(FilesIn(dir.path()), 1u);
 }

@@ -477,7 +477,7 @@ INSTANTIATE_TEST_SUITE_P(
 // file are quoted with control characters as "?" and long texts shortened with "…".
 struct ProblemCase {
   const char* name;
-  std::string model;
+  std::string document;
   std::string problem;
 };
 
@@ -491,9 +491,9 @@ TEST_P(QuotedProblem, IsOneShortPrintableLine) {
   TJob job;
   TOrvikModel m;
   try {
-    ReadXmlJobDocument(Document(GetParam().model), job, m);
+    ReadXmlJobDocument(GetParam().document, job, m);
     FAIL() << "no error";
-  } catch (const JobValueError& e) {
+  } catch (const JobFileError& e) {
     EXPECT_EQ(std::string(e.what()), GetParam().problem);
   }
 }
@@ -503,38 +503,32 @@ const std::string kPrefix(100, 'p');
 INSTANTIATE_TEST_SUITE_P(
     Values, QuotedProblem,
     ::testing::Values(
-        ProblemCase{"LineBreakAndEscape", "<Absorber>1\n\x1B[2J</Absorber>",
+        ProblemCase{"LineBreakAndEscape", Document("<Absorber>1\n\x1B[2J</Absorber>"),
                     "element \"Absorber\": '1??[2J' is not a valid integer value"},
         ProblemCase{
-            "LongNumber", "<sample id=\"0\"><R1>" + std::string(100000, '9') + "x</R1></sample>",
+            "LongNumber",
+            Document("<sample id=\"0\"><R1>" + std::string(100000, '9') + "x</R1></sample>"),
             "element \"R1\": '" + std::string(40, '9') + "…' is not a valid floating point value"},
-        ProblemCase{"NextLineAndInvalidUtf8", "<isLightWeight>yes\xC2\x85no\xFF</isLightWeight>",
+        ProblemCase{"NextLineAndInvalidUtf8",
+                    Document("<isLightWeight>yes\xC2\x85no\xFF</isLightWeight>"),
                     "element \"isLightWeight\": 'yes?no?' is not a valid boolean value"},
-        ProblemCase{"ReversedText", "<isDoubleInfill>\xE2\x80\xAEtrue</isDoubleInfill>",
+        ProblemCase{"ReversedText", Document("<isDoubleInfill>\xE2\x80\xAEtrue</isDoubleInfill>"),
                     "element \"isDoubleInfill\": '?true' is not a valid boolean value"},
-        ProblemCase{"Attribute", "<sample id=\"\x1B[2J\"/>",
+        ProblemCase{"Attribute", Document("<sample id=\"\x1B[2J\"/>"),
                     "element \"sample\": attribute \"id\": '?[2J' is not a valid integer value"},
-        ProblemCase{"Code", "<absorberModel>" + std::string(50, '0') + "12</absorberModel>",
+        ProblemCase{"Code",
+                    Document("<absorberModel>" + std::string(50, '0') + "12</absorberModel>"),
                     "element \"absorberModel\": '" + std::string(40, '0') +
                         "…' is not a valid code (0 to 8)"},
         ProblemCase{
             "LongElementName",
-            "<" + kPrefix + ":Absorber xmlns:" + kPrefix + "=\"urn:x\"><b/></" + kPrefix +
-                ":Absorber>",
-            "element \"" + std::string(40, 'p') + "…\": holds elements where a value is expected"}),
+            Document("<" + kPrefix + ":Absorber xmlns:" + kPrefix + "=\"urn:x\"><b/></" + kPrefix +
+                     ":Absorber>"),
+            "element \"" + std::string(40, 'p') + "…\": holds elements where a value is expected"},
+        ProblemCase{"AnotherRoot", "<" + std::string(1000, 'x') + "/>",
+                    "not a job file: its root element is \"" + std::string(40, 'x') +
+                        "…\", not \"ORVIK-Construction\""}),
     [](const auto& param) { return std::string(param.param.name); });
-
-TEST(JobFileReader, AnotherRootIsNamedShortly) {
-  TJob job;
-  TOrvikModel m;
-  try {
-    ReadXmlJobDocument("<" + std::string(1000, 'x') + "/>", job, m);
-    FAIL() << "no error";
-  } catch (const NotAJobFileError& e) {
-    EXPECT_EQ(std::string(e.what()), "not a job file: its root element is \"" +
-                                         std::string(40, 'x') + "…\", not \"ORVIK-Construction\"");
-  }
-}
 
 TEST(JobFileReader, NotXmlAndOtherDocumentsChangeNothing) {
   TJob job;
