@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <string>
 
 namespace orvik {
@@ -203,8 +204,8 @@ class Replacement {
       }
       ::flock(fd.get(), LOCK_EX);
       // Another save's clean-up may have taken the name before the lock was held.
-      struct stat mine {
-      }, named{};
+      struct stat mine {};
+      struct stat named {};
       if (::fstat(fd.get(), &mine) != 0 ||
           ::fstatat(dirFd_, hidden.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
           mine.st_ino != named.st_ino || mine.st_dev != named.st_dev) {
