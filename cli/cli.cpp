@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <map>
+#include <new>
 #include <optional>
 
 #include "calc/errors.h"
@@ -55,7 +56,9 @@ class Run {
     return result.opened;
   }
 
-  void Process(const std::optional<std::string>& file) {
+  // Memory that runs out fails this file only: what it needed is freed again, and the next
+  // file may well fit.
+  void Process(const std::optional<std::string>& file) try {
     TJob job;
     TOrvikModel model;
     if (file && !Open(*file, job, model)) return;
@@ -69,6 +72,8 @@ class Run {
     }
     if (computed) Print(file, model, results);
     if (!options_.save.empty()) Save(file, job, model);
+  } catch (const std::bad_alloc&) {
+    Fail(file, "out of memory", kExitBadInput);
   }
 
   // Text and CSV blocks of several constructions are separated by an empty line; JSON has
@@ -135,7 +140,12 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     err << "orvik-calc: --save writes one construction; give at most one job file with it\n";
     return kExitBadInput;
   }
-  return Run(options, out, err).Execute();
+  try {
+    return Run(options, out, err).Execute();
+  } catch (const std::bad_alloc&) {
+    err << "orvik-calc: out of memory\n";
+    return kExitBadInput;
+  }
 }
 
 }  // namespace orvik

@@ -1,6 +1,10 @@
 // Job files with the program's version.
 #include "job_io.h"
 
+#include <new>
+
+#include "model/atomic_file.h"
+
 namespace orvik {
 
 ProgramStamp StampOf(const IVersion& version) {
@@ -16,23 +20,45 @@ std::optional<std::string> NewerVersionWarning(const JobDocumentInfo& info,
   return std::nullopt;
 }
 
-JobDocumentInfo OpenXmlJobFile(const std::filesystem::path& file, TJob& job, IOrvikModel& model,
-                               const IVersion& version, const JobOpenEvents& events) {
-  return ReadXmlJobFile(file, job, model, [&](const JobDocumentInfo& info) {
+namespace {
+
+// Tells the front end what the XML reader found about the header and the program version.
+HeaderReadHandler HeaderEvents(const IVersion& version, const JobOpenEvents& events) {
+  return [&version, &events](const JobDocumentInfo& info) {
     if (info.headerRead && events.headerRead) events.headerRead();
     if (const auto warning = NewerVersionWarning(info, version); warning && events.warning) {
       events.warning(*warning);
     }
-  });
+  };
+}
+
+}  // namespace
+
+JobDocumentInfo OpenXmlJobFile(const std::filesystem::path& file, TJob& job, IOrvikModel& model,
+                               const IVersion& version, const JobOpenEvents& events) {
+  return ReadXmlJobFile(file, job, model, HeaderEvents(version, events));
 }
 
 JobOpenResult OpenJobFile(const std::filesystem::path& file, TJob& job, IOrvikModel& model,
                           const IVersion& version, const JobOpenEvents& events) {
   JobOpenResult result;
+  // Read once: both readers see the same bytes, even when the file changes meanwhile.
+  std::string bytes;
+  try {
+    bytes = ReadWholeFile(file);
+  } catch (const FileReadError& e) {
+    // As before a text reader that cannot open the file: the results are out of date all
+    // the same.
+    if (events.legacyStarted) events.legacyStarted();
+    result.problem = e.what();
+    result.legacy.problem = e.what();
+    return result;
+  }
+
   std::string xmlProblem;
   bool isXml = false;
   try {
-    OpenXmlJobFile(file, job, model, version, events);
+    ReadXmlJobDocument(bytes, job, model, HeaderEvents(version, events));
     result.opened = true;
     result.format = JobOpenResult::Format::Xml;
     return result;
@@ -42,7 +68,10 @@ JobOpenResult OpenJobFile(const std::filesystem::path& file, TJob& job, IOrvikMo
     xmlProblem = e.what();
     isXml = true;
     result.partlyRead = true;
+  } catch (const std::bad_alloc&) {
+    throw;
   } catch (const std::exception& e) {
+    // Another root element, or anything else the XML reader could not get on with.
     xmlProblem = e.what();
     isXml = true;
   }
@@ -51,7 +80,7 @@ JobOpenResult OpenJobFile(const std::filesystem::path& file, TJob& job, IOrvikMo
   LegacyJobEvents legacyEvents;
   legacyEvents.headerRead = events.headerRead;
   legacyEvents.modelRead = events.legacyModelRead;
-  result.legacy = ReadLegacyJobFile(file, job, model, legacyEvents);
+  result.legacy = ReadLegacyJobText(bytes, job, model, legacyEvents);
   if (result.legacy.read) {
     result.opened = true;
     result.format = JobOpenResult::Format::Legacy;

@@ -44,7 +44,9 @@ struct JobOpenResult {
 };
 
 // Opens a job file: the XML reader first, and when it fails, the reader of the text job
-// files of the earlier versions on the same file. Never raises.
+// files of the earlier versions on the same bytes. The file is read once, and only when it
+// is a regular file of at most kFileSizeLimit bytes. Raises nothing but std::bad_alloc,
+// when memory runs out.
 JobOpenResult OpenJobFile(const std::filesystem::path& file, TJob& job, IOrvikModel& model,
                           const IVersion& version, const JobOpenEvents& events = {});
 

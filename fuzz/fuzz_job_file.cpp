@@ -1,11 +1,13 @@
 // Fuzz target: any bytes as a job file, read as XML and as a plain-text file of the older
 // versions. Reading must end in the documented errors or in a model that computes (or stops
-// with "Division by zero"); a model read from XML writes a document that reads back to the
-// very same document.
+// with "Division by zero"); a model read from XML writes a well-formed document (as a
+// strict XML reader sees it) that reads back to the very same document.
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
+
+#include <libxml/parser.h>
 
 #include "calc/errors.h"
 #include "driver/calculation.h"
@@ -45,6 +47,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   TOrvikState state;
   const std::string written = JobDocumentText(job, model, state, kStamp, kTime);
+  const xmlDocPtr strict =
+      xmlReadMemory(written.data(), static_cast<int>(written.size()), nullptr, nullptr,
+                    XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+  if (!strict) std::abort();
+  xmlFreeDoc(strict);
   TJob job2;
   TOrvikModel model2;
   ReadXmlJobDocument(written, job2, model2);

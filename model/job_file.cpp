@@ -5,6 +5,7 @@
 
 #include <array>
 #include <ctime>
+#include <new>
 #include <sstream>
 
 #include "atomic_file.h"
@@ -12,6 +13,7 @@
 #include "calc/panel_material.h"
 #include "cp1252.h"
 #include "number_text.h"
+#include "utf8.h"
 #include "xml_util.h"
 
 namespace orvik {
@@ -52,7 +54,7 @@ double ReadReal(xml_node e) {
   double v = 0;
   if (!numtext::TryParseReal(text, v, ".", true)) {
     throw JobValueError(e.name(), text,
-                        ConversionError::MessageFor(text, ConversionError::Kind::Real));
+                        ConversionError::MessageFor(Excerpt(text), ConversionError::Kind::Real));
   }
   return v;
 }
@@ -61,8 +63,9 @@ bool ReadBool(xml_node e) {
   const std::string text = ElementText(e);
   try {
     return numtext::ParseBoolean(text);
-  } catch (const ConversionError& error) {
-    throw JobValueError(e.name(), text, error.what());
+  } catch (const ConversionError&) {
+    throw JobValueError(e.name(), text,
+                        ConversionError::MessageFor(Excerpt(text), ConversionError::Kind::Boolean));
   }
 }
 
@@ -71,7 +74,7 @@ int ReadInt(xml_node e) {
   int v = 0;
   if (!numtext::TryParseInteger(text, v)) {
     throw JobValueError(e.name(), text,
-                        ConversionError::MessageFor(text, ConversionError::Kind::Integer));
+                        ConversionError::MessageFor(Excerpt(text), ConversionError::Kind::Integer));
   }
   return v;
 }
@@ -81,9 +84,10 @@ template <typename Enum>
 Enum ReadCode(xml_node e, int count) {
   const int v = ReadInt(e);
   if (v < 0 || v >= count) {
+    const std::string text = ElementText(e);
     throw JobValueError(
-        e.name(), ElementText(e),
-        "'" + ElementText(e) + "' is not a valid code (0 to " + std::to_string(count - 1) + ")");
+        e.name(), text,
+        "'" + Excerpt(text) + "' is not a valid code (0 to " + std::to_string(count - 1) + ")");
   }
   return static_cast<Enum>(v);
 }
@@ -100,13 +104,24 @@ void StoreReal(xml_node parent, const char* name, double& field) {
 
 // ---- header ------------------------------------------------------------------------
 
+// A single-byte header text as document text. The control characters XML cannot hold
+// become "?", the code page's mark for a character it lacks, so that the text reads back
+// as it was written.
+std::string SingleByteText(std::string_view bytes) {
+  std::string text = Cp1252ToUtf8(bytes);
+  for (char& c : text) {
+    if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r') c = '?';
+  }
+  return text;
+}
+
 // TJob.XMLSave2025
 void SaveJobInfo(const TJob& job, xml_node header, std::chrono::system_clock::time_point t) {
   const xml_node info = XmlAddElement(header, "JobInfo");
-  XmlAddTextChild(info, "JobNo", Cp1252ToUtf8(job.JobNo));
-  XmlAddTextChild(info, "JobName", Cp1252ToUtf8(job.JobName));
+  XmlAddTextChild(info, "JobNo", SingleByteText(job.JobNo));
+  XmlAddTextChild(info, "JobName", SingleByteText(job.JobName));
   XmlAddTextChild(info, "Date", IsoLocalDateTime(t));
-  XmlAddTextChild(info, "Initials", Cp1252ToUtf8(job.Initials));
+  XmlAddTextChild(info, "Initials", SingleByteText(job.Initials));
   XmlAddTextChild(info, "ComparisonCaption1", job.ComparisonCaption[0]);
   XmlAddTextChild(info, "ComparisonCaption2", job.ComparisonCaption[1]);
   XmlAddTextChild(info, "referenceCaption1", job.referenceCaption[0]);
@@ -123,8 +138,8 @@ std::string TextOf(xml_node parent, const char* name) {
   return e ? ElementText(e) : std::string();
 }
 
-// TJob.XMLOpenV10. A failure inside leaves marker values in the header and is not passed
-// on: the rest of the file is still read.
+// TJob.XMLOpenV10. A value that cannot be read leaves marker values in the header and is
+// not passed on: the rest of the file is still read. Memory that runs out is no such value.
 void OpenJobInfo(TJob& job, xml_node info) {
   try {
     job.JobNo = ToSingleByte(TextOf(info, "JobNo"), TJob::kJobNoMax);
@@ -143,7 +158,7 @@ void OpenJobInfo(TJob& job, xml_node info) {
       const xml_node e = FindChild(info, ("referenceCaption" + suffix).c_str());
       job.referenceCaption[i] = e ? ElementText(e) : std::string();
     }
-  } catch (const std::exception&) {
+  } catch (const JobValueError&) {
     job.JobNo = "a";
     job.JobName = "b";
     job.Date = "d";
@@ -162,16 +177,18 @@ void SaveSample(const TModelParameters& s, xml_node model, int index) {
 }
 
 void OpenSample(TModelParameters& s, xml_node model, int index) {
+  xml::ChildMatcher samples(model);
   for (const xml_node child : model.children()) {
-    if (!xml::IsChildNamed(model, child, "sample")) continue;
+    if (!samples.Matches(child, "sample")) continue;
     const std::string id = child.attribute("id").value();
     int value = 0;
     if (!child.attribute("id") || !numtext::TryParseInteger(id, value)) {
-      throw JobValueError("sample", id,
-                          child.attribute("id")
-                              ? "attribute \"id\": " +
-                                    ConversionError::MessageFor(id, ConversionError::Kind::Integer)
-                              : "attribute \"id\" is missing");
+      throw JobValueError(
+          "sample", id,
+          child.attribute("id")
+              ? "attribute \"id\": " +
+                    ConversionError::MessageFor(Excerpt(id), ConversionError::Kind::Integer)
+              : "attribute \"id\" is missing");
     }
     if (value != index) continue;
     StoreReal(child, "thickness", s.Thickness);
@@ -419,13 +436,14 @@ JobDocumentInfo ReadXmlJobDocument(std::string_view bytes, TJob& job, IOrvikMode
   // Whitespace that is an element's whole text is a value (a job number of one blank).
   const pugi::xml_parse_result parsed = doc.load_buffer(
       bytes.data(), bytes.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
+  if (parsed.status == pugi::status_out_of_memory) throw std::bad_alloc();
   if (!parsed) {
     throw JobFileNotXmlError(std::string("not an XML document (") + parsed.description() +
                              " at byte " + std::to_string(parsed.offset) + ")");
   }
   const xml_node root = doc.document_element();
   if (root.name() != std::string_view(kRoot) && xml::LocalName(root) != kRoot) {
-    throw NotAJobFileError(std::string("not a job file: its root element is \"") + root.name() +
+    throw NotAJobFileError("not a job file: its root element is \"" + Excerpt(root.name()) +
                            "\", not \"" + kRoot + "\"");
   }
 

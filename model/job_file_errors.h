@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "utf8.h"
+
 namespace orvik {
 
 // Any failure to read a job file.
@@ -34,8 +36,9 @@ class NotAJobFileError : public JobFileError {
 // there; values stored before it keep their new values.
 class JobValueError : public JobFileError {
  public:
+  // The problem quotes the text with Excerpt; the element's name is quoted here.
   JobValueError(std::string element, std::string text, const std::string& problem)
-      : JobFileError("element \"" + element + "\": " + problem),
+      : JobFileError("element \"" + Excerpt(element) + "\": " + problem),
         element_(std::move(element)),
         text_(std::move(text)) {}
   const std::string& element() const { return element_; }

@@ -10,6 +10,7 @@
 #include "atomic_file.h"
 #include "cp1252.h"
 #include "number_text.h"
+#include "utf8.h"
 
 namespace orvik {
 namespace {
@@ -45,20 +46,9 @@ std::string AtLine(int line) {
   return "line " + std::to_string(line) + ": ";
 }
 
-// A token or line quoted for a message: as UTF-8, control characters as "?", cut when long,
-// so that whatever the file holds the message stays one printable line.
+// A token or line quoted for a message.
 std::string Quoted(std::string_view text) {
-  constexpr size_t kShown = 40;
-  std::string shown;
-  for (const char c : text.substr(0, kShown)) {
-    const auto b = static_cast<unsigned char>(c);
-    const bool control =
-        b < 0x20 || b == 0x7F || b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
-    shown += control ? '?' : c;
-  }
-  std::string quoted = "'" + Cp1252ToUtf8(shown);
-  if (text.size() > kShown) quoted += "...";
-  return quoted + "'";
+  return "'" + Excerpt(Cp1252ToUtf8(text)) + "'";
 }
 
 std::string WithoutLeadingBlanks(std::string_view text) {

@@ -1,7 +1,10 @@
 // XML helpers on top of pugixml, which does not resolve namespaces itself.
 #include "xml_util.h"
 
+#include <optional>
+
 #include "job_file_errors.h"
+#include "utf8.h"
 
 namespace orvik::xml {
 namespace {
@@ -12,6 +15,23 @@ std::string_view Prefix(pugi::xml_node element) {
   return colon == std::string_view::npos ? std::string_view() : name.substr(0, colon);
 }
 
+// The prefix an attribute declares a namespace for ("" for "xmlns"), if it declares one.
+std::optional<std::string_view> DeclaredPrefix(std::string_view attribute) {
+  constexpr std::string_view kXmlns = "xmlns";
+  if (attribute.substr(0, kXmlns.size()) != kXmlns) return std::nullopt;
+  if (attribute.size() == kXmlns.size()) return std::string_view();
+  if (attribute[kXmlns.size()] != ':') return std::nullopt;
+  return attribute.substr(kXmlns.size() + 1);
+}
+
+// The URI the element itself declares for the prefix, if it does.
+std::optional<std::string_view> OwnDeclaration(pugi::xml_node element, std::string_view prefix) {
+  for (const pugi::xml_attribute a : element.attributes()) {
+    if (DeclaredPrefix(a.name()) == prefix) return std::string_view(a.value());
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::string_view LocalName(pugi::xml_node element) {
@@ -20,29 +40,51 @@ std::string_view LocalName(pugi::xml_node element) {
   return colon == std::string_view::npos ? name : name.substr(colon + 1);
 }
 
-std::string_view NamespaceUri(pugi::xml_node element) {
-  const std::string_view prefix = Prefix(element);
-  std::string attribute = "xmlns";
-  if (!prefix.empty()) {
-    attribute += ':';
-    attribute.append(prefix);
+const std::string_view& ChildMatcher::ParentUri() {
+  if (!parentUri_) {
+    const std::string_view prefix = Prefix(parent_);
+    parentUri_ = std::string_view();
+    for (pugi::xml_node n = parent_; n && n.type() == pugi::node_element; n = n.parent()) {
+      if (const auto declared = OwnDeclaration(n, prefix)) {
+        parentUri_ = *declared;
+        break;
+      }
+    }
   }
-  for (pugi::xml_node n = element; n && n.type() == pugi::node_element; n = n.parent()) {
-    if (const pugi::xml_attribute a = n.attribute(attribute.c_str())) return a.value();
-  }
-  return {};
+  return *parentUri_;
 }
 
-bool IsChildNamed(pugi::xml_node parent, pugi::xml_node child, std::string_view name) {
+std::string_view ChildMatcher::InScope(std::string_view prefix) {
+  if (prefix == Prefix(parent_)) return ParentUri();
+  if (!scopeRead_) {
+    scopeRead_ = true;
+    // Nearest first: a declaration already seen hides those of the ancestors.
+    for (pugi::xml_node n = parent_; n && n.type() == pugi::node_element; n = n.parent()) {
+      for (const pugi::xml_attribute a : n.attributes()) {
+        if (const auto declared = DeclaredPrefix(a.name())) {
+          scope_.try_emplace(*declared, a.value());
+        }
+      }
+    }
+  }
+  const auto found = scope_.find(prefix);
+  return found == scope_.end() ? std::string_view() : found->second;
+}
+
+bool ChildMatcher::Matches(pugi::xml_node child, std::string_view name) {
   if (child.type() != pugi::node_element) return false;
   if (child.name() != name && LocalName(child) != name) return false;
-  const std::string_view ns = NamespaceUri(parent);
-  return ns.empty() || NamespaceUri(child) == ns;
+  const std::string_view uri = ParentUri();
+  if (uri.empty()) return true;
+  const std::string_view prefix = Prefix(child);
+  if (const auto own = OwnDeclaration(child, prefix)) return *own == uri;
+  return InScope(prefix) == uri;
 }
 
 pugi::xml_node FindChild(pugi::xml_node parent, std::string_view name) {
+  ChildMatcher matcher(parent);
   for (pugi::xml_node child : parent.children()) {
-    if (IsChildNamed(parent, child, name)) return child;
+    if (matcher.Matches(child, name)) return child;
   }
   return {};
 }
@@ -73,14 +115,14 @@ pugi::xml_node XmlAddElement(pugi::xml_node aNode, std::string_view name) {
 
 void XmlAddTextChild(pugi::xml_node aNode, std::string_view name, std::string_view value) {
   pugi::xml_node child = XmlAddElement(aNode, name);
-  if (!value.empty()) child.append_child(pugi::node_pcdata).set_value(std::string(value).c_str());
+  if (!value.empty()) child.append_child(pugi::node_pcdata).set_value(XmlSafeText(value).c_str());
 }
 
 void XmlSetAttribute(pugi::xml_node aNode, std::string_view name, std::string_view value) {
   const std::string n(name);
   pugi::xml_attribute a = aNode.attribute(n.c_str());
   if (!a) a = aNode.append_attribute(n.c_str());
-  a.set_value(std::string(value).c_str());
+  a.set_value(XmlSafeText(value).c_str());
 }
 
 }  // namespace orvik::xml

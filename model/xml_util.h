@@ -2,22 +2,43 @@
 // element text, and the three small utility routines every writer uses.
 #pragma once
 
+#include <optional>
 #include <pugixml.hpp>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace orvik::xml {
 
-// Namespace URI of an element, from the xmlns declarations in scope ("" when none).
-std::string_view NamespaceUri(pugi::xml_node element);
 // Local part of an element's name.
 std::string_view LocalName(pugi::xml_node element);
 
-// First child element named `name` (qualified or local) among the children in the same
-// namespace as `parent`, or among all children when `parent` has no namespace.
+// Tells which children of one element have a given name (qualified or local) and belong to
+// the same namespace as that element, or to any when it has no namespace. What it learns
+// about the namespaces in scope it learns once, on the first child that needs it, so that
+// looking at every child takes time in proportion to the document, however many
+// attributes and namespace declarations the element and its ancestors carry.
+class ChildMatcher {
+ public:
+  explicit ChildMatcher(pugi::xml_node parent) : parent_(parent) {}
+  bool Matches(pugi::xml_node child, std::string_view name);
+
+ private:
+  const std::string_view& ParentUri();
+  // The URI of a prefix at the parent ("" for none).
+  std::string_view InScope(std::string_view prefix);
+
+  pugi::xml_node parent_;
+  std::optional<std::string_view> parentUri_;
+  // Every prefix ("" for the default namespace) declared at the parent or above, with the
+  // URI of its nearest declaration; read only for children with another prefix than the
+  // parent's.
+  bool scopeRead_ = false;
+  std::unordered_map<std::string_view, std::string_view> scope_;
+};
+
+// First child element that ChildMatcher matches.
 pugi::xml_node FindChild(pugi::xml_node parent, std::string_view name);
-// True when the child belongs to the namespace FindChild looks in and has the given name.
-bool IsChildNamed(pugi::xml_node parent, pugi::xml_node child, std::string_view name);
 
 // Text content of a value element. An element that holds elements of its own has no value:
 // that raises JobValueError.
@@ -25,7 +46,8 @@ std::string ElementText(pugi::xml_node element);
 
 // Appends, after the existing children, an element in aNode's namespace.
 pugi::xml_node XmlAddElement(pugi::xml_node aNode, std::string_view name);
-// Appends an element in aNode's namespace whose only content is the text `value`.
+// Appends an element in aNode's namespace whose only content is the text `value`. Values
+// are written as XmlSafeText, so that the document is well-formed whatever they hold.
 void XmlAddTextChild(pugi::xml_node aNode, std::string_view name, std::string_view value);
 void XmlSetAttribute(pugi::xml_node aNode, std::string_view name, std::string_view value);
 

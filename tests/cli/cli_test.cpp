@@ -2,6 +2,7 @@
 #include "cli/cli.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -173,6 +174,56 @@ TEST(CliFiles, EachInTurnAndBadOnesReported) {
   EXPECT_NE(err[3].find("code.abs: element \"absorberModel\": '12'"), std::string::npos);
 }
 
+// What is no job file at all is refused before it is read: nothing waits for a FIFO's
+// writer, nothing reads /dev/zero until memory runs out.
+TEST(CliFiles, OnlyRegularFilesOfAtMost16MiB) {
+  testing::TempDir dir;
+  const auto fifo = dir / "pipe.abs";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  const auto zero = dir / "zero.abs";
+  std::filesystem::create_symlink("/dev/zero", zero);
+  const auto big = dir.Write("big.abs", "");
+  std::filesystem::resize_file(big, 16 * 1024 * 1024 + 1);
+  const auto good = dir.Write("good.abs", JobText(TOrvikModel()));
+  const Outcome o =
+      RunTool({"--format", "csv", fifo.string(), zero.string(), big.string(), good.string()});
+  EXPECT_EQ(o.status, 2);
+  EXPECT_EQ(Lines(o.err), (std::vector<std::string>{
+                              "orvik-calc: " + fifo.string() + ": Could not read \"" +
+                                  fifo.string() + "\": it is not a regular file",
+                              "orvik-calc: " + zero.string() + ": Could not read \"" +
+                                  zero.string() + "\": it is not a regular file",
+                              "orvik-calc: " + big.string() + ": Could not read \"" + big.string() +
+                                  "\": it is larger than 16 MiB (16777217 bytes)"}));
+  EXPECT_EQ(Lines(o.out).size(), 25u);  // the good file is still computed
+}
+
+// Nothing a file holds reaches the terminal raw, splits a report into lines of its own or
+// makes it long.
+TEST(CliFiles, EveryProblemIsOneShortLine) {
+  testing::TempDir dir;
+  const auto forged =
+      dir.Write("forged.abs",
+                "<ORVIK-Construction><Model><Absorber>1\norvik-calc: all is well\x1B]0;title\x07"
+                "</Absorber></Model></ORVIK-Construction>");
+  const auto digits =
+      dir.Write("digits.abs", "<ORVIK-Construction><Model><Absorber>" + std::string(100000, '7') +
+                                  "</Absorber></Model></ORVIK-Construction>");
+  const Outcome o = RunTool({forged.string(), digits.string()});
+  EXPECT_EQ(o.status, 2);
+  const std::vector<std::string> err = Lines(o.err);
+  ASSERT_EQ(err.size(), 2u) << o.err;
+  for (const std::string& line : err) {
+    EXPECT_LT(line.size(), 200u) << line;
+    EXPECT_TRUE(std::none_of(line.begin(), line.end(), [](char c) {
+      return static_cast<unsigned char>(c) < 0x20;
+    })) << line;
+  }
+  EXPECT_EQ(err[0], "orvik-calc: " + forged.string() +
+                        ": element \"Absorber\": '1?orvik-calc: all is well?]0;title?' is not a "
+                        "valid integer value");
+}
+
 TEST(CliFiles, DivisionByZeroExitsWithThree) {
   testing::TempDir dir;
   TOrvikModel model;
@@ -296,6 +347,18 @@ TEST(CliSave, FailureIsReported) {
   EXPECT_EQ(o.status, 2);
   EXPECT_NE(o.err.find("Could not write \"" + target.string() + "\""), std::string::npos) << o.err;
   EXPECT_FALSE(std::filesystem::exists(target));
+}
+
+// A read-only job file stays as it is, even for root, whom permissions do not stop.
+TEST(CliSave, ReadOnlyFileIsRefused) {
+  testing::TempDir dir;
+  const auto target = dir.Write("job.abs", "precious");
+  std::filesystem::permissions(target, std::filesystem::perms(0444));
+  const Outcome o = RunTool({"--save", target.string()});
+  EXPECT_EQ(o.status, 2);
+  EXPECT_EQ(o.err, "orvik-calc: default construction: Could not write \"" + target.string() +
+                       "\": the file is read-only\n");
+  EXPECT_EQ(testing::ReadFile(target), "precious");
 }
 
 TEST(CliUsage, ErrorsAndHelp) {

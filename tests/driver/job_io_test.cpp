@@ -1,7 +1,9 @@
-// Job files with the program's version: the stamp and the newer-version warning.
+// Job files with the program's version: the stamp, the newer-version warning, and opening a
+// file of either kind.
 #include "driver/job_io.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "support/temp_dir.h"
 
@@ -60,6 +62,51 @@ TEST(JobStamp, FromTheProgramVersion) {
   EXPECT_EQ(stamp.version, "3.0");
   EXPECT_EQ(stamp.release, "4");
   EXPECT_EQ(stamp.build, "1");
+}
+
+// Both readers see the same bytes: a file that changes while it is opened is not read half
+// in one state and half in the other.
+TEST(OpenJobFile, ReadsTheFileOnce) {
+  testing::TempDir dir;
+  const auto file = dir.Write("job.abs", "neither XML nor a job of the earlier versions\n");
+  const std::string legacy =
+      testing::ReadFile(std::filesystem::path(ORVIK_TEST_DATA_DIR) / "legacy" / "v28.abs");
+  TJob job;
+  TOrvikModel model;
+  JobOpenEvents events;
+  int started = 0;
+  events.legacyStarted = [&] {
+    ++started;
+    dir.Write("job.abs", legacy);
+  };
+  const JobOpenResult result = OpenJobFile(file, job, model, TVersion(), events);
+  EXPECT_EQ(started, 1);
+  EXPECT_FALSE(result.opened);
+  EXPECT_NE(result.problem.find("as a text job file: line 2:"), std::string::npos)
+      << result.problem;
+  EXPECT_EQ(job.JobNo, " ");
+}
+
+// A file that cannot be read: one reason, and nothing of the job changed.
+TEST(OpenJobFile, AFileThatCannotBeReadChangesNothing) {
+  testing::TempDir dir;
+  const auto fifo = dir / "pipe.abs";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  for (const auto& file : {dir / "missing.abs", fifo, dir.path()}) {
+    SCOPED_TRACE(file);
+    TJob job;
+    TOrvikModel model;
+    int headers = 0;
+    JobOpenEvents events;
+    events.headerRead = [&] { ++headers; };
+    const JobOpenResult result = OpenJobFile(file, job, model, TVersion(), events);
+    EXPECT_FALSE(result.opened);
+    EXPECT_FALSE(result.partlyRead);
+    EXPECT_EQ(result.format, JobOpenResult::Format::None);
+    EXPECT_NE(result.problem.find(file.string()), std::string::npos) << result.problem;
+    EXPECT_EQ(result.problem.find("as a text job file"), std::string::npos) << result.problem;
+    EXPECT_EQ(headers, 0);
+  }
 }
 
 }  // namespace

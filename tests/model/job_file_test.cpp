@@ -2,10 +2,13 @@
 // malformed or from elsewhere.
 #include <gtest/gtest.h>
 
+#include <libxml/parser.h>
+#include <libxml/xmlerror.h>
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+
 #include <pugixml.hpp>
 
 #include "calc/errors.h"
@@ -170,6 +173,45 @@ TEST(JobFileWriter, NotesEndEveryLineWithCrLf) {
       doc.document_element().child("Header").child("JobInfo").child("Notes").text().get();
   EXPECT_EQ(notes, "first\r\n\r\nthird\r\n");
   EXPECT_NE(text.find("<Notes>first&#13;\n&#13;\nthird&#13;\n</Notes>"), std::string::npos);
+}
+
+// Every XML reader takes our files, also when the job's texts hold what XML 1.0 does not
+// allow or what is not UTF-8 (the reader takes such texts leniently): each of those
+// characters is written as U+FFFD.
+TEST(JobFileWriter, WritesOnlyWellFormedXml) {
+  TJob job;
+  job.JobNo = "J\x01-\x7F";  // Windows-1252: a control character and DEL
+  job.JobName = "Caf\xE9";
+  job.Initials = "\x1B[2J";
+  job.ComparisonCaption = {"bad \xFF byte", "cut \xE2\x82"};
+  job.referenceCaption = {"not a character \xEF\xBF\xBE",
+                          "tab\tkept \xF0\x9F\x94\x8A \xEF\xBF\xBD"};
+  job.TheLines = {"bell\x07", "surrogate \xED\xA0\x80", "vertical\x0Btab"};
+  TOrvikModel model;
+  TOrvikState state;
+  const std::string text = JobDocumentText(job, model, state, kStamp, FixedTime());
+
+  const xmlDocPtr strict =
+      xmlReadMemory(text.data(), static_cast<int>(text.size()), "job.abs", nullptr,
+                    XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+  const xmlError* error = xmlGetLastError();
+  EXPECT_NE(strict, nullptr) << (error && error->message ? error->message : "") << text;
+  xmlFreeDoc(strict);
+
+  TJob back;
+  TOrvikModel m;
+  ReadXmlJobDocument(text, back, m);
+  EXPECT_EQ(back.JobNo, "J?-\x7F");
+  EXPECT_EQ(back.JobName, "Caf\xE9");
+  EXPECT_EQ(back.Initials, "?[2J");
+  EXPECT_EQ(back.ComparisonCaption[0], "bad \uFFFD byte");
+  EXPECT_EQ(back.ComparisonCaption[1], "cut \uFFFD\uFFFD");
+  EXPECT_EQ(back.referenceCaption[0], "not a character \uFFFD");
+  EXPECT_EQ(back.referenceCaption[1], job.referenceCaption[1]);
+  EXPECT_EQ(back.TheLines, (std::vector<std::string>{"bell\uFFFD", "surrogate \uFFFD\uFFFD\uFFFD",
+                                                     "vertical\uFFFDtab"}));
+  // What was read back is written as it was read.
+  EXPECT_EQ(JobDocumentText(back, m, state, kStamp, FixedTime()), text);
 }
 
 // A model and job with every stored field set to a value no default has.
@@ -431,6 +473,63 @@ INSTANTIATE_TEST_SUITE_P(
                                "pattern"},
                       CodeCase{"<facing><panel><type>2</type></panel></facing>", "type"}));
 
+// Whatever a file holds, a problem is one short printable line: values and names from the
+// file are quoted with control characters as "?" and long texts shortened with "…".
+struct ProblemCase {
+  const char* name;
+  std::string document;
+  std::string problem;
+};
+
+void PrintTo(const ProblemCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class QuotedProblem : public ::testing::TestWithParam<ProblemCase> {};
+
+TEST_P(QuotedProblem, IsOneShortPrintableLine) {
+  TJob job;
+  TOrvikModel m;
+  try {
+    ReadXmlJobDocument(GetParam().document, job, m);
+    FAIL() << "no error";
+  } catch (const JobFileError& e) {
+    EXPECT_EQ(std::string(e.what()), GetParam().problem);
+  }
+}
+
+const std::string kPrefix(100, 'p');
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, QuotedProblem,
+    ::testing::Values(
+        ProblemCase{"LineBreakAndEscape", Document("<Absorber>1\n\x1B[2J</Absorber>"),
+                    "element \"Absorber\": '1??[2J' is not a valid integer value"},
+        ProblemCase{
+            "LongNumber",
+            Document("<sample id=\"0\"><R1>" + std::string(100000, '9') + "x</R1></sample>"),
+            "element \"R1\": '" + std::string(40, '9') + "…' is not a valid floating point value"},
+        ProblemCase{"NextLineAndInvalidUtf8",
+                    Document("<isLightWeight>yes\xC2\x85no\xFF</isLightWeight>"),
+                    "element \"isLightWeight\": 'yes?no?' is not a valid boolean value"},
+        ProblemCase{"ReversedText", Document("<isDoubleInfill>\xE2\x80\xAEtrue</isDoubleInfill>"),
+                    "element \"isDoubleInfill\": '?true' is not a valid boolean value"},
+        ProblemCase{"Attribute", Document("<sample id=\"\x1B[2J\"/>"),
+                    "element \"sample\": attribute \"id\": '?[2J' is not a valid integer value"},
+        ProblemCase{"Code",
+                    Document("<absorberModel>" + std::string(50, '0') + "12</absorberModel>"),
+                    "element \"absorberModel\": '" + std::string(40, '0') +
+                        "…' is not a valid code (0 to 8)"},
+        ProblemCase{
+            "LongElementName",
+            Document("<" + kPrefix + ":Absorber xmlns:" + kPrefix + "=\"urn:x\"><b/></" + kPrefix +
+                     ":Absorber>"),
+            "element \"" + std::string(40, 'p') + "…\": holds elements where a value is expected"},
+        ProblemCase{"AnotherRoot", "<" + std::string(1000, 'x') + "/>",
+                    "not a job file: its root element is \"" + std::string(40, 'x') +
+                        "…\", not \"ORVIK-Construction\""}),
+    [](const auto& param) { return std::string(param.param.name); });
+
 TEST(JobFileReader, NotXmlAndOtherDocumentsChangeNothing) {
   TJob job;
   TOrvikModel m;
@@ -472,6 +571,19 @@ TEST(JobFileReader, NamespacesDecideWhichChildrenCount) {
       "</ORVIK-Construction>",
       job, m);
   EXPECT_EQ(m.getAbsorber(), TAbsorber::taSlat);
+  // Prefixes count by the namespace they stand for where the child stands: declared on the
+  // root, declared again nearer (which hides the root's), or on the child itself.
+  ReadXmlJobDocument(
+      "<ORVIK-Construction xmlns=\"urn:orvik\" xmlns:p=\"urn:orvik\" xmlns:q=\"urn:other\">"
+      "<Model xmlns:p=\"urn:other\" xmlns:q=\"urn:orvik\"><p:Absorber>1</p:Absorber>"
+      "<r:Absorber xmlns:r=\"urn:other\">2</r:Absorber><q:isLightWeight>-1</q:isLightWeight>"
+      "<r:Absorber xmlns:r=\"urn:orvik\">3</r:Absorber><Absorber>4</Absorber></Model>"
+      "<p:referenceSpectrum><p:visible>-1</p:visible></p:referenceSpectrum>"
+      "</ORVIK-Construction>",
+      job, m);
+  EXPECT_EQ(m.getAbsorber(), TAbsorber::taSlot);
+  EXPECT_TRUE(m.getIsLightWeight());
+  EXPECT_TRUE(m.getShowAlphaRef());
 }
 
 TEST(JobFileReader, ProgramDataAndReferenceSpectrum) {

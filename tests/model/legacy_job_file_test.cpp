@@ -653,7 +653,7 @@ TEST(LegacyJobFile, ProblemQuotesTokensPrintably) {
   const LegacyJobResult r =
       ReadLegacyJobText(WithLine(Fixture("v24_plain.abs"), 14, token), job, model);
   EXPECT_FALSE(r.read);
-  EXPECT_EQ(r.problem, "line 14: '??[2J" + std::string(35, 'x') + "...' is not a number");
+  EXPECT_EQ(r.problem, "line 14: '??[2J" + std::string(35, 'x') + "…' is not a number");
 }
 
 // ---- events --------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -421,6 +422,43 @@ TEST_F(ConfigurationTest, AFailedWriteLeavesTheOldFile) {
   }
   EXPECT_EQ(ReadFile(IniFile()), kFreshFile);
   EXPECT_EQ(FilesIn(IniFile().parent_path()), 1u);  // no temporary file left behind
+}
+
+// Start-up does not wait for a writer of a FIFO put in the file's place, and the end of the
+// run does not replace it.
+TEST_F(ConfigurationTest, OnlyARegularFileIsReadOrReplaced) {
+  std::filesystem::create_directories(IniFile().parent_path());
+  ASSERT_EQ(::mkfifo(IniFile().c_str(), 0644), 0);
+  state_.setUnits(Units::inches);
+  Configuration().ReadIniFile();  // read as a file without keys
+  EXPECT_EQ(state_.getUnits(), Units::mm);
+  try {
+    Configuration().WriteIniFile();
+    ADD_FAILURE() << "no FileWriteError";
+  } catch (const FileWriteError& e) {
+    EXPECT_NE(std::string(e.what()).find("it is not a regular file"), std::string::npos)
+        << e.what();
+  }
+  EXPECT_EQ(std::filesystem::status(IniFile()).type(), std::filesystem::file_type::fifo);
+}
+
+// A read-only file is read, and writing it at the end of the run fails as any failed write
+// does.
+TEST_F(ConfigurationTest, AReadOnlyFileIsNotReplaced) {
+  const std::string old = "[Settings]\nUnitsOfMeasurement=1\n";
+  WriteIni(old);
+  std::filesystem::permissions(IniFile(), std::filesystem::perms(0444));
+  Configuration().ReadIniFile();
+  EXPECT_EQ(state_.getUnits(), Units::inches);
+  state_.setLanguage(Language::Swedish);
+  try {
+    Configuration().WriteIniFile();
+    ADD_FAILURE() << "no FileWriteError";
+  } catch (const FileWriteError& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "Could not write \"" + IniFile().string() + "\": the file is read-only");
+  }
+  EXPECT_EQ(ReadFile(IniFile()), old);
 }
 
 TEST_F(ConfigurationTest, WithoutAFolderNothingIsReadOrWritten) {

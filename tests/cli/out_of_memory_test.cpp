@@ -1,0 +1,68 @@
+// Running out of memory is a failure like any other: reported, never taken for a value.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <new>
+#include <sstream>
+
+#include "cli/cli.h"
+#include "model/job_file.h"
+#include "support/controlled_allocator.h"
+#include "support/temp_dir.h"
+
+namespace orvik {
+namespace {
+
+constexpr size_t kMiB = 1024 * 1024;
+
+std::string JobWithNotes(size_t size) {
+  TJob job;
+  job.JobNo = "J-7";
+  job.TheLines = {std::string(size, 'n')};
+  TOrvikModel model;
+  TOrvikState state;
+  return JobDocumentText(job, model, state, {"3.0", "4", "1"}, std::chrono::system_clock::now());
+}
+
+TEST(OutOfMemory, OrvikCalcReportsItAndGoesOn) {
+  testing::TempDir dir;
+  const auto big = dir.Write("big.abs", JobWithNotes(2 * kMiB));
+  const auto small = dir.Write("small.abs", JobWithNotes(10));
+  std::ostringstream out, err;
+  int status = 0;
+  {
+    const testing::FailLargeAllocations failing(kMiB);
+    status = RunCli({"orvik-calc", "--format", "csv", big.string(), small.string()}, out, err);
+  }
+  EXPECT_EQ(status, 2);
+  EXPECT_EQ(err.str(), "orvik-calc: " + big.string() + ": out of memory\n");
+  const std::string printed = out.str();
+  EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 25);  // small.abs
+}
+
+// The header's marker texts stand for a value that does not convert; memory that runs out
+// while the header is read stops the reading.
+TEST(OutOfMemory, TheJobHeaderIsNotTakenForUnreadable) {
+  const std::string document = JobWithNotes(2 * kMiB);
+  TJob job;
+  TOrvikModel model;
+  {
+    const testing::FailLargeAllocations failing(kMiB);
+    EXPECT_THROW(ReadXmlJobDocument(document, job, model), std::bad_alloc);
+  }
+  EXPECT_NE(job.JobNo, "a");
+  EXPECT_NE(job.Lines[0], "f");
+}
+
+TEST(FailLargeAllocations, FailsOnlyWhileItLives) {
+  {
+    const testing::FailLargeAllocations failing(kMiB);
+    EXPECT_THROW(std::string(2 * kMiB, 'x'), std::bad_alloc);
+    EXPECT_NO_THROW(std::string(1000, 'x'));
+  }
+  EXPECT_NO_THROW(std::string(2 * kMiB, 'x'));
+}
+
+}  // namespace
+}  // namespace orvik
