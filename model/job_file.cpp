@@ -335,9 +335,15 @@ void OpenModel(IOrvikModel& m, xml_node root) {
   }
   if (const xml_node ref = FindChild(root, "referenceSpectrum")) {
     IfPresent(ref, "visible", ReadBool, [&](bool v) { m.setShowAlphaRef(v); });
-    for (int band = 4; band <= 24; ++band) {
-      IfPresent(ref, ReferenceElementName(band).c_str(), ReadReal,
-                [&](double v) { m.setAlphaRef(band, v); });
+    // One walk over the 21 bands' elements; the values are then read in band order.
+    static const std::vector<std::string> names = [] {
+      std::vector<std::string> n;
+      for (int band : kFileBands) n.push_back(ReferenceElementName(band));
+      return n;
+    }();
+    const std::vector<xml_node> bands = xml::FindChildren(ref, names);
+    for (int band : kFileBands) {
+      if (const xml_node e = bands[band - kFileBands.first]) m.setAlphaRef(band, ReadReal(e));
     }
   }
 }

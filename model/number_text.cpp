@@ -92,12 +92,16 @@ std::string FixedFromDigits(const Decimal& d, int decimals, std::string_view sep
   return out;
 }
 
-std::string Trim(std::string_view text) {
+std::string_view TrimView(std::string_view text) {
   size_t b = 0;
   size_t e = text.size();
   while (b < e && static_cast<unsigned char>(text[b]) <= ' ') ++b;
   while (e > b && static_cast<unsigned char>(text[e - 1]) <= ' ') --e;
-  return std::string(text.substr(b, e - b));
+  return text.substr(b, e - b);
+}
+
+std::string Trim(std::string_view text) {
+  return std::string(TrimView(text));
 }
 
 bool EqualsNoCase(std::string_view a, std::string_view b) {
@@ -191,7 +195,7 @@ std::string XmlFloatToStr(double x) {
 }
 
 bool TryParseReal(std::string_view text, double& value, std::string_view sep, bool allowNonFinite) {
-  const std::string t = Trim(text);
+  std::string_view t = TrimView(text);
   if (t.empty()) return false;
   if (allowNonFinite) {
     std::string_view body = t;
@@ -210,43 +214,45 @@ bool TryParseReal(std::string_view text, double& value, std::string_view sep, bo
       return true;
     }
   }
-  // Rebuild the text in the form from_chars reads, checking the grammar on the way.
-  std::string plain;
+  // The grammar: sign, digits, separator and digits, exponent. from_chars reads the same
+  // text without a plus sign and with "." as separator.
+  bool negative = false;
+  if (t.front() == '+' || t.front() == '-') {
+    negative = t.front() == '-';
+    t.remove_prefix(1);
+  }
+  const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
   size_t i = 0;
-  if (t[i] == '+' || t[i] == '-') {
-    if (t[i] == '-') plain += '-';
-    ++i;
-  }
   size_t mantissaDigits = 0;
-  while (i < t.size() && t[i] >= '0' && t[i] <= '9') {
-    plain += t[i++];
-    ++mantissaDigits;
-  }
+  while (i < t.size() && isDigit(t[i])) ++i, ++mantissaDigits;
+  size_t separator = std::string_view::npos;
   if (!sep.empty() && t.compare(i, sep.size(), sep) == 0) {
+    separator = i;
     i += sep.size();
-    plain += '.';
-    while (i < t.size() && t[i] >= '0' && t[i] <= '9') {
-      plain += t[i++];
-      ++mantissaDigits;
-    }
+    while (i < t.size() && isDigit(t[i])) ++i, ++mantissaDigits;
   }
   if (mantissaDigits == 0) return false;
   if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
-    plain += 'e';
     ++i;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) plain += t[i++];
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
     size_t exponentDigits = 0;
-    while (i < t.size() && t[i] >= '0' && t[i] <= '9') {
-      plain += t[i++];
-      ++exponentDigits;
-    }
+    while (i < t.size() && isDigit(t[i])) ++i, ++exponentDigits;
     if (exponentDigits == 0) return false;
   }
   if (i != t.size()) return false;
+  // Another separator than "." is replaced in a copy.
+  std::string copy;
+  if (separator != std::string_view::npos && sep != ".") {
+    copy.reserve(t.size());
+    copy.append(t.substr(0, separator));
+    copy += '.';
+    copy.append(t.substr(separator + sep.size()));
+    t = copy;
+  }
   double v = 0;
-  const auto [ptr, ec] = std::from_chars(plain.data(), plain.data() + plain.size(), v);
-  if (ec != std::errc() || ptr != plain.data() + plain.size()) return false;
-  value = v;
+  const auto [ptr, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+  if (ec != std::errc() || ptr != t.data() + t.size()) return false;
+  value = negative ? -v : v;
   return true;
 }
 

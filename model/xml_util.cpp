@@ -1,6 +1,7 @@
 // XML helpers on top of pugixml, which does not resolve namespaces itself.
 #include "xml_util.h"
 
+#include <cstring>
 #include <optional>
 
 #include "job_file_errors.h"
@@ -73,7 +74,18 @@ std::string_view ChildMatcher::InScope(std::string_view prefix) {
 
 bool ChildMatcher::Matches(pugi::xml_node child, std::string_view name) {
   if (child.type() != pugi::node_element) return false;
-  if (child.name() != name && LocalName(child) != name) return false;
+  const char* qualified = child.name();
+  // Most children differ from the name in their first letter.
+  const bool exact = !name.empty() && qualified[0] == name[0] &&
+                     std::strncmp(qualified, name.data(), name.size()) == 0 &&
+                     qualified[name.size()] == '\0';
+  const char* colon = std::strchr(qualified, ':');
+  if (!exact && (colon == nullptr || std::string_view(colon + 1) != name)) return false;
+  // Neither the parent nor the child has a prefix and the child declares no namespace of
+  // its own: both are in the default namespace in scope at the parent. This is every element
+  // of a job file, so the look-up of the namespace itself is rarely needed.
+  if (parentPlain_ < 0) parentPlain_ = std::strchr(parent_.name(), ':') == nullptr ? 1 : 0;
+  if (parentPlain_ == 1 && colon == nullptr && !child.first_attribute()) return true;
   const std::string_view uri = ParentUri();
   if (uri.empty()) return true;
   const std::string_view prefix = Prefix(child);
@@ -87,6 +99,29 @@ pugi::xml_node FindChild(pugi::xml_node parent, std::string_view name) {
     if (matcher.Matches(child, name)) return child;
   }
   return {};
+}
+
+std::vector<pugi::xml_node> FindChildren(pugi::xml_node parent,
+                                         const std::vector<std::string>& names) {
+  std::vector<pugi::xml_node> found(names.size());
+  size_t left = names.size();
+  ChildMatcher matcher(parent);
+  for (pugi::xml_node child : parent.children()) {
+    if (left == 0) break;
+    if (child.type() != pugi::node_element) continue;
+    // A child can match by its whole name or by its local part.
+    const std::string_view qualified = child.name();
+    const std::string_view local = LocalName(child);
+    for (size_t i = 0; i < names.size(); ++i) {
+      if (found[i] || (names[i] != qualified && names[i] != local)) continue;
+      if (matcher.Matches(child, names[i])) {
+        found[i] = child;
+        --left;
+      }
+      break;
+    }
+  }
+  return found;
 }
 
 std::string ElementText(pugi::xml_node element) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace orvik::xml {
 
@@ -29,6 +30,7 @@ class ChildMatcher {
   std::string_view InScope(std::string_view prefix);
 
   pugi::xml_node parent_;
+  int parentPlain_ = -1;  // the parent's name has no prefix: 1, it has one: 0, not looked yet
   std::optional<std::string_view> parentUri_;
   // Every prefix ("" for the default namespace) declared at the parent or above, with the
   // URI of its nearest declaration; read only for children with another prefix than the
@@ -39,6 +41,11 @@ class ChildMatcher {
 
 // First child element that ChildMatcher matches.
 pugi::xml_node FindChild(pugi::xml_node parent, std::string_view name);
+
+// FindChild for several names in one walk over the children: the first match of each name,
+// or an empty node.
+std::vector<pugi::xml_node> FindChildren(pugi::xml_node parent,
+                                         const std::vector<std::string>& names);
 
 // Text content of a value element. An element that holds elements of its own has no value:
 // that raises JobValueError.
