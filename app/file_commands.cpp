@@ -2,6 +2,7 @@
 #include "file_commands.h"
 
 #include <QToolButton>
+#include <new>
 
 #include "app/app_context.h"
 #include "app/curve_commands.h"
@@ -29,59 +30,72 @@ void FileCommands::SBOpenClick() {
   Document& document = window_.document();
   const std::optional<QString> chosen = window_.dialogs().openFileName(&window_, kOpenFilter);
   if (!chosen || !PromptToSave()) return;
-  const QString previousTarget = document.fileName();
-  window_.setUpdatingFromCode(true);
+  // A file that could not be read is never the save target: a Save must not replace it.
+  if (!OpenJobFile(*chosen)) return;
   document.setFileName(*chosen);
-  if (OpenJobFile(*chosen)) {
-    window_.Calculate();
-    window_.MarkStored();
-  } else {
-    // A Save must never silently replace a file that could not be read.
-    document.setFileName(previousTarget);
-  }
+  window_.Calculate();
+  window_.MarkStored();
 }
+
+namespace {
+
+// Why a file could not be opened, in a user's words.
+QString OpenFailure(const QString& fileName, const JobOpenResult& result) {
+  const QString name = QStringLiteral("\"%1\"").arg(fileName);
+  switch (result.failure) {
+    case JobOpenResult::Failure::NotAJobFile:
+      return name + QStringLiteral(" is not a job file of this program.");
+    case JobOpenResult::Failure::Damaged:
+      return name + QStringLiteral(" is damaged: ") + QString::fromStdString(result.damage) +
+             QLatin1Char('.');
+    case JobOpenResult::Failure::Unreadable:
+    case JobOpenResult::Failure::None:
+      break;
+  }
+  return name + QStringLiteral(" could not be read: ") + QString::fromStdString(result.problem);
+}
+
+}  // namespace
 
 bool FileCommands::OpenJobFile(const QString& fileName) {
   Document& document = window_.document();
-  ResultsView& results = *window_.resultsView();
-  window_.setUpdatingFromCode(true);
+  // The file is read into copies; the window takes them over only once the whole file has
+  // been read, so a file that fails part-way changes nothing. Values the file does not
+  // hold keep those of the job shown before.
   TJob header = document.header();
   TOrvikModel model = document.model();
   JobOpenEvents events;
-  events.headerRead = [&] { results.ShowJobHeader(header); };
   events.warning = [&](const std::string& message) {
     window_.dialogs().messageBox(&window_, QString::fromStdString(message),
                                  UserDialogs::Kind::Information);
   };
-  events.legacyStarted = [&] { document.markStale(); };
-  events.legacyModelRead = [&] {
-    document.setModel(model);
-    window_.DisplayModelData();
-  };
-  const JobOpenResult result =
-      orvik::OpenJobFile(fileName.toStdString(), header, model, window_.app().version, events);
-  // What a reader stored stays, also when it stopped part-way.
+  JobOpenResult result;
+  try {
+    result =
+        orvik::OpenJobFile(fileName.toStdString(), header, model, window_.app().version, events);
+  } catch (const std::bad_alloc&) {
+    window_.dialogs().errorBox(
+        &window_,
+        QStringLiteral("\"%1\" could not be read: there is not enough memory.").arg(fileName));
+    return false;
+  }
+  if (!result.opened) {
+    window_.dialogs().errorBox(&window_, OpenFailure(fileName, result));
+    return false;
+  }
+  window_.setUpdatingFromCode(true);
   document.setHeader(header);
+  window_.resultsView()->ShowJobHeader(header);
   document.setModel(model);
+  window_.DisplayModelData();
+  window_.ShowModelName();
   if (result.format == JobOpenResult::Format::Xml) {
-    window_.DisplayModelData();
-    window_.ShowModelName();
     window_.toolButton("SBSetRef")->setChecked(model.getShowAlphaRef());
-  } else if (result.format == JobOpenResult::Format::Legacy) {
+  } else {
     AfterLegacyRead(result.legacy);
   }
   window_.setUpdatingFromCode(false);
-  if (!result.opened) {
-    QString message = QStringLiteral("\"%1\" could not be read: %2")
-                          .arg(fileName, QString::fromStdString(result.problem));
-    if (result.partlyRead) {
-      message += QStringLiteral(
-          "\nThe values read before the problem have been taken over; the others are as "
-          "they were.");
-    }
-    window_.dialogs().errorBox(&window_, message);
-  }
-  return result.opened;
+  return true;
 }
 
 void FileCommands::AfterLegacyRead(const LegacyJobResult& legacy) {
@@ -146,6 +160,11 @@ bool FileCommands::SaveJobFile(const QString& fileName) {
                    window_.app().version);
   } catch (const FileWriteError& e) {
     window_.dialogs().errorBox(&window_, QString::fromStdString(e.what()));
+    return false;
+  } catch (const std::bad_alloc&) {
+    window_.dialogs().errorBox(
+        &window_,
+        QStringLiteral("\"%1\" could not be written: there is not enough memory.").arg(fileName));
     return false;
   }
   // Only a save that happened counts: closing asks again after a failed one.

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "model/atomic_file.h"
+#include "model/utf8.h"
 
 namespace orvik {
 
@@ -52,10 +53,12 @@ JobOpenResult OpenJobFile(const std::filesystem::path& file, TJob& job, IOrvikMo
     if (events.legacyStarted) events.legacyStarted();
     result.problem = e.what();
     result.legacy.problem = e.what();
+    result.failure = JobOpenResult::Failure::Unreadable;
     return result;
   }
 
   std::string xmlProblem;
+  std::string xmlDamage;  // a job file with a value that does not convert
   bool isXml = false;
   try {
     ReadXmlJobDocument(bytes, job, model, HeaderEvents(version, events));
@@ -66,6 +69,7 @@ JobOpenResult OpenJobFile(const std::filesystem::path& file, TJob& job, IOrvikMo
     xmlProblem = e.what();
   } catch (const JobValueError& e) {
     xmlProblem = e.what();
+    xmlDamage = "element \"" + Excerpt(e.element()) + "\" holds '" + Excerpt(e.text()) + "'";
     isXml = true;
     result.partlyRead = true;
   } catch (const std::bad_alloc&) {
@@ -90,10 +94,16 @@ JobOpenResult OpenJobFile(const std::filesystem::path& file, TJob& job, IOrvikMo
   if (result.legacy.versionRead) {
     result.problem = result.legacy.problem;
     result.partlyRead = true;
+    result.failure = JobOpenResult::Failure::Damaged;
+    result.damage = result.legacy.problem;
   } else if (isXml) {
     result.problem = xmlProblem;
+    result.failure =
+        xmlDamage.empty() ? JobOpenResult::Failure::NotAJobFile : JobOpenResult::Failure::Damaged;
+    result.damage = xmlDamage;
   } else {
     result.problem = xmlProblem + "; as a text job file: " + result.legacy.problem;
+    result.failure = JobOpenResult::Failure::NotAJobFile;
   }
   return result;
 }

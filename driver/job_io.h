@@ -36,7 +36,13 @@ struct JobOpenResult {
   enum class Format { None, Xml, Legacy };
   bool opened = false;
   Format format = Format::None;  // the reader that finished, or None
-  std::string problem;           // why the file could not be read, for a person
+  std::string problem;           // why the file could not be read, with the readers' details
+  // Why, in a user's words: the file could not be read at all (`problem` says why), it is
+  // not a job file of either kind, or it is one but damaged (`damage` says where: 'element
+  // "Absorber" holds 'B'' or 'line 7: 'abc' is not a number').
+  enum class Failure { None, Unreadable, NotAJobFile, Damaged };
+  Failure failure = Failure::None;
+  std::string damage;
   // Whether the job header or the model may hold values from the file although it could
   // not be read to its end.
   bool partlyRead = false;

@@ -351,26 +351,61 @@ TEST_F(JobFiles, AFileThatFailsToOpenIsNeverTheSaveTarget) {
   WriteAll(file("broken.abs"), "not a job at all\n");
   open(file("broken.abs"));
   ASSERT_EQ(dialogs.errors.size(), 1);
-  EXPECT_TRUE(dialogs.errors[0].startsWith("\"" + file("broken.abs") + "\" could not be read: "))
-      << dialogs.errors[0].toStdString();
+  EXPECT_EQ(dialogs.errors[0], "\"" + file("broken.abs") + "\" is not a job file of this program.");
   EXPECT_EQ(document->fileName(), file("a.abs"));
   EXPECT_EQ(label("StatusFile")->text(), statusBefore);
   window->files().SBSaveClick();
   EXPECT_EQ(ReadAll(file("broken.abs")), "not a job at all\n");
 }
 
-TEST_F(JobFiles, AnXmlFileWithABadValueIsNotOpenedAndTheUserIsTold) {
+TEST_F(JobFiles, AFileThatFailsPartWayChangesNothing) {
   start();
+  // A job on screen, saved, with a reference and a header.
+  find<QCheckBox>("CBdoublelayers")->setChecked(true);
+  edit("EdInnerR1")->setText("8800");
+  find<QLineEdit>("edJobName")->setText("Kept");
+  dialogs.fileAnswers.push_back(file("kept.abs"));
+  window->files().SBSaveClick();
+  ASSERT_TRUE(document->saved());
+  const std::map<std::string, std::string> before = snapshot();
+  const spectrum alpha = results().AlphaRandom;
+  const QString status = label("StatusFile")->text();
+
+  // A valid propagation model, then an absorber type that does not convert.
   WriteAll(file("bad.abs"),
-           "<ORVIK-Construction><Model><absorberModel>3</absorberModel>"
-           "<Absorber>B</Absorber></Model></ORVIK-Construction>");
+           "<ORVIK-Construction><Header><JobInfo><JobName>Other</JobName></JobInfo></Header>"
+           "<Model><absorberModel>3</absorberModel><Absorber>x</Absorber></Model>"
+           "</ORVIK-Construction>");
   open(file("bad.abs"));
   ASSERT_EQ(dialogs.errors.size(), 1);
-  EXPECT_TRUE(dialogs.errors[0].contains("element \"Absorber\": 'B' is not a valid integer value"))
+  EXPECT_EQ(dialogs.errors[0],
+            "\"" + file("bad.abs") + "\" is damaged: element \"Absorber\" holds 'x'.");
+  EXPECT_EQ(snapshot(), before);
+  EXPECT_EQ(model().getAbsorberModel(), TAbsorberModel::amAllardChampoux);
+  EXPECT_EQ(document->header().JobName, "Kept");
+  EXPECT_EQ(results().AlphaRandom, alpha);
+  EXPECT_FALSE(stale());
+  EXPECT_EQ(label("StatusFile")->text(), status);
+  EXPECT_EQ(label("StatusModel")->text(), "Absorber Model:  Allard-Champoux");
+  EXPECT_FALSE(window->HasUnsavedChanges());
+  // The next Save writes the job on screen to the file it came from.
+  edit("EdInnerR1")->setText("8900");
+  window->files().SBSaveClick();
+  EXPECT_TRUE(ReadAll(file("kept.abs")).contains("<R1>8900</R1>"));
+  EXPECT_FALSE(ReadAll(file("bad.abs")).contains("8900"));
+}
+
+TEST_F(JobFiles, AnOlderFileThatFailsPartWayChangesNothing) {
+  start();
+  const std::map<std::string, std::string> before = snapshot();
+  // A version line and a job header, then a thickness that is not a number.
+  WriteAll(file("old.abs"), "Orvik job\n2.8\nJ1     Old job\n\n\n\n\n\n\n\n\n\n\nabc 7000\n");
+  open(file("old.abs"));
+  ASSERT_EQ(dialogs.errors.size(), 1);
+  EXPECT_TRUE(dialogs.errors[0].startsWith("\"" + file("old.abs") + "\" is damaged: line "))
       << dialogs.errors[0].toStdString();
-  EXPECT_TRUE(dialogs.errors[0].contains("taken over"));
-  // What was read before the bad value is in the model, as the message says.
-  EXPECT_EQ(model().getAbsorberModel(), TAbsorberModel::amDunnDavey);
+  EXPECT_EQ(snapshot(), before);
+  EXPECT_FALSE(stale());
 }
 
 TEST_F(JobFiles, ANewerFileIsOpenedWithAMessage) {
