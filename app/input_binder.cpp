@@ -2,9 +2,11 @@
 #include "input_binder.h"
 
 #include <QLabel>
+#include <QLineEdit>
 
 #include "app/qt_numbers.h"
 #include "app/user_dialogs.h"
+#include "calc/errors.h"
 #include "i18n/localised_texts.h"
 
 namespace orvik {
@@ -41,8 +43,8 @@ InputBinder::InputBinder(InputPages& pages, UserDialogs& dialogs, const Conversi
 QString InputBinder::EssentialText(const ParameterInfo& p, QWidget* dialogParent) {
   QString text = pages_.text(p.id);
   if (!text.isEmpty()) return text;
-  const QString defaultText =
-      QString::fromStdString(PromptDefaultText(p, numbers::DecimalSeparator().toStdString()));
+  const QString defaultText = QString::fromStdString(
+      PromptDefaultText(p, conversion_, numbers::DecimalSeparator().toStdString()));
   const i18n::LocalisedTexts& t = i18n::Texts();
   const QString question = t.LangNoValueFor + PromptName(p.id) + t.LangEnterOne;
   const std::optional<QString> answer =
@@ -50,6 +52,48 @@ QString InputBinder::EssentialText(const ParameterInfo& p, QWidget* dialogParent
   // Written into the field first, so that its mirrors follow.
   pages_.setText(p.id, answer ? *answer : defaultText);
   return pages_.text(p.id);
+}
+
+QString InputBinder::FieldName(Parameter field) const {
+  return pages_.edit(field)->accessibleName();
+}
+
+bool InputBinder::InUse(Parameter field, const ConstructionChoices& choices) const {
+  using F = Parameter;
+  const int page = pages_.currentIndex();
+  switch (field) {
+    case F::LightWallDepth:
+    case F::LightWallMass:
+      return choices.lightWall;
+    case F::InnerThickness:
+    case F::InnerFlowResistivity:
+      return true;
+    case F::OuterThickness:
+    case F::OuterFlowResistivity:
+      return choices.twoLayers;
+    case F::ClothFlowResistance:
+      return choices.porousCloth && page != static_cast<int>(TAbsorber::taPanel);
+    case F::PanelMass:
+    case F::PanelSpan:
+      return page == static_cast<int>(TAbsorber::taPanel);
+    case F::SlatDepth:
+    case F::SlatGap:
+    case F::SlatWidth:
+      return page == static_cast<int>(TAbsorber::taSlat);
+    case F::PerfThickness:
+    case F::HoleDiameter:
+    case F::HoleSpacing:
+      return page == static_cast<int>(TAbsorber::taPerforated);
+    case F::HoleSecondSpacing:
+      return page == static_cast<int>(TAbsorber::taPerforated) && choices.perfPattern == 2;
+    case F::SlotSheetThickness:
+    case F::SlotRowSpacing:
+    case F::SlotWidth:
+    case F::SlotLength:
+    case F::SlotEndGap:
+      return page == static_cast<int>(TAbsorber::taSlot);
+  }
+  return false;
 }
 
 void InputBinder::Read(IOrvikModel& model, QWidget* dialogParent) {
@@ -65,8 +109,33 @@ void InputBinder::Read(IOrvikModel& model, QWidget* dialogParent) {
   for (const ParameterInfo& p : Parameters()) {
     const QString text =
         p.whenEmpty == WhenEmpty::Ask ? EssentialText(p, dialogParent) : pages_.text(p.id);
-    p.write(model, ToSI(p.unit, numbers::Parse(text), conversion_));
+    double value = 0;
+    try {
+      value = numbers::Parse(text);
+    } catch (const ConversionError& e) {
+      throw InputError(p.id, FieldName(p.id) + QStringLiteral(": ") + QString::fromUtf8(e.what()));
+    }
+    // No part of a construction has a negative size, flow resistivity or mass; zero may be
+    // meant (a flow resistivity of 0 is air).
+    if (value < 0 && InUse(p.id, choices)) {
+      throw InputError(
+          p.id, FieldName(p.id) + QStringLiteral(": %1 cannot be negative.").arg(text.trimmed()));
+    }
+    p.write(model, ToSI(p.unit, value, conversion_));
   }
+  // Holes or slots that would open more than the whole sheet.
+  const TFacingParameter& f = model.getFacing();
+  const auto tooOpen = [&](Parameter field, double fraction, const char* what) {
+    if (!(fraction > 1) || !InUse(field, choices)) return;
+    throw InputError(
+        field,
+        FieldName(field) + QStringLiteral(": %1 of this size and spacing would open %2% of "
+                                          "the sheet; the open area cannot be more than "
+                                          "100%.")
+                               .arg(QString::fromLatin1(what), numbers::Fixed(fraction * 100, 1)));
+  };
+  tooOpen(Parameter::HoleDiameter, f.Perfs.OpenArea(), "Holes");
+  tooOpen(Parameter::SlotWidth, f.Slots.OpenArea(), "Slots");
 }
 
 QString InputBinder::OpenAreaText(const QString& caption, double fraction) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <stdexcept>
 
 #include "app/input_pages.h"
 #include "model/orvik_model.h"
@@ -16,13 +17,30 @@ namespace orvik {
 
 class UserDialogs;
 
+// An input that cannot be read or cannot be physical: the message names the input as the
+// window shows it.
+class InputError : public std::runtime_error {
+ public:
+  InputError(Parameter field, const QString& message)
+      : std::runtime_error(message.toStdString()), field_(field) {}
+  Parameter field() const { return field_; }
+
+ private:
+  Parameter field_;
+};
+
 class InputBinder {
  public:
   InputBinder(InputPages& pages, UserDialogs& dialogs, const ConversionState& conversion);
 
-  // The pages into the model. Raises ConversionError at the first field that is not a
-  // number; the choices and the fields read before it are stored.
+  // The pages into the model. Raises InputError at the first field that is not a number,
+  // or whose value cannot be physical (a negative length, flow resistivity or mass of a part
+  // the construction has, or holes or slots that would open more than the whole sheet); the
+  // choices and the fields read before it are stored.
   void Read(IOrvikModel& model, QWidget* dialogParent);
+
+  // The name of an input as the window shows it (in the language applied).
+  QString FieldName(Parameter field) const;
 
   // "Open Area 6.3%" on the three facing pages, from the model's dimensions.
   void ShowOpenAreas(const IOrvikModel& model);
@@ -34,6 +52,8 @@ class InputBinder {
   // The text of an essential field; an empty one is asked for, and the answer (or, when the
   // question is cancelled, the default) is written into the field first.
   QString EssentialText(const ParameterInfo& p, QWidget* dialogParent);
+  // Whether the construction as the pages show it has the part an input describes.
+  bool InUse(Parameter field, const ConstructionChoices& choices) const;
 
   InputPages& pages_;
   UserDialogs& dialogs_;

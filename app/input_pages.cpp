@@ -437,8 +437,8 @@ bool InputPages::eventFilter(QObject* watched, QEvent* event) {
       emit calculateRequested();
     }
   } else if (event->type() == QEvent::MouseButtonRelease) {
-    if (qobject_cast<QLineEdit*>(watched)) {
-      emit calculateRequested();
+    if (auto* e = qobject_cast<QLineEdit*>(watched)) {
+      emit clickedIntoField(e);
     } else if (qobject_cast<QLabel*>(watched)) {
       setCurrentIndex(0);  // the choices of a facing page lead to where they are made
     }

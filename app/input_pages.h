@@ -78,9 +78,12 @@ class InputPages : public QTabWidget {
   void SetPerfPattern();
 
  signals:
-  // A click into a numeric edit, Enter or F9 in an edit or one of the check boxes, or a
-  // click on the perforation pattern: the window recalculates.
+  // Enter or F9 in an edit or one of the check boxes, or a click on the perforation
+  // pattern: the window recalculates.
   void calculateRequested();
+  // A click into a numeric edit: the window recalculates, unless the user is correcting a
+  // field it has just reported.
+  void clickedIntoField(QLineEdit* field);
   // Any input changed: the results are stale.
   void inputChanged();
   // The user switched the absorber page.

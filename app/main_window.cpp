@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSet>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -37,6 +38,29 @@
 
 namespace orvik {
 namespace {
+
+// Gives every menu of the bar and every item of a menu an Alt-letter of its own: the first
+// letter of its caption that no earlier one in the same menu has.
+void AssignMnemonics(const QList<QAction*>& actions) {
+  QSet<QChar> used;
+  for (QAction* a : actions) {
+    if (a->isSeparator()) continue;
+    QString text = a->text().remove(QLatin1Char('&'));
+    for (int i = 0; i < text.size(); ++i) {
+      const QChar key = text[i].toLower();
+      if (!key.isLetterOrNumber() || used.contains(key)) continue;
+      used.insert(key);
+      text.insert(i, QLatin1Char('&'));
+      break;
+    }
+    a->setText(text);
+    if (QMenu* menu = a->menu()) AssignMnemonics(menu->actions());
+  }
+}
+
+void AssignMnemonics(QMenuBar* bar) {
+  AssignMnemonics(bar->actions());
+}
 
 QString LoadText(const QString& resource) {
   QFile file(resource);
@@ -84,6 +108,10 @@ TfmOrvik::TfmOrvik(AppContext& app, Document& document, UserDialogs& dialogs, Op
 
   // Inputs → document → views.
   connect(inputs_, &InputPages::calculateRequested, this, &TfmOrvik::Calculate);
+  connect(inputs_, &InputPages::clickedIntoField, this, [this](QLineEdit*) {
+    if (reportedField_ && reportedField_->text() == reportedText_) return;
+    Calculate();
+  });
   connect(inputs_, &InputPages::inputChanged, this, [this] {
     document_.markStale();
     if (!showingModel_) inputsEdited_ = true;
@@ -124,6 +152,8 @@ TfmOrvik::~TfmOrvik() {
 QToolButton* TfmOrvik::ToolButton(const char* name, const char* icon, const QString& hint,
                                   bool checkable) {
   auto* b = new QToolButton(this);
+  // The keyboard reaches these commands through the menus and their short-cuts.
+  b->setFocusPolicy(Qt::NoFocus);
   b->setObjectName(QString::fromLatin1(name));
   b->setIcon(artwork::Icon(QString::fromLatin1(icon)));
   b->setIconSize(QSize(24, 24));
@@ -208,9 +238,12 @@ void TfmOrvik::BuildMenus() {
   MenuItem(edit, "miPaste", QStringLiteral("Paste"))->setEnabled(false);
 
   QMenu* tools = bar->addMenu(QStringLiteral("Tools"));
-  // "Set Comparison" only shows Ctrl+S: the key belongs to File ▸ Save.
-  connect(MenuItem(tools, "miSetComparison", QStringLiteral("Set Comparison\tCtrl+S")),
-          &QAction::triggered, curves_.get(), &CurveCommands::SetComparison);
+  // "Set Comparison" only shows Ctrl+S: the key belongs to File ▸ Save. Bound to the menu
+  // alone, it never reaches the window.
+  QAction* setComparison = MenuItem(tools, "miSetComparison", QStringLiteral("Set Comparison"),
+                                    QKeySequence(Qt::CTRL | Qt::Key_S));
+  setComparison->setShortcutContext(Qt::WidgetShortcut);
+  connect(setComparison, &QAction::triggered, curves_.get(), &CurveCommands::SetComparison);
   connect(MenuItem(tools, "miClearComparison", QStringLiteral("Clear Comparison")),
           &QAction::triggered, curves_.get(), &CurveCommands::ClearComparison);
   connect(MenuItem(tools, "miSetReference", QStringLiteral("Set Reference"),
@@ -235,9 +268,12 @@ void TfmOrvik::FormCreate() {
   inputs_->setCurrentIndex(static_cast<int>(document_.model().getAbsorber()));
   results_->pages()->setCurrentIndex(0);
   fUpdatingFromCode = false;
-  // Both thickness edits start at 50, in either unit system.
-  inputs_->setText(Parameter::InnerThickness, QStringLiteral("50"));
-  inputs_->setText(Parameter::OuterThickness, QStringLiteral("50"));
+  // Both thickness edits start at 50 mm, or 2 in in the inch system (50 there would be
+  // layers 1.27 m thick).
+  const QString start =
+      app_.state.getUnits() == Units::inches ? QStringLiteral("2") : QStringLiteral("50");
+  inputs_->setText(Parameter::InnerThickness, start);
+  inputs_->setText(Parameter::OuterThickness, start);
   showingModel_ = false;
 }
 
@@ -275,6 +311,8 @@ void TfmOrvik::FormShow() {
   QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   Pause(options_.firstShowPauseMs);
   results_->pages()->setCurrentIndex(0);
+  // The stored language before the first results, so that they are shown in it.
+  ApplyLanguage();
   Calculate();
   MarkStored();
   ShowRatingPanel();
@@ -298,7 +336,10 @@ void TfmOrvik::FormActivate() {
 
 void TfmOrvik::ApplyLanguage() {
   i18n::ChangeLanguage(static_cast<int>(app_.state.getLanguage()), QApplication::topLevelWidgets());
+  AssignMnemonics(menuBar());
   inputs_->FitTabs();
+  // The tables set the open-area labels to their bare caption; the percentages stay.
+  binder_->ShowOpenAreas(document_.model());
 }
 
 void TfmOrvik::DisplayModelData() {
@@ -365,11 +406,21 @@ bool TfmOrvik::Calculate() {
   if (fUpdatingFromCode) return false;
   // Edits → model: what was read before a field that is not a number stays in the model.
   TOrvikModel model = document_.model();
+  reportedField_ = nullptr;
   try {
     binder_->Read(model, this);
-  } catch (const std::exception& e) {
+  } catch (const InputError& e) {
     document_.setModel(model);
     dialogs_.errorBox(this, QString::fromStdString(e.what()));
+    // Into the field to correct it, where it can be seen.
+    QLineEdit* field = inputs_->edit(e.field());
+    reportedField_ = field;
+    reportedText_ = field->text();
+    if (field->isVisibleTo(inputs_->currentWidget()) ||
+        field->parentWidget() == inputs_->currentWidget()) {
+      field->setFocus(Qt::OtherFocusReason);
+      field->selectAll();
+    }
     return false;
   }
   document_.setModel(model);

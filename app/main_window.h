@@ -12,6 +12,7 @@
 
 class QAction;
 class QLabel;
+class QLineEdit;
 class QMenuBar;
 class QToolButton;
 
@@ -107,6 +108,10 @@ class TfmOrvik : public QMainWindow {
   bool inputsEdited_ = false;
   // The window is writing the model into the inputs: their changes are not the user's.
   bool showingModel_ = false;
+  // The field the last calculation reported, with its text then: clicks do not calculate
+  // (and report it again) while the user corrects it.
+  QLineEdit* reportedField_ = nullptr;
+  QString reportedText_;
   PanelMaterialList PanelMaterials;
   PanelMaterialList LWPanelMaterials;
 

@@ -355,7 +355,10 @@ void ResultsView::Present(const CalculationResults& r, const Curves& shown) {
     aw += QStringLiteral(" (") + QString::fromStdString(r.ShapeIndicator) + QStringLiteral(")");
   }
   lbAw_->setText(aw);
-  label17_->setText(i18n::Texts().LangClass + QChar::fromLatin1(r.AbsorptionClass));
+  // "Class C": the language's word, a blank, the letter.
+  const QString& word = i18n::Texts().LangClass;
+  const QString letter(QChar::fromLatin1(r.AbsorptionClass));
+  label17_->setText(word.isEmpty() ? letter : word + QLatin1Char(' ') + letter);
 
   // Spectral table; bands beyond 5 kHz have no rows to show.
   for (int k : kFileBands) {

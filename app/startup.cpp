@@ -18,6 +18,8 @@ int RunOrvik(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Orvik"));
   QApplication::setOrganizationName(QStringLiteral("Tavrenor"));
+  // Docks and task bars match the window to the installed launcher by this name.
+  QGuiApplication::setDesktopFileName(QStringLiteral("com.tavrenor.Orvik"));
   QApplication::setWindowIcon(artwork::ProgramIcon());
   QtUserDialogs dialogs;
 

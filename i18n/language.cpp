@@ -38,10 +38,7 @@ void SetText(QObject* target, const QString& text) {
   } else if (auto* group = qobject_cast<QGroupBox*>(target)) {
     group->setTitle(text);
   } else if (auto* action = qobject_cast<QAction*>(target)) {
-    // A short-cut shown after a tab (one the item only displays) stays with the new text.
-    const QString old = action->text();
-    const qsizetype tab = old.indexOf(QLatin1Char('\t'));
-    action->setText(tab < 0 ? text : text + old.mid(tab));
+    action->setText(text);
   }
 }
 

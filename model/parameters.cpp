@@ -9,6 +9,9 @@ namespace {
 using K = DisplayFormat::Kind;
 constexpr DisplayFormat kLengthFormat{K::General, 4};
 constexpr DisplayFormat kPlainFormat{K::General, 15};
+// Surface masses with 4 significant digits: a mass shown in either unit system and read back
+// is the mass it was to 3 digits at least (one decimal in lb/ft² lost a fifth of a panel).
+constexpr DisplayFormat kMassFormat{K::General, 4};
 
 TFacingParameter& Facing(IOrvikModel& m) {
   return m.getFacing();
@@ -20,20 +23,20 @@ const TFacingParameter& Facing(const IOrvikModel& m) {
 // Readers and writers take and give SI values. Captureless lambdas convert to the table's
 // function pointers.
 const std::array<ParameterInfo, kParameterCount> kParameters = {{
-    {Parameter::LightWallDepth, "EdLWThickness", UnitKind::Length, WhenEmpty::Ask, 50,
+    {Parameter::LightWallDepth, "EdLWThickness", UnitKind::Length, WhenEmpty::Ask, 0.05,
      kLengthFormat, [](const IOrvikModel& m) { return m.getLightWall().Thickness; },
      [](IOrvikModel& m, double v) { m.setLightWallThickness(v); }},
-    {Parameter::LightWallMass, "EdLWMass", UnitKind::SurfaceMass, WhenEmpty::Ask, 6.5, kPlainFormat,
+    {Parameter::LightWallMass, "EdLWMass", UnitKind::SurfaceMass, WhenEmpty::Ask, 6.5, kMassFormat,
      [](const IOrvikModel& m) { return m.getLightWall().MSurf; },
      [](IOrvikModel& m, double v) { m.setLightWallMSurf(v); }},
-    {Parameter::InnerThickness, "EdInnerThickness", UnitKind::Length, WhenEmpty::Ask, 50,
+    {Parameter::InnerThickness, "EdInnerThickness", UnitKind::Length, WhenEmpty::Ask, 0.05,
      kLengthFormat, [](const IOrvikModel& m) { return m.getSample(0).Thickness; },
      [](IOrvikModel& m, double v) { m.setSampleThickness(0, v); }},
     {Parameter::InnerFlowResistivity, "EdInnerR1", UnitKind::FlowResistivity, WhenEmpty::Ask, 7000,
      kPlainFormat, [](const IOrvikModel& m) { return m.getSample(0).R1; },
      [](IOrvikModel& m, double v) { m.setSampleR1(0, v); }},
-    {Parameter::OuterThickness, "EdThickness", UnitKind::Length, WhenEmpty::Ask, 50, kLengthFormat,
-     [](const IOrvikModel& m) { return m.getSample(1).Thickness; },
+    {Parameter::OuterThickness, "EdThickness", UnitKind::Length, WhenEmpty::Ask, 0.05,
+     kLengthFormat, [](const IOrvikModel& m) { return m.getSample(1).Thickness; },
      [](IOrvikModel& m, double v) { m.setSampleThickness(1, v); }},
     {Parameter::OuterFlowResistivity, "TxtR1", UnitKind::FlowResistivity, WhenEmpty::Ask, 10000,
      kPlainFormat, [](const IOrvikModel& m) { return m.getSample(1).R1; },
@@ -41,8 +44,8 @@ const std::array<ParameterInfo, kParameterCount> kParameters = {{
     {Parameter::ClothFlowResistance, "EdClothFRes", UnitKind::FlowResistance, WhenEmpty::Ask, 100,
      kPlainFormat, [](const IOrvikModel& m) { return Facing(m).Cloth.FlowRes; },
      [](IOrvikModel& m, double v) { Facing(m).Cloth.FlowRes = v; }},
-    {Parameter::PanelMass, "TxtPanelMass", UnitKind::SurfaceMass, WhenEmpty::Refuse, 0,
-     DisplayFormat{K::Fixed, 1}, [](const IOrvikModel& m) { return Facing(m).ThePanel.MSurf; },
+    {Parameter::PanelMass, "TxtPanelMass", UnitKind::SurfaceMass, WhenEmpty::Refuse, 0, kMassFormat,
+     [](const IOrvikModel& m) { return Facing(m).ThePanel.MSurf; },
      [](IOrvikModel& m, double v) { Facing(m).ThePanel.MSurf = v; }},
     {Parameter::PanelSpan, "EdSpan", UnitKind::Span, WhenEmpty::Refuse, 0,
      DisplayFormat{K::Fixed, 2}, [](const IOrvikModel& m) { return Facing(m).ThePanel.Span; },
@@ -145,8 +148,17 @@ std::string ShownText(const ParameterInfo& p, const IOrvikModel& model,
   return numtext::FormatGeneral(shown, p.format.digits, separator);
 }
 
-std::string PromptDefaultText(const ParameterInfo& p, std::string_view separator) {
-  return numtext::FormatGeneral(p.promptDefault, 15, separator);
+std::string PromptDefaultText(const ParameterInfo& p, const ConversionState& conversion,
+                              std::string_view separator) {
+  const double shown = ToShown(p.unit, p.promptDefault, conversion);
+  switch (p.unit) {
+    case UnitKind::Length:
+      return numtext::FormatGeneral(shown, 2, separator);
+    case UnitKind::SurfaceMass:
+      return numtext::FormatGeneral(shown, kMassFormat.digits, separator);
+    default:
+      return numtext::FormatGeneral(shown, 15, separator);
+  }
 }
 
 }  // namespace orvik

@@ -68,8 +68,8 @@ struct ParameterInfo {
   const char* control;  // objectName of the window's edit
   UnitKind unit;
   WhenEmpty whenEmpty;
-  // The text offered when an empty field is asked for: thicknesses always "50", the others
-  // a number in the user's format.
+  // The value offered when an empty field is asked for, in SI units (shown in the unit
+  // system's unit: a thickness of 0.05 m is offered as 50 mm or 2 in).
   double promptDefault;
   DisplayFormat format;
   // The value the field shows, in SI units.
@@ -93,7 +93,9 @@ double ToShown(UnitKind unit, double si, const ConversionState& conversion);
 std::string ShownText(const ParameterInfo& p, const IOrvikModel& model,
                       const ConversionState& conversion, std::string_view decimalSeparator);
 
-// The text offered when the empty field is asked for.
-std::string PromptDefaultText(const ParameterInfo& p, std::string_view decimalSeparator);
+// The text offered when the empty field is asked for, in the unit system's unit: lengths
+// as a round number (2 significant digits), masses with the digits a mass field shows.
+std::string PromptDefaultText(const ParameterInfo& p, const ConversionState& conversion,
+                              std::string_view decimalSeparator);
 
 }  // namespace orvik

@@ -17,6 +17,7 @@
 #include "gui/window_fixture.h"
 #include "i18n/language.h"
 #include "i18n/language_dialog.h"
+#include "i18n/translation_tables.h"
 #include "model/cp1252.h"
 #include "model/number_text.h"
 
@@ -230,7 +231,7 @@ TEST_F(MainWindow, ChangingThePageSetsTheAbsorberAndCalculates) {
   EXPECT_TRUE(label("LbPercentageOpenArea")->text().startsWith("Open Area "));
 }
 
-TEST_F(MainWindow, InchesShowTheImperialDefaultsButFiftyInTheThicknesses) {
+TEST_F(MainWindow, InchesShowTheImperialDefaultsAndInchThicknesses) {
   writeIni("[Settings]\nUnitsOfMeasurement=1\n");
   start();
   EXPECT_EQ(app->conversion.LengthFactor, 39.37);
@@ -242,11 +243,16 @@ TEST_F(MainWindow, InchesShowTheImperialDefaultsButFiftyInTheThicknesses) {
   EXPECT_EQ(label("Label23")->text(), " ft");
   EXPECT_EQ(edit("EdSlatD2")->text(), "3.25");
   EXPECT_EQ(edit("EdSlatd1")->text(), "0.25");
-  EXPECT_EQ(edit("EdInnerThickness")->text(), "50");
-  EXPECT_EQ(edit("EdThickness")->text(), "50");
+  // 2 in, not 50 in: the first result is for layers of about 50 mm.
+  EXPECT_EQ(edit("EdInnerThickness")->text(), "2");
+  EXPECT_EQ(edit("EdThickness")->text(), "2");
   EXPECT_EQ(edit("EdInnerR1")->text(), "7000");
-  EXPECT_NEAR(model().getSample(0).Thickness, 50 / 39.37, 1e-12);
-  EXPECT_EQ(label("LbSlatL1")->text(), "50 in ");
+  EXPECT_NEAR(model().getSample(0).Thickness, 2 / 39.37, 1e-12);
+  EXPECT_EQ(label("LbSlatL1")->text(), "2 in ");
+  // The lining mass and its mirrors in lb/ft², with enough digits to read back the mass.
+  EXPECT_EQ(edit("EdLWMass")->text(), "1.331");
+  EXPECT_EQ(label("LbSlatLWKg")->text(), "lb/ft2");
+  EXPECT_EQ(edit("TxtPanelMass")->text(), "0.2458");
 }
 
 TEST_F(MainWindow, NumbersFollowTheUsersDecimalSeparator) {
@@ -263,7 +269,8 @@ TEST_F(MainWindow, NumbersFollowTheUsersDecimalSeparator) {
   edit("TxtPanelMass")->setText("0.5");
   window->Calculate();
   ASSERT_EQ(dialogs.errors.size(), 1);
-  EXPECT_EQ(dialogs.errors[0], "'0.5' is not a valid floating point value");
+  EXPECT_EQ(dialogs.errors[0],
+            "Surface mass of the panel: '0.5' is not a valid floating point value");
 }
 
 TEST_F(MainWindow, AnEmptyEssentialFieldIsAskedFor) {
@@ -309,7 +316,7 @@ TEST_F(MainWindow, EmptyFieldsAreAskedForInReadingOrderAndFacingFieldsAreNot) {
   window->Calculate();
   EXPECT_EQ(dialogs.inputPrompts.size(), 3);
   ASSERT_EQ(dialogs.errors.size(), 1);
-  EXPECT_EQ(dialogs.errors[0], "'' is not a valid floating point value");
+  EXPECT_EQ(dialogs.errors[0], "Gap between slats: '' is not a valid floating point value");
 }
 
 TEST_F(MainWindow, FacingPitchesAndOpenAreas) {
@@ -338,13 +345,123 @@ TEST_F(MainWindow, ATextThatIsNotANumberIsReportedAndNothingBreaks) {
   edit("EdSlatd1")->setText("abc");
   window->Calculate();
   ASSERT_EQ(dialogs.errors.size(), 1);
-  EXPECT_EQ(dialogs.errors[0], "'abc' is not a valid floating point value");
+  EXPECT_EQ(dialogs.errors[0], "Gap between slats: 'abc' is not a valid floating point value");
   EXPECT_TRUE(stale());
   EXPECT_DOUBLE_EQ(model().getLightWall().Thickness, 0.12);
   edit("EdSlatd1")->setText("6");
   window->Calculate();
   EXPECT_FALSE(stale());
   EXPECT_EQ(dialogs.errors.size(), 1);
+}
+
+TEST_F(MainWindow, AnErrorNamesTheFieldAndLetsTheUserCorrectIt) {
+  start();
+  window->inputPages()->setCurrentIndex(1);
+  edit("EdSlatd1")->setText("six");
+  QTest::keyClick(edit("EdSlatd1"), Qt::Key_Return);
+  ASSERT_EQ(dialogs.errors.size(), 1);
+  EXPECT_EQ(dialogs.errors[0], "Gap between slats: 'six' is not a valid floating point value");
+  EXPECT_TRUE(edit("EdSlatd1")->hasFocus());
+  // Clicking into the field to correct it does not bring the box back.
+  QTest::mouseClick(edit("EdSlatd1"), Qt::LeftButton);
+  QTest::mouseClick(edit("EdSlatDl"), Qt::LeftButton);
+  EXPECT_EQ(dialogs.errors.size(), 1);
+  // Corrected, a click calculates again.
+  edit("EdSlatd1")->setText("6");
+  QTest::mouseClick(edit("EdSlatDl"), Qt::LeftButton);
+  EXPECT_FALSE(stale());
+  EXPECT_EQ(dialogs.errors.size(), 1);
+  // An explicit calculation reports a field that is still wrong.
+  edit("EdSlatd1")->setText("x");
+  window->Calculate();
+  window->Calculate();
+  EXPECT_EQ(dialogs.errors.size(), 3);
+}
+
+struct ImpossibleCase {
+  int page;
+  const char* field;
+  const char* text;
+  const char* message;  // the error's beginning
+};
+
+class ImpossibleValues : public WindowTest, public ::testing::WithParamInterface<ImpossibleCase> {};
+
+TEST_P(ImpossibleValues, AreRefusedNamingTheField) {
+  const ImpossibleCase& c = GetParam();
+  start();
+  find<QCheckBox>("CBdoublelayers")->setChecked(true);
+  find<QCheckBox>("CBWallType")->setChecked(true);
+  find<QCheckBox>("CBPorousCloth")->setChecked(true);
+  window->inputPages()->setCurrentIndex(c.page);
+  ASSERT_TRUE(window->Calculate());
+  const spectrum before = results().AlphaRandom;
+  edit(c.field)->setText(QString::fromLatin1(c.text));
+  EXPECT_FALSE(window->Calculate());
+  ASSERT_EQ(dialogs.errors.size(), 1);
+  EXPECT_TRUE(dialogs.errors[0].startsWith(QString::fromUtf8(c.message)))
+      << dialogs.errors[0].toStdString();
+  EXPECT_TRUE(stale());
+  EXPECT_EQ(results().AlphaRandom, before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ImpossibleValues,
+    ::testing::Values(
+        ImpossibleCase{0, "EdInnerThickness", "-50",
+                       "Thickness of the inner layer: -50 cannot be negative"},
+        ImpossibleCase{0, "EdThickness", "-1", "Thickness of the outer layer: -1 cannot"},
+        ImpossibleCase{0, "EdInnerR1", "-7000", "Flow resistivity of the inner layer: -7000"},
+        ImpossibleCase{0, "EdLWMass", "-2", "Surface mass of the light wall's lining: -2"},
+        ImpossibleCase{0, "EdLWThickness", "-80", "Cavity depth of the light wall: -80"},
+        ImpossibleCase{1, "EdClothFRes", "-100", "Flow resistance of the porous cloth: -100"},
+        ImpossibleCase{4, "TxtPanelMass", "-3", "Surface mass of the panel: -3"},
+        ImpossibleCase{2, "EdPerfDiam", "20",
+                       "Hole diameter: Holes of this size and spacing would open 172.4% of the "
+                       "sheet"},
+        ImpossibleCase{3, "EdSlotdy1", "80", "Slot width: Slots of this size and spacing"}));
+
+TEST_F(MainWindow, ZeroFlowResistivityIsAirAndAnUnusedFieldIsNotChecked) {
+  start();
+  edit("EdInnerR1")->setText("0");
+  EXPECT_TRUE(window->Calculate());
+  // A negative slat gap on the Slat page only matters there.
+  edit("EdSlatd1")->setText("-6");
+  EXPECT_TRUE(window->Calculate());
+  EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("\n").toStdString();
+  window->inputPages()->setCurrentIndex(1);
+  EXPECT_EQ(dialogs.errors.size(), 1);
+}
+
+TEST_F(MainWindow, KeyboardReachesMenusAndFieldsInDrawingOrder) {
+  start();
+  // Alt-letters on the menus, and menu items whose names hold no short-cut text.
+  for (QAction* menu : window->menuBar()->actions()) {
+    EXPECT_TRUE(menu->text().contains('&')) << menu->text().toStdString();
+  }
+  for (QAction* a : window->findChildren<QAction*>()) EXPECT_FALSE(a->text().contains('\t'));
+  EXPECT_EQ(window->findChild<QAction*>("miSetComparison")->shortcut(),
+            QKeySequence(Qt::CTRL | Qt::Key_S));
+  // The tool bar's buttons are not in the tab chain.
+  for (QToolButton* b : window->findChild<QWidget*>("ToolBar")->findChildren<QToolButton*>()) {
+    EXPECT_EQ(b->focusPolicy(), Qt::NoFocus) << b->objectName().toStdString();
+  }
+  // Backing, inner layer, outer layer, cloth.
+  find<QCheckBox>("CBWallType")->setChecked(true);
+  find<QCheckBox>("CBdoublelayers")->setChecked(true);
+  find<QCheckBox>("CBPorousCloth")->setChecked(true);
+  const std::vector<const char*> chain = {
+      "CBWallType",    "CBLWIsPorous",  "EdLWMass",         "SBLWCalcMsurf",  "EdLWThickness",
+      "EdInnerR1",     "SBFlowRes1Lay", "EdInnerThickness", "CBdoublelayers", "TxtR1",
+      "SBFlowRes2Lay", "EdThickness",   "CBPorousCloth",    "EdClothFRes"};
+  QWidget* w = find<QWidget>(chain[0]);
+  for (size_t i = 1; i < chain.size(); ++i) {
+    w = w->nextInFocusChain();
+    while (w->focusPolicy() == Qt::NoFocus || !w->isVisibleTo(window.get())) {
+      w = w->nextInFocusChain();
+    }
+    EXPECT_EQ(w->objectName().toStdString(), chain[i]);
+  }
 }
 
 TEST_F(MainWindow, ADivisionByZeroIsReported) {
@@ -379,7 +496,7 @@ TEST_F(MainWindow, ResultFormats) {
   QString aw = numbers::FixedPrecision(r.AlphaWValue, 4, 2);
   if (!r.ShapeIndicator.empty()) aw += " (" + QString::fromStdString(r.ShapeIndicator) + ")";
   EXPECT_EQ(label("LbAw")->text(), aw);
-  EXPECT_EQ(label("Label17")->text(), QStringLiteral("Class") + QChar(r.AbsorptionClass));
+  EXPECT_EQ(label("Label17")->text(), QStringLiteral("Class ") + QChar(r.AbsorptionClass));
 }
 
 TEST_F(MainWindow, RatingToggleOnlySwitchesThePanel) {
@@ -495,17 +612,19 @@ TEST_F(MainWindow, LanguagesAndTheEntriesALanguageLacks) {
   EXPECT_EQ(window->inputPages()->tabText(0).simplified(), QStringLiteral("Matériau poreux"));
   EXPECT_EQ(window->inputPages()->tabBar()->font().pointSize(), 9);
   EXPECT_EQ(find<QCheckBox>("CBdoublelayers")->text(), "Deux Couches");
-  EXPECT_EQ(label("LbPercentageOpenArea")->text(), "xOpen Area");
+  // The open area keeps its percentage, in the language's words.
+  EXPECT_EQ(label("LbPercentageOpenArea")->text(), "Surface ouverte 6.7%");
   // French has no entries for these: the Swedish texts stay.
   EXPECT_EQ(find<QToolButton>("SBPaste")->toolTip(), "Klistra in referensspektrum");
-  EXPECT_EQ(i18n::Texts().LangClass, "Klass");
+  EXPECT_EQ(i18n::Texts().LangClass, "Classe");
   choose(2, true);  // Deutsch
   EXPECT_EQ(window->inputPages()->tabBar()->font().pointSize(), 10);
   EXPECT_EQ(find<QToolButton>("SBAbout")->toolTip(), QStringLiteral("Über Orvik"));
   QAction* save = window->findChild<QAction*>("miSave");
-  EXPECT_EQ(save->text(), "Speichern");
-  EXPECT_EQ(window->menuBar()->actions()[2]->text(), "Werkzeuge");
-  EXPECT_EQ(window->findChild<QAction*>("miSetComparison")->text(), "Vergleich setzen\tCtrl+S");
+  // Each menu and item has an Alt-letter of its own.
+  EXPECT_EQ(save->text(), "&Speichern");
+  EXPECT_EQ(window->menuBar()->actions()[2]->text(), "&Werkzeuge");
+  EXPECT_EQ(window->findChild<QAction*>("miSetComparison")->text(), "&Vergleich setzen");
   EXPECT_EQ(window->resultsView()->pages()->tabText(3), "Kopftext");
   EXPECT_EQ(find<QWidget>("TDialogSetLanguage")->windowTitle(), "Ändra Språk");
   choose(9, true);  // no such item: the language stays
@@ -543,12 +662,42 @@ TEST_F(MainWindow, AccessibleNamesSpeakTheUsersLanguage) {
   EXPECT_EQ(edit("EdInnerR1")->accessibleName(), "Flow resistivity of the inner layer");
 }
 
-TEST_F(MainWindow, StartingInFrenchLeavesTheClassPrefixEmpty) {
-  writeIni("[Settings]\nLanguage=1\n");
+TEST_F(MainWindow, TheClassHasItsPrefixInEveryLanguageFromTheStart) {
+  const std::vector<std::pair<int, QString>> prefixes = {
+      {0, "Class"}, {1, "Classe"}, {2, "Klasse"}, {3, "Clase"}, {4, "Klass"}};
+  for (const auto& [language, prefix] : prefixes) {
+    writeIni(QStringLiteral("[Settings]\nLanguage=%1\n").arg(language).toUtf8());
+    start();  // no calculation after the first one: the first results are in the language
+    EXPECT_EQ(label("Label17")->text(), prefix + " " + QChar(results().AbsorptionClass));
+    window.reset();
+    document.reset();
+    app.reset();
+  }
+}
+
+TEST_F(MainWindow, TranslationsHaveNoPlaceholdersAndNoSlips) {
+  for (int language = 0; language < kLanguageCount; ++language) {
+    for (const i18n::Entry& e : i18n::Table(static_cast<Language>(language))) {
+      const QString text = QString::fromUtf8(e.text);
+      EXPECT_FALSE(text.startsWith(QLatin1Char('x')) && text.size() > 1 && text[1].isUpper())
+          << language << " " << e.object << ": " << e.text;
+      EXPECT_FALSE(text.trimmed().startsWith(QStringLiteral("xw"))) << e.object;
+    }
+  }
+  writeIni("[Settings]\nLanguage=4\n");
   start();
+  EXPECT_EQ(label("Label2")->text(), "Arbetsnamn");
+  EXPECT_EQ(window->findChild<QAction*>("miClearComparison")->text().remove('&'),
+            QStringLiteral("Radera jämförelse"));
+  app->state.setLanguage(Language::Spanish);
+  window->FormActivate();
+  edit("EdInnerThickness")->clear();
+  dialogs.inputAnswers.push_back(QStringLiteral("40"));
   window->Calculate();
-  EXPECT_EQ(label("Label17")->text(), QString(QChar(results().AbsorptionClass)));
-  EXPECT_EQ(find<QWidget>("Chart1")->findChild<QObject*>() != nullptr, true);
+  ASSERT_EQ(dialogs.inputPrompts.size(), 1);
+  EXPECT_EQ(dialogs.inputPrompts[0],
+            QStringLiteral("No existe un valor para Espesor de la 1ª capa ¿Desea introducir un "
+                           "valor?"));
 }
 
 TEST_F(MainWindow, EveryControlHasAnAccessibleName) {

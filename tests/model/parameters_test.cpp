@@ -3,6 +3,8 @@
 // unit conversions).
 #include "model/parameters.h"
 
+#include "model/number_text.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -47,12 +49,42 @@ TEST(Parameters, EveryFieldOnceInReadingOrder) {
                                           "EdInnerR1", "EdThickness", "TxtR1", "EdClothFRes"}));
 }
 
-TEST(Parameters, PromptDefaults) {
-  EXPECT_EQ(PromptDefaultText(ParameterOf(Parameter::InnerThickness), ","), "50");
-  EXPECT_EQ(PromptDefaultText(ParameterOf(Parameter::LightWallMass), ","), "6,5");
-  EXPECT_EQ(PromptDefaultText(ParameterOf(Parameter::InnerFlowResistivity), "."), "7000");
-  EXPECT_EQ(PromptDefaultText(ParameterOf(Parameter::OuterFlowResistivity), "."), "10000");
-  EXPECT_EQ(PromptDefaultText(ParameterOf(Parameter::ClothFlowResistance), "."), "100");
+TEST(Parameters, PromptDefaultsInEitherUnitSystem) {
+  const ConversionState mm;
+  EXPECT_EQ(PromptDefaultText(ParameterOf(Parameter::InnerThickness), mm, ","), "50");
+  EXPECT_EQ(PromptDefaultText(ParameterOf(Parameter::LightWallMass), mm, ","), "6,5");
+  EXPECT_EQ(PromptDefaultText(ParameterOf(Parameter::InnerFlowResistivity), mm, "."), "7000");
+  EXPECT_EQ(PromptDefaultText(ParameterOf(Parameter::OuterFlowResistivity), mm, "."), "10000");
+  EXPECT_EQ(PromptDefaultText(ParameterOf(Parameter::ClothFlowResistance), mm, "."), "100");
+  // In inches the same thickness and mass, not 50 in and 6.5 lb/ft².
+  TOrvikModel model;
+  TOrvikState state;
+  state.setUnits(Units::inches);
+  ConversionState inches;
+  ChangeConversionFactors(state, inches, model);
+  EXPECT_EQ(PromptDefaultText(ParameterOf(Parameter::InnerThickness), inches, "."), "2");
+  EXPECT_EQ(PromptDefaultText(ParameterOf(Parameter::LightWallDepth), inches, "."), "2");
+  EXPECT_EQ(PromptDefaultText(ParameterOf(Parameter::LightWallMass), inches, "."), "1.331");
+  EXPECT_EQ(PromptDefaultText(ParameterOf(Parameter::InnerFlowResistivity), inches, "."), "7000");
+}
+
+TEST(Parameters, SurfaceMassesShownAndReadBackKeepThreeDigits) {
+  // One decimal in lb/ft² turned 1.2 kg/m² into 0.976 kg/m².
+  TOrvikModel model;
+  TOrvikState state;
+  state.setUnits(Units::inches);
+  ConversionState inches;
+  ChangeConversionFactors(state, inches, model);
+  for (double mass : {1.2, 6.5, 0.85, 12.5, 27.3, 0.1}) {
+    model.getFacing().ThePanel.MSurf = mass;
+    model.getLightWall().MSurf = mass;
+    for (Parameter id : {Parameter::PanelMass, Parameter::LightWallMass}) {
+      const ParameterInfo& p = ParameterOf(id);
+      const double back =
+          ToSI(p.unit, numtext::ParseReal(ShownText(p, model, inches, ".")), inches);
+      EXPECT_NEAR(back, mass, mass * 5e-4) << p.control << " " << mass;
+    }
+  }
 }
 
 TEST(Parameters, TheDefaultModelAsTheWindowShowsIt) {
@@ -63,6 +95,7 @@ TEST(Parameters, TheDefaultModelAsTheWindowShowsIt) {
   EXPECT_EQ(Shown(model, Parameter::InnerThickness, mm), "50");
   EXPECT_EQ(Shown(model, Parameter::OuterFlowResistivity, mm), "10000");
   EXPECT_EQ(Shown(model, Parameter::PanelMass, mm), "1.2");
+  EXPECT_EQ(Shown(model, Parameter::LightWallMass, mm), "6.5");
   EXPECT_EQ(Shown(model, Parameter::PanelSpan, mm, ","), "2,45");
   EXPECT_EQ(Shown(model, Parameter::SlatWidth, mm), "84");
   EXPECT_EQ(Shown(model, Parameter::HoleDiameter, mm), "6");
