@@ -577,6 +577,7 @@ void InputPages::ShowChoices() {
   if (CBPorousCloth_->isChecked()) parts << CBPorousCloth_->text();
   for (int page = 1; page < 5; ++page) {
     pages_[page].choices->setText(parts.join(QStringLiteral("  ·  ")));
+    pages_[page].choices->adjustSize();
   }
 }
 

@@ -1,5 +1,9 @@
 // Renders the main window in its main states to PNG files, for looking at the window and
-// for the pictures of the documentation: orvik_screenshots OUTPUT_FOLDER.
+// for the pictures of the documentation: orvik_screenshots OUTPUT_FOLDER. English in
+// millimetres and in inches and German in all states; French, Spanish and Swedish with every
+// page plain and with two layers, cloth and a light wall. Run it under a real display with
+// QT_FONT_DPI (117 gives 11-point text for 9-point fonts) or QT_SCALE_FACTOR to see the window
+// at other font sizes and scales.
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
@@ -32,7 +36,8 @@ struct Shooter {
   }
 };
 
-void Run(const QString& folder, Units units, Language language, const QString& suffix) {
+void Run(const QString& folder, Units units, Language language, const QString& suffix,
+         bool everyState = true) {
   QtUserDialogs dialogs;
   AppContext app;
   app.state.setUnits(units);
@@ -62,11 +67,13 @@ void Run(const QString& folder, Units units, Language language, const QString& s
     wall->setChecked(true);
     w.Calculate();
     s.shoot(w, QString("page%1-two-cloth-lightwall%2").arg(page).arg(suffix));
+    if (!everyState) continue;
     insulation->setChecked(true);
     w.Calculate();
     s.shoot(w, QString("page%1-two-cloth-insulated%2").arg(page).arg(suffix));
     insulation->setChecked(false);
   }
+  if (!everyState) return;
   w.inputPages()->setCurrentIndex(2);
   for (int p = 0; p < 3; ++p) {
     patterns[p]->click();
@@ -96,5 +103,11 @@ int main(int argc, char** argv) {
   Run(folder, Units::inches, Language::English, "-inches");
   QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
   Run(folder, Units::mm, Language::Deutsch, "-de");
+  QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+  Run(folder, Units::mm, Language::Francais, "-fr", false);
+  QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+  Run(folder, Units::inches, Language::Spanish, "-es-inches", false);
+  QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
+  Run(folder, Units::mm, Language::Swedish, "-sv", false);
   return 0;
 }
