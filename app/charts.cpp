@@ -254,9 +254,21 @@ void AbsorptionChart::setCurves(const Curves& curves) {
   }
   for (size_t i = 0; i < overlays_.size(); ++i) {
     const Overlay& o = curves.overlays[i];
-    overlays_[i]->setName(o.name);
-    overlays_[i]->setPen(QPen(o.colour, 2));
-    overlays_[i]->replace(BandPoints(o.values));
+    QLineSeries* series = overlays_[i];
+    series->setName(o.name);
+    series->setPen(QPen(o.colour, 2, o.style));
+    series->replace(BandPoints(o.values));
+    series->clearPointsConfiguration();
+    series->setLightMarker(o.marker);
+    series->setPointsVisible(!o.marker.isNull());
+    for (int p = 0; p < series->count(); ++p) {
+      if (o.markerEvery > 1 && (p - o.markerOffset) % o.markerEvery != 0) {
+        series->setPointConfiguration(p, QXYSeries::PointConfiguration::Visibility, false);
+      }
+    }
+    for (QLegendMarker* m : chart()->legend()->markers(series)) {
+      m->setShape(QLegend::MarkerShapeFromSeries);
+    }
   }
   // Values outside the axis ranges are simply clipped.
   left_->setRange(0, 1.7);

@@ -10,6 +10,7 @@
 
 #include <QChartView>
 #include <QColor>
+#include <QImage>
 #include <QList>
 #include <QPointF>
 #include <QString>
@@ -68,11 +69,16 @@ class AbsorptionChart : public ChartBase {
 
   // One value per band of kScreenBands (50 Hz to 10 kHz), drawn at x = 1 ... 24.
   using Values = std::array<double, 24>;
-  // A further curve: a line of its own colour with a legend entry.
+  // A further curve: a line of its own colour and dash pattern with a legend entry, and a
+  // marker (when one is given) on every markerEvery-th point from markerOffset on.
   struct Overlay {
     QString name;
     QColor colour;
     Values values{};
+    Qt::PenStyle style = Qt::SolidLine;
+    QImage marker;
+    int markerEvery = 1;
+    int markerOffset = 0;
   };
   struct Curves {
     Values random{};

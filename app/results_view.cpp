@@ -20,6 +20,7 @@
 #include "app/charts.h"
 #include "app/document.h"
 #include "app/qt_numbers.h"
+#include "app/variant_styles.h"
 #include "calc/bands.h"
 #include "i18n/language.h"
 #include "i18n/localised_texts.h"
@@ -64,6 +65,7 @@ ResultsView::ResultsView(QWidget* parent) : QWidget(parent) {
   top->addWidget(rating, 0, Qt::AlignVCenter);
   top->addWidget(octTable_, 0, Qt::AlignVCenter);
   top->addStretch();
+  ratingRow_ = top;
   layout->addLayout(top);
 
   pages_ = new QTabWidget(this);
@@ -160,7 +162,20 @@ void ResultsView::BuildTablePage(QWidget* page) {
   italic.setItalic(true);
   caption->setFont(italic);
   caption->setStyleSheet(QStringLiteral("color: #800000;"));
-  layout->addWidget(caption);
+  // The single-number ratings of the spectrum below: NRC (octave means) beside SAA (the
+  // third octaves themselves); the hint says how each is formed.
+  lbTableRatings_ = new QLabel(page);
+  lbTableRatings_->setObjectName(QStringLiteral("LbTableRatings"));
+  lbTableRatings_->setStyleSheet(QStringLiteral("color: #800000;"));
+  lbTableRatings_->setToolTip(QStringLiteral(
+      "NRC: the mean of the 250 to 2000 Hz octave values, rounded to 0.05.\nSAA (ASTM C423): "
+      "the mean of the twelve third-octave values from 200 to 2500 Hz, rounded to 0.01."));
+  i18n::SetAccessibleName(lbTableRatings_, QStringLiteral("NRC and SAA"));
+  auto* captionRow = new QHBoxLayout;
+  captionRow->addWidget(caption);
+  captionRow->addStretch();
+  captionRow->addWidget(lbTableRatings_);
+  layout->addLayout(captionRow);
 
   thirdOctTable_ = new QTableWidget(kBandRows, 9, page);
   thirdOctTable_->setObjectName(QStringLiteral("ThirdOctTable"));
@@ -311,7 +326,7 @@ std::optional<AbsorptionChart::Values> ChartValues(const std::optional<spectrum>
 
 void ResultsView::Present(const Document& document) {
   Present(document.results(), Curves{document.model().getShowAlphaNormal(), document.comparison(),
-                                     document.reference()});
+                                     document.reference(), VariantOverlays(document.variants())});
 }
 
 void ResultsView::Present(const CalculationResults& r, const Curves& shown) {
@@ -331,6 +346,8 @@ void ResultsView::Present(const CalculationResults& r, const Curves& shown) {
   }
   lbAw_->setText(aw);
   label17_->setText(i18n::Texts().LangClass + QChar::fromLatin1(r.AbsorptionClass));
+  lbTableRatings_->setText(QStringLiteral("NRC ") + numbers::Fixed(r.NRCValue, 2) +
+                           QStringLiteral("    SAA ") + numbers::Fixed(r.SAAValue, 2));
 
   // Spectral table; bands beyond 5 kHz have no rows to show.
   for (int k : kFileBands) {
@@ -354,6 +371,7 @@ void ResultsView::Present(const CalculationResults& r, const Curves& shown) {
   if (shown.showNormal) curves.normal = ChartValues(r.AlphaNormal);
   curves.comparison = ChartValues(shown.comparison);
   curves.reference = ChartValues(shown.reference);
+  curves.overlays = shown.variants;
   chart1_->setCurves(curves);
 
   // Impedance chart: a square window whose top edge follows the largest real part.
@@ -371,6 +389,10 @@ void ResultsView::Present(const CalculationResults& r, const Curves& shown) {
 
   chart1_->setVisible(true);
   chart2_->setVisible(true);
+}
+
+void ResultsView::addToRatingRow(QWidget* widget) {
+  ratingRow_->insertWidget(ratingRow_->count() - 1, widget, 0, Qt::AlignVCenter);
 }
 
 void ResultsView::ShowJobHeader(const TJob& job) {

@@ -6,13 +6,16 @@
 #include <QWidget>
 #include <array>
 #include <optional>
+#include <vector>
 
+#include "app/charts.h"
 #include "driver/calculation_results.h"
 
 #include "model/job.h"
 #include "model/orvik_types.h"
 
 class QFrame;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -37,6 +40,7 @@ class ResultsView : public QWidget {
     bool showNormal = false;
     std::optional<spectrum> comparison;
     std::optional<spectrum> reference;
+    std::vector<AbsorptionChart::Overlay> variants;
   };
   // Presentation of a completed calculation: octave table, rating panel, spectral table and
   // both charts, which are then shown.
@@ -52,6 +56,9 @@ class ResultsView : public QWidget {
   // kFileBands have no rows; their texts are kept beside the table).
   QString refCell(int band) const;
   void setRefCell(int band, const QString& text);
+
+  // A widget shown in the row of the rating panel and the octave table, after the table.
+  void addToRatingRow(QWidget* widget);
 
   // Header page.
   void ShowJobHeader(const TJob& job);
@@ -84,6 +91,8 @@ class ResultsView : public QWidget {
   QLabel* lbAw_ = nullptr;
   QLabel* label17_ = nullptr;
   QLabel* lbNRC_ = nullptr;
+  QLabel* lbTableRatings_ = nullptr;
+  QHBoxLayout* ratingRow_ = nullptr;
   QTableWidget* octTable_ = nullptr;
   QTabWidget* pages_ = nullptr;
   AbsorptionChart* chart1_ = nullptr;

@@ -12,6 +12,7 @@
 #include "calc/panel_material.h"
 #include "cp1252.h"
 #include "number_text.h"
+#include "specimen_element.h"
 #include "xml_util.h"
 
 namespace orvik {
@@ -288,6 +289,7 @@ void SaveModel(const IOrvikModel& m, xml_node root) {
   SaveSample(m.getSample(1), model, 1);
   SaveLightWall(m.getLightWall(), model);
   SaveFacing(m.getFacing(), model);
+  SaveSpecimenElement(model, m.getSpecimenSize());
 
   const xml_node ref = XmlAddElement(root, "referenceSpectrum");
   AddBool(ref, "visible", m.getShowAlphaRef());
@@ -316,6 +318,8 @@ void OpenModel(IOrvikModel& m, xml_node root) {
     OpenLightWall(m.getLightWall(), model);
     OpenFacing(m.getFacing(), model);
   }
+  // Unlike the other values, an absent specimen is not "as before": it is the standard one.
+  m.setSpecimenSize(ReadSpecimenElement(FindChild(root, "Model")));
   if (const xml_node ref = FindChild(root, "referenceSpectrum")) {
     IfPresent(ref, "visible", ReadBool, [&](bool v) { m.setShowAlphaRef(v); });
     for (int band = 4; band <= 24; ++band) {
