@@ -2,6 +2,7 @@
 #include "charts.h"
 
 #include <QCategoryAxis>
+#include <QFontMetricsF>
 #include <QGraphicsLineItem>
 #include <QGraphicsRectItem>
 #include <QGraphicsSimpleTextItem>
@@ -158,6 +159,17 @@ AbsorptionChart::AbsorptionChart(QWidget* parent) : ChartBase(parent) {
   left_->setTickInterval(0.1);
   left_->setLabelFormat(QStringLiteral("%.1f"));
   left_->setTitleText(QStringLiteral("Sound Absorption Coefficient"));
+  // A plot too low for a label every 0.1 (a window made small, or the room given to the
+  // legend of many variants) labels every 0.2 and keeps the 0.1 lines as minor grid lines,
+  // rather than cutting every label to "...".
+  connect(c, &QChart::plotAreaChanged, this, [this](const QRectF& area) {
+    const double perStep = area.height() / 17;
+    const bool roomy = perStep >= 1.5 * QFontMetricsF(left_->labelsFont()).height();
+    const double interval = roomy ? 0.1 : 0.2;
+    if (left_->tickInterval() == interval) return;
+    left_->setTickInterval(interval);
+    left_->setMinorTickCount(roomy ? 0 : 1);
+  });
 
   random_ = new QLineSeries;
   random_->setName(QStringLiteral("random incidence"));
@@ -261,14 +273,13 @@ void AbsorptionChart::setCurves(const Curves& curves) {
     series->clearPointsConfiguration();
     series->setLightMarker(o.marker);
     series->setPointsVisible(!o.marker.isNull());
+    series->setMarkerSize(o.marker.width());
     for (int p = 0; p < series->count(); ++p) {
       if (o.markerEvery > 1 && (p - o.markerOffset) % o.markerEvery != 0) {
         series->setPointConfiguration(p, QXYSeries::PointConfiguration::Visibility, false);
       }
     }
-    for (QLegendMarker* m : chart()->legend()->markers(series)) {
-      m->setShape(QLegend::MarkerShapeFromSeries);
-    }
+    for (QLegendMarker* m : chart()->legend()->markers(series)) m->setVisible(o.inLegend);
   }
   // Values outside the axis ranges are simply clipped.
   left_->setRange(0, 1.7);

@@ -69,8 +69,9 @@ class AbsorptionChart : public ChartBase {
 
   // One value per band of kScreenBands (50 Hz to 10 kHz), drawn at x = 1 ... 24.
   using Values = std::array<double, 24>;
-  // A further curve: a line of its own colour and dash pattern with a legend entry, and a
-  // marker (when one is given) on every markerEvery-th point from markerOffset on.
+  // A further curve: a line of its own colour and dash pattern with a legend entry (unless
+  // the curves are listed elsewhere), and a marker (when one is given) on every
+  // markerEvery-th point from markerOffset on.
   struct Overlay {
     QString name;
     QColor colour;
@@ -79,6 +80,7 @@ class AbsorptionChart : public ChartBase {
     QImage marker;
     int markerEvery = 1;
     int markerOffset = 0;
+    bool inLegend = true;
   };
   struct Curves {
     Values random{};

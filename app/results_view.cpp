@@ -65,7 +65,6 @@ ResultsView::ResultsView(QWidget* parent) : QWidget(parent) {
   top->addWidget(rating, 0, Qt::AlignVCenter);
   top->addWidget(octTable_, 0, Qt::AlignVCenter);
   top->addStretch();
-  ratingRow_ = top;
   layout->addLayout(top);
 
   pages_ = new QTabWidget(this);
@@ -73,7 +72,12 @@ ResultsView::ResultsView(QWidget* parent) : QWidget(parent) {
   i18n::SetAccessibleName(pages_, QStringLiteral("Results"));
   chart1_ = new AbsorptionChart;
   chart2_ = new ImpedanceChart;
-  pages_->addTab(chart1_, QStringLiteral("Absorption"));
+  auto* absorption = new QWidget;
+  absorptionPage_ = new QVBoxLayout(absorption);
+  absorptionPage_->setContentsMargins(0, 0, 0, 0);
+  absorptionPage_->setSpacing(0);
+  absorptionPage_->addWidget(chart1_, 1);
+  pages_->addTab(absorption, QStringLiteral("Absorption"));
   pages_->addTab(chart2_, QStringLiteral("Impedance"));
   auto* table = new QWidget;
   BuildTablePage(table);
@@ -391,8 +395,8 @@ void ResultsView::Present(const CalculationResults& r, const Curves& shown) {
   chart2_->setVisible(true);
 }
 
-void ResultsView::addToRatingRow(QWidget* widget) {
-  ratingRow_->insertWidget(ratingRow_->count() - 1, widget, 0, Qt::AlignVCenter);
+void ResultsView::addBelowAbsorptionChart(QWidget* widget) {
+  absorptionPage_->addWidget(widget);
 }
 
 void ResultsView::ShowJobHeader(const TJob& job) {

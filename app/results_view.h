@@ -15,13 +15,13 @@
 #include "model/orvik_types.h"
 
 class QFrame;
-class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QTabWidget;
 class QTableWidget;
 class QToolButton;
+class QVBoxLayout;
 
 namespace orvik {
 
@@ -57,8 +57,8 @@ class ResultsView : public QWidget {
   QString refCell(int band) const;
   void setRefCell(int band, const QString& text);
 
-  // A widget shown in the row of the rating panel and the octave table, after the table.
-  void addToRatingRow(QWidget* widget);
+  // A widget shown under the absorption chart, on its page.
+  void addBelowAbsorptionChart(QWidget* widget);
 
   // Header page.
   void ShowJobHeader(const TJob& job);
@@ -92,7 +92,7 @@ class ResultsView : public QWidget {
   QLabel* label17_ = nullptr;
   QLabel* lbNRC_ = nullptr;
   QLabel* lbTableRatings_ = nullptr;
-  QHBoxLayout* ratingRow_ = nullptr;
+  QVBoxLayout* absorptionPage_ = nullptr;
   QTableWidget* octTable_ = nullptr;
   QTabWidget* pages_ = nullptr;
   AbsorptionChart* chart1_ = nullptr;

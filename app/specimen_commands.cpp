@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QVBoxLayout>
 
 #include "app/app_context.h"
@@ -133,13 +134,12 @@ SpecimenCommands::SpecimenCommands(TfmOrvik& window) : QObject(&window), window_
 
   label_ = new QLabel;
   label_->setObjectName(QStringLiteral("LbSpecimen"));
-  label_->setStyleSheet(
-      QStringLiteral("QLabel { color: #800000; border: 1px solid #800000; border-radius: 3px; "
-                     "padding: 2px 6px; }"));
+  label_->setStyleSheet(QStringLiteral(
+      "QLabel { color: white; background: #800000; border-radius: 3px; padding: 1px 6px; }"));
   label_->setCursor(Qt::PointingHandCursor);
   i18n::SetAccessibleName(label_, QStringLiteral("Test specimen"));
   label_->installEventFilter(this);
-  window_.resultsView()->addToRatingRow(label_);
+  window_.statusBar()->addPermanentWidget(label_);
 
   // The size lives in the construction; its unit and words follow the settings of the run.
   Document& document = window_.document();

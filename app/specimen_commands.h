@@ -1,7 +1,7 @@
 // The test specimen's size: Tools ▸ "Specimen size…" opens a dialog with the two side
-// lengths in metres or feet (following the unit system), and a short label beside the
-// octave table ("Specimen 2.4 × 2.7 m") shows the size whenever it is not the standard
-// 3.6 m × 3.6 m; a click on it opens the dialog too.
+// lengths in metres or feet (following the unit system), and a short label at the right of
+// the status bar, under the results ("Specimen 2.4 × 2.7 m"), shows the size whenever it is
+// not the standard 3.6 m × 3.6 m; a click on it opens the dialog too.
 #pragma once
 
 #include <QDialog>

@@ -14,6 +14,7 @@
 #include "app/main_window.h"
 #include "app/results_view.h"
 #include "app/user_dialogs.h"
+#include "app/variant_legend.h"
 #include "app/variant_names.h"
 #include "app/variants_page.h"
 #include "calc/errors.h"
@@ -43,6 +44,8 @@ QString FileNameOf(const QString& name) {
 VariantCommands::VariantCommands(TfmOrvik& window) : QObject(&window), window_(window) {
   page_ = new VariantsPage;
   window_.resultsView()->pages()->addTab(page_, QStringLiteral("Variants"));
+  legend_ = new VariantLegend;
+  window_.resultsView()->addBelowAbsorptionChart(legend_);
 
   QToolButton* keep = placement::AddToolButtonAfter(
       window_, "SBSetRef", "SBKeepVariant", "variant",
@@ -61,14 +64,20 @@ VariantCommands::VariantCommands(TfmOrvik& window) : QObject(&window), window_(w
   connect(page_, &VariantsPage::removeRequested, this, &VariantCommands::Remove);
   connect(page_, &VariantsPage::moveRequested, this, &VariantCommands::Move);
   connect(page_, &VariantsPage::saveRequested, this, &VariantCommands::SaveAsJob);
-  connect(&window_.document().variants(), &VariantList::changed, this,
-          &VariantCommands::ShowVariants);
+  Document& document = window_.document();
+  connect(&document.variants(), &VariantList::changed, this, &VariantCommands::ShowVariants);
+  // The legend goes and comes with the chart above it.
+  connect(&document, &Document::resultsStale, legend_, &QWidget::hide);
+  connect(&document, &Document::resultsChanged, this,
+          [this] { legend_->setVisible(window_.document().variants().size() > 0); });
   ShowVariants();
 }
 
 void VariantCommands::ShowVariants() {
   Document& document = window_.document();
   page_->Show(document.variants());
+  legend_->Show(document.variants());
+  if (!document.resultsCurrent()) legend_->hide();
   // The chart follows at once when it shows current results; otherwise the next
   // calculation draws it.
   if (document.resultsCurrent()) window_.resultsView()->Present(document);

@@ -11,6 +11,7 @@
 namespace orvik {
 
 class TfmOrvik;
+class VariantLegend;
 class VariantsPage;
 
 class VariantCommands : public QObject {
@@ -20,6 +21,7 @@ class VariantCommands : public QObject {
   explicit VariantCommands(TfmOrvik& window);
 
   VariantsPage* page() const { return page_; }
+  VariantLegend* legend() const { return legend_; }
 
   // Recalculates, then keeps the construction and its results under a generated name;
   // false when the calculation failed or the list is full (which is said).
@@ -41,6 +43,7 @@ class VariantCommands : public QObject {
 
   TfmOrvik& window_;
   VariantsPage* page_ = nullptr;
+  VariantLegend* legend_ = nullptr;
 };
 
 }  // namespace orvik

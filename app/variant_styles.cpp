@@ -115,6 +115,7 @@ std::vector<AbsorptionChart::Overlay> VariantOverlays(const VariantList& variant
     o.style = s.pen;
     o.marker = VariantMarker(v.style, 9);
     o.markerEvery = 3;
+    o.inLegend = false;  // the legend of the variants lists them
     o.markerOffset = v.style % 3;
     for (int band : kScreenBands) o.values[band - kScreenBands.first] = v.results.AlphaRandom[band];
     overlays.push_back(o);

@@ -1,6 +1,7 @@
 // The Variants page.
 #include "variants_page.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -18,6 +19,7 @@ namespace {
 
 constexpr int kNameColumn = 0;
 constexpr int kFirstOctaveColumn = 5;
+constexpr int kMinNameWidth = 120;
 const char* const kOctaveTitles[] = {"125", "250", "500", "1k", "2k", "4k"};
 
 QTableWidgetItem* Cell(const QString& text, Qt::Alignment alignment = Qt::AlignRight) {
@@ -31,6 +33,8 @@ QTableWidgetItem* Cell(const QString& text, Qt::Alignment alignment = Qt::AlignR
 
 VariantsPage::VariantsPage(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("VariantsPage"));
+  // Opaque, like the pages beside it: nothing behind the page shows through its gaps.
+  setAutoFillBackground(true);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(4, 4, 4, 4);
 
@@ -47,7 +51,7 @@ VariantsPage::VariantsPage(QWidget* parent) : QWidget(parent) {
   table_->setObjectName(QStringLiteral("VariantsTable"));
   i18n::SetAccessibleName(table_, QStringLiteral("Variants"));
   QStringList titles = {QStringLiteral("Variant"), QStringLiteral("\u03b1w"),
-                        QStringLiteral("Class"), QStringLiteral("NRC"), QStringLiteral("SAA")};
+                        QStringLiteral("Cl."), QStringLiteral("NRC"), QStringLiteral("SAA")};
   for (const char* t : kOctaveTitles) titles.append(QString::fromLatin1(t));
   table_->setHorizontalHeaderLabels(titles);
   table_->verticalHeader()->hide();
@@ -56,23 +60,37 @@ VariantsPage::VariantsPage(QWidget* parent) : QWidget(parent) {
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setIconSize(QSize(36, 14));
   table_->setWordWrap(false);
+  table_->setMinimumWidth(200);
+  table_->installEventFilter(this);
   table_->verticalHeader()->setDefaultSectionSize(22);
+  // Compact numbers, so that the names keep what room there is.
+  QFont font(QStringLiteral("Arial"));
+  font.setPixelSize(11);
+  table_->setFont(font);
+  table_->horizontalHeader()->setFont(font);
+  table_->setStyleSheet(QStringLiteral("QTableWidget::item { padding: 0px 1px; } "
+                                       "QHeaderView::section { padding: 0px 2px; }"));
   QHeaderView* header = table_->horizontalHeader();
-  header->setSectionResizeMode(QHeaderView::ResizeToContents);
-  header->setSectionResizeMode(kNameColumn, QHeaderView::Stretch);
+  header->setSectionResizeMode(QHeaderView::Fixed);
+  header->setStretchLastSection(false);
   layout->addWidget(table_, 1);
 
-  auto* buttons = new QHBoxLayout;
+  // Two rows, so that the captions of every language fit beside the inputs.
   restore_ = Button("BtnRestoreVariant", QStringLiteral("Restore"));
   rename_ = Button("BtnRenameVariant", QStringLiteral("Rename\u2026"));
   remove_ = Button("BtnRemoveVariant", QStringLiteral("Remove"));
   up_ = Button("BtnVariantUp", QStringLiteral("Move up"));
   down_ = Button("BtnVariantDown", QStringLiteral("Move down"));
   save_ = Button("BtnSaveVariant", QStringLiteral("Save as job\u2026"));
-  for (QPushButton* b : {restore_, rename_, remove_, up_, down_}) buttons->addWidget(b);
-  buttons->addStretch();
-  buttons->addWidget(save_);
-  layout->addLayout(buttons);
+  auto* first = new QHBoxLayout;
+  for (QPushButton* b : {restore_, rename_, remove_}) first->addWidget(b);
+  first->addStretch();
+  first->addWidget(save_);
+  auto* second = new QHBoxLayout;
+  for (QPushButton* b : {up_, down_}) second->addWidget(b);
+  second->addStretch();
+  layout->addLayout(first);
+  layout->addLayout(second);
 
   connect(restore_, &QPushButton::clicked, this, [this] { emit restoreRequested(current()); });
   connect(rename_, &QPushButton::clicked, this, [this] { emit renameRequested(current()); });
@@ -101,6 +119,26 @@ void VariantsPage::EnableButtons() {
   for (QPushButton* b : {restore_, rename_, remove_, save_}) b->setEnabled(chosen);
   up_->setEnabled(chosen && row > 0);
   down_->setEnabled(chosen && row < table_->rowCount() - 1);
+}
+
+bool VariantsPage::eventFilter(QObject* watched, QEvent* event) {
+  // After the table has laid out its viewport for the new size.
+  if (watched == table_ && (event->type() == QEvent::Resize || event->type() == QEvent::Show)) {
+    QMetaObject::invokeMethod(this, &VariantsPage::FitNameColumn, Qt::QueuedConnection);
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void VariantsPage::FitNameColumn() {
+  // The name takes the room the numbers leave, but never less than a readable width; the
+  // table scrolls sideways when the window is narrower than that.
+  int numbers = 0;
+  for (int c = 1; c < table_->columnCount(); ++c) {
+    table_->resizeColumnToContents(c);
+    numbers += table_->columnWidth(c);
+  }
+  table_->setColumnWidth(kNameColumn,
+                         std::max(kMinNameWidth, table_->viewport()->width() - numbers));
 }
 
 int VariantsPage::current() const {
@@ -140,6 +178,7 @@ void VariantsPage::Show(const VariantList& variants) {
       table_->setItem(row, column++, Cell(numbers::Fixed(r.OctaveRounded[i], 2)));
   }
   empty_->setVisible(variants.size() == 0);
+  FitNameColumn();
   setCurrent(std::min(chosen, variants.size() - 1));
 }
 

@@ -34,7 +34,11 @@ class VariantsPage : public QWidget {
   void moveRequested(int from, int to);
   void saveRequested(int row);
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
+  void FitNameColumn();
   QPushButton* Button(const char* name, const QString& text);
   void EnableButtons();
 

@@ -77,7 +77,7 @@ constexpr Captions kEnglishCaptions = {
     "Move down",
     "Save as job\u2026",
     "Variant",
-    "Class",
+    "Cl.",
     "No variants yet. Keep as variant (Ctrl+K) keeps the construction and its results here, "
     "to compare them with others on the absorption chart.",
     "Test specimen",
@@ -106,7 +106,7 @@ constexpr Captions kFrenchCaptions = {
     "Descendre",
     "Enregistrer comme projet\u2026",
     "Variante",
-    "Classe",
+    "Cl.",
     "Aucune variante. Conserver comme variante (Ctrl+K) conserve ici la construction et ses "
     "résultats, pour les comparer à d'autres sur le graphique d'absorption.",
     "Échantillon d'essai",
@@ -135,7 +135,7 @@ constexpr Captions kGermanCaptions = {
     "Nach unten",
     "Als Projekt speichern\u2026",
     "Variante",
-    "Klasse",
+    "Kl.",
     "Noch keine Varianten. Als Variante behalten (Strg+K) behält hier die Konstruktion und "
     "ihre Ergebnisse, um sie im Absorptionsdiagramm mit anderen zu vergleichen.",
     "Prüfling",
@@ -163,7 +163,7 @@ constexpr Captions kSpanishCaptions = {
     "Bajar",
     "Guardar como trabajo\u2026",
     "Variante",
-    "Clase",
+    "Cl.",
     "Aún no hay variantes. Guardar como variante (Ctrl+K) guarda aquí la construcción y sus "
     "resultados, para compararlos con otros en el gráfico de absorción.",
     "Muestra de ensayo",
@@ -192,7 +192,7 @@ constexpr Captions kSwedishCaptions = {
     "Flytta ned",
     "Spara som arbete\u2026",
     "Variant",
-    "Klass",
+    "Kl.",
     "Inga varianter ännu. Behåll som variant (Ctrl+K) behåller konstruktionen och dess "
     "resultat här, för att jämföra dem med andra i absorptionsdiagrammet.",
     "Provkropp",
