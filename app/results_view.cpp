@@ -329,8 +329,9 @@ std::optional<AbsorptionChart::Values> ChartValues(const std::optional<spectrum>
 }  // namespace
 
 void ResultsView::Present(const Document& document) {
-  Present(document.results(), Curves{document.model().getShowAlphaNormal(), document.comparison(),
-                                     document.reference(), VariantOverlays(document.variants())});
+  Present(document.results(),
+          Curves{document.model().getShowAlphaNormal(), document.comparison(), document.reference(),
+                 VariantOverlays(document.variants(), document.model().getShowAlphaNormal())});
 }
 
 void ResultsView::Present(const CalculationResults& r, const Curves& shown) {

@@ -105,7 +105,8 @@ QIcon VariantSwatch(int style) {
   return QIcon(pixmap);
 }
 
-std::vector<AbsorptionChart::Overlay> VariantOverlays(const VariantList& variants) {
+std::vector<AbsorptionChart::Overlay> VariantOverlays(const VariantList& variants,
+                                                      bool showNormal) {
   std::vector<AbsorptionChart::Overlay> overlays;
   for (const Variant& v : variants.items()) {
     AbsorptionChart::Overlay o;
@@ -118,6 +119,16 @@ std::vector<AbsorptionChart::Overlay> VariantOverlays(const VariantList& variant
     o.inLegend = false;  // the legend of the variants lists them
     o.markerOffset = v.style % 3;
     for (int band : kScreenBands) o.values[band - kScreenBands.first] = v.results.AlphaRandom[band];
+    overlays.push_back(o);
+  }
+  if (!showNormal) return overlays;
+  for (const Variant& v : variants.items()) {
+    AbsorptionChart::Overlay o;
+    o.name = v.name;
+    o.colour = VariantStyle(v.style).colour;
+    o.style = Qt::DotLine;
+    o.inLegend = false;
+    for (int band : kScreenBands) o.values[band - kScreenBands.first] = v.results.AlphaNormal[band];
     overlays.push_back(o);
   }
   return overlays;

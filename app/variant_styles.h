@@ -36,7 +36,9 @@ QImage VariantMarker(int style, int size);
 // A legend-like sample of a style (a short line with its marker), for lists of variants.
 QIcon VariantSwatch(int style);
 
-// The chart curves of the variants, in the order of the list.
-std::vector<AbsorptionChart::Overlay> VariantOverlays(const VariantList& variants);
+// The chart curves of the variants, in the order of the list: the random-incidence curves,
+// then, while the normal-incidence curve is shown, each variant's normal-incidence curve as
+// a thin dotted line of its colour.
+std::vector<AbsorptionChart::Overlay> VariantOverlays(const VariantList& variants, bool showNormal);
 
 }  // namespace orvik

@@ -12,6 +12,7 @@
 #include "app/qt_numbers.h"
 #include "app/specimen_commands.h"
 #include "app/variant_commands.h"
+#include "app/variant_legend.h"
 #include "app/variant_styles.h"
 #include "app/variants_page.h"
 #include "driver/calculation.h"
@@ -77,8 +78,13 @@ TEST_F(Variants, KeptWithTheirResultsAndDrawnAsCurvesOfTheirOwn) {
   EXPECT_EQ(slats.results.AlphaRandom, direct.AlphaRandom);
   EXPECT_NE(slats.style, variants().at(0).style);
 
-  // On the chart: one legend entry and curve each.
+  // On the chart: a curve each, named in the legend under it.
   ASSERT_EQ(chart()->seriesCount(), 6);
+  EXPECT_EQ(window->variants().legend()->names(), (QStringList{variants().at(0).name, slats.name}));
+  EXPECT_TRUE(window->variants().legend()->isVisibleTo(window.get()));
+  makeStale();
+  EXPECT_FALSE(window->variants().legend()->isVisibleTo(window.get()));
+  window->Calculate();
   for (int i = 0; i < 2; ++i) {
     const QList<QPointF> points = chart()->points(4 + i);
     ASSERT_EQ(points.size(), 24);
@@ -93,6 +99,14 @@ TEST_F(Variants, KeptWithTheirResultsAndDrawnAsCurvesOfTheirOwn) {
   EXPECT_EQ(cell(1, 4), numbers::Fixed(slats.results.SAAValue, 2));
   EXPECT_EQ(cell(1, 5), numbers::Fixed(slats.results.OctaveRounded[3], 2));
   EXPECT_EQ(cell(1, 10), numbers::Fixed(slats.results.OctaveRounded[8], 2));
+
+  // The normal-incidence curves follow while the normal-incidence curve is shown.
+  TOrvikModel normal = model();
+  normal.setShowAlphaNormal(true);
+  document->setModel(normal);
+  window->Calculate();
+  ASSERT_EQ(chart()->seriesCount(), 8);
+  EXPECT_EQ(chart()->points(7)[10].y(), slats.results.AlphaNormal[14]);
 }
 
 TEST_F(Variants, ANameTellsAVariantFromThoseOfTheSameKind) {
