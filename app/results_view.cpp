@@ -295,6 +295,7 @@ void ResultsView::ShowRatingPanel(criteria criterion) {
 
 void ResultsView::MarkStale() {
   for (int c = 1; c <= 7; ++c) octTable_->item(1, c)->setText(QString());
+  lbTableRatings_->clear();
   chart1_->setVisible(false);
   chart2_->setVisible(false);
 }

@@ -17,6 +17,7 @@
 #include "app/input_pages.h"
 #include "app/main_window.h"
 #include "app/results_view.h"
+#include "app/specimen_commands.h"
 #include "app/user_dialogs.h"
 #include "app/variant_commands.h"
 #include "app/variants_page.h"
@@ -127,6 +128,10 @@ void Run(const QString& folder, Units units, Language language, const QString& s
   document.setModel(model);
   w.Calculate();
   s.shoot(w, QString("variants-specimen%1").arg(suffix));
+  TDialogSpecimen* dialog = w.specimen().dialog();
+  dialog->setSize(model.getSpecimenSize(), app.conversion);
+  dialog->adjustSize();
+  dialog->grab().save(folder + "/specimen-dialog" + suffix + ".png");
 }
 
 }  // namespace

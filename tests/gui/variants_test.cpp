@@ -84,6 +84,7 @@ TEST_F(Variants, KeptWithTheirResultsAndDrawnAsCurvesOfTheirOwn) {
   EXPECT_TRUE(window->variants().legend()->isVisibleTo(window.get()));
   makeStale();
   EXPECT_FALSE(window->variants().legend()->isVisibleTo(window.get()));
+  EXPECT_EQ(label("LbTableRatings")->text(), "");
   window->Calculate();
   for (int i = 0; i < 2; ++i) {
     const QList<QPointF> points = chart()->points(4 + i);
@@ -99,6 +100,10 @@ TEST_F(Variants, KeptWithTheirResultsAndDrawnAsCurvesOfTheirOwn) {
   EXPECT_EQ(cell(1, 4), numbers::Fixed(slats.results.SAAValue, 2));
   EXPECT_EQ(cell(1, 5), numbers::Fixed(slats.results.OctaveRounded[3], 2));
   EXPECT_EQ(cell(1, 10), numbers::Fixed(slats.results.OctaveRounded[8], 2));
+  // The Table page shows the construction's SAA beside its NRC.
+  EXPECT_EQ(label("LbTableRatings")->text(), "NRC " + numbers::Fixed(results().NRCValue, 2) +
+                                                 "    SAA " +
+                                                 numbers::Fixed(results().SAAValue, 2));
 
   // The normal-incidence curves follow while the normal-incidence curve is shown.
   TOrvikModel normal = model();
