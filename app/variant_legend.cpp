@@ -3,6 +3,7 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QResizeEvent>
 
 #include "app/variant_list.h"
 #include "app/variant_styles.h"
@@ -33,34 +34,44 @@ void VariantLegend::Show(const VariantList& variants) {
     delete item->widget();
     delete item;
   }
+  names_.clear();
   for (int i = 0; i < variants.size(); ++i) {
     const Variant& v = variants.at(i);
     auto* sample = new QLabel(this);
     sample->setPixmap(VariantSwatch(v.style).pixmap(kSample));
     auto* name = new QLabel(this);
-    name->setObjectName(QStringLiteral("LbVariantLegend%1").arg(i));
     QFont font = name->font();
     font.setPointSizeF(font.pointSizeF() * 0.85);
     name->setFont(font);
     name->setToolTip(v.name);
-    // Elided to a third of the chart's width less the sample.
-    const int width =
-        std::max(80, (parentWidget() ? parentWidget()->width() : 520) / kColumns - 52);
-    name->setText(QFontMetrics(font).elidedText(v.name, Qt::ElideRight, width));
+    names_.append(name);
     const int row = i / kColumns;
     const int column = (i % kColumns) * 2;
     grid_->addWidget(sample, row, column);
     grid_->addWidget(name, row, column + 1);
   }
   for (int c = 0; c < kColumns; ++c) grid_->setColumnStretch(c * 2 + 1, 1);
+  ElideNames();
   setVisible(variants.size() > 0);
+}
+
+void VariantLegend::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  ElideNames();
+}
+
+void VariantLegend::ElideNames() {
+  // A column's share of the width, less the sample beside the name.
+  const int available = (width() > 0 && isVisible()) ? width() : 520;
+  const int room = std::max(70, available / kColumns - kSample.width() - 14);
+  for (QLabel* name : names_) {
+    name->setText(QFontMetrics(name->font()).elidedText(name->toolTip(), Qt::ElideRight, room));
+  }
 }
 
 QStringList VariantLegend::names() const {
   QStringList names;
-  for (const QLabel* l : findChildren<QLabel*>()) {
-    if (l->objectName().startsWith(QStringLiteral("LbVariantLegend"))) names.append(l->toolTip());
-  }
+  for (const QLabel* l : names_) names.append(l->toolTip());
   return names;
 }
 

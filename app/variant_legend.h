@@ -3,9 +3,11 @@
 // where the chart's own one-row legend would cut them to a few letters.
 #pragma once
 
+#include <QList>
 #include <QWidget>
 
 class QGridLayout;
+class QLabel;
 
 namespace orvik {
 
@@ -22,8 +24,15 @@ class VariantLegend : public QWidget {
   // The names shown, in order (elided where long; the tool tips hold them whole).
   QStringList names() const;
 
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
+  // Fits the names to the width the legend has.
+  void ElideNames();
+
   QGridLayout* grid_ = nullptr;
+  QList<QLabel*> names_;
 };
 
 }  // namespace orvik
