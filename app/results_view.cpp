@@ -332,7 +332,8 @@ std::optional<AbsorptionChart::Values> ChartValues(const std::optional<spectrum>
 void ResultsView::Present(const Document& document) {
   Present(document.results(),
           Curves{document.model().getShowAlphaNormal(), document.comparison(), document.reference(),
-                 VariantOverlays(document.variants(), document.model().getShowAlphaNormal())});
+                 VariantOverlays(document.variants(), document.model().getShowAlphaNormal()),
+                 VariantImpedances(document.variants())});
 }
 
 void ResultsView::Present(const CalculationResults& r, const Curves& shown) {
@@ -392,6 +393,7 @@ void ResultsView::Present(const CalculationResults& r, const Curves& shown) {
     labels.append(numbers::Fixed(ThirdOctaveFrequencies[k], 0));
   }
   chart2_->setImpedance(points, labels, span, topRe - span, topRe);
+  chart2_->setOverlays(shown.variantImpedances);
 
   chart1_->setVisible(true);
   chart2_->setVisible(true);

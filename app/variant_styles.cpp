@@ -105,23 +105,35 @@ QIcon VariantSwatch(int style) {
   return QIcon(pixmap);
 }
 
+namespace {
+
+// A variant's curve: its line and marker, named in the legend of the variants only.
+OverlayLook LookOf(const Variant& v) {
+  OverlayLook o;
+  o.name = v.name;
+  const CurveStyle& s = VariantStyle(v.style);
+  o.colour = s.colour;
+  o.style = s.pen;
+  o.marker = VariantMarker(v.style, 9);
+  o.markerEvery = 3;
+  o.markerOffset = v.style % 3;
+  o.inLegend = false;
+  return o;
+}
+
+}  // namespace
+
 std::vector<AbsorptionChart::Overlay> VariantOverlays(const VariantList& variants,
                                                       bool showNormal) {
   std::vector<AbsorptionChart::Overlay> overlays;
   for (const Variant& v : variants.items()) {
     AbsorptionChart::Overlay o;
-    o.name = v.name;
-    const CurveStyle& s = VariantStyle(v.style);
-    o.colour = s.colour;
-    o.style = s.pen;
-    o.marker = VariantMarker(v.style, 9);
-    o.markerEvery = 3;
-    o.inLegend = false;  // the legend of the variants lists them
-    o.markerOffset = v.style % 3;
+    static_cast<OverlayLook&>(o) = LookOf(v);
     for (int band : kScreenBands) o.values[band - kScreenBands.first] = v.results.AlphaRandom[band];
     overlays.push_back(o);
   }
   if (!showNormal) return overlays;
+  // The normal-incidence curves: thin dotted lines of the variants' colours.
   for (const Variant& v : variants.items()) {
     AbsorptionChart::Overlay o;
     o.name = v.name;
@@ -129,6 +141,20 @@ std::vector<AbsorptionChart::Overlay> VariantOverlays(const VariantList& variant
     o.style = Qt::DotLine;
     o.inLegend = false;
     for (int band : kScreenBands) o.values[band - kScreenBands.first] = v.results.AlphaNormal[band];
+    overlays.push_back(o);
+  }
+  return overlays;
+}
+
+std::vector<ImpedanceChart::Overlay> VariantImpedances(const VariantList& variants) {
+  std::vector<ImpedanceChart::Overlay> overlays;
+  for (const Variant& v : variants.items()) {
+    ImpedanceChart::Overlay o;
+    static_cast<OverlayLook&>(o) = LookOf(v);
+    for (int band : kScreenBands) {
+      o.points.append(QPointF(v.results.SurfaceImpedance[band].Real,
+                              v.results.SurfaceImpedance[band].Imaginary));
+    }
     overlays.push_back(o);
   }
   return overlays;

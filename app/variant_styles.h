@@ -40,5 +40,7 @@ QIcon VariantSwatch(int style);
 // then, while the normal-incidence curve is shown, each variant's normal-incidence curve as
 // a thin dotted line of its colour.
 std::vector<AbsorptionChart::Overlay> VariantOverlays(const VariantList& variants, bool showNormal);
+// The impedance loci of the variants, in the order of the list, in their styles.
+std::vector<ImpedanceChart::Overlay> VariantImpedances(const VariantList& variants);
 
 }  // namespace orvik

@@ -119,6 +119,8 @@ void Run(const QString& folder, Units units, Language language, const QString& s
       s.shoot(w, QString("variants-chart%1%2").arg(kept).arg(suffix));
     }
   }
+  w.resultsView()->pages()->setCurrentIndex(1);
+  s.shoot(w, QString("variants-impedance%1").arg(suffix));
   w.resultsView()->pages()->setCurrentIndex(w.resultsView()->pages()->count() - 1);
   w.variants().page()->setCurrent(1);
   s.shoot(w, QString("variants-page%1").arg(suffix));

@@ -105,6 +105,14 @@ TEST_F(Variants, KeptWithTheirResultsAndDrawnAsCurvesOfTheirOwn) {
                                                  "    SAA " +
                                                  numbers::Fixed(results().SAAValue, 2));
 
+  // The impedance chart draws each variant's locus.
+  ImpedanceChart* impedance = window->resultsView()->impedanceChart();
+  ASSERT_EQ(impedance->seriesCount(), 23);
+  EXPECT_EQ(impedance->points(22)[5], QPointF(slats.results.SurfaceImpedance[9].Real,
+                                              slats.results.SurfaceImpedance[9].Imaginary));
+  impedance->tagPoint(22, 5);
+  EXPECT_EQ(impedance->tagText(), "160");
+
   // The normal-incidence curves follow while the normal-incidence curve is shown.
   TOrvikModel normal = model();
   normal.setShowAlphaNormal(true);
