@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  libpugixml-dev libsimpleini-dev nlohmann-json3-dev libcli11-dev
+  libpugixml-dev libsimpleini-dev nlohmann-json3-dev libcli11-dev libfmt-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcsv-dev
   qt6-base-dev qt6-charts-dev qt6-svg-dev libgl-dev
   fonts-liberation2 xvfb xauth
