@@ -2,6 +2,7 @@
 #include "charts.h"
 
 #include <QCategoryAxis>
+#include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QGraphicsLineItem>
 #include <QGraphicsRectItem>
@@ -97,6 +98,39 @@ void ChartBase::watchClicks(QXYSeries* series, int index) {
   });
 }
 
+void ChartBase::fitOverlays(std::vector<QLineSeries*>& series, size_t count, QAbstractAxis* x,
+                            QAbstractAxis* y, int firstIndex) {
+  while (series.size() > count) {
+    QLineSeries* s = series.back();
+    series.pop_back();
+    chart()->removeSeries(s);
+    delete s;
+  }
+  while (series.size() < count) {
+    auto* s = new QLineSeries;
+    Attach(chart(), s, x, y);
+    watchClicks(s, firstIndex + static_cast<int>(series.size()));
+    series.push_back(s);
+  }
+}
+
+void ChartBase::drawOverlay(QLineSeries* series, const OverlayLook& o,
+                            const QList<QPointF>& points) {
+  series->setName(o.name);
+  series->setPen(QPen(o.colour, 2, o.style));
+  series->replace(points);
+  series->clearPointsConfiguration();
+  series->setLightMarker(o.marker);
+  series->setPointsVisible(!o.marker.isNull());
+  series->setMarkerSize(o.marker.width());
+  for (int p = 0; p < series->count(); ++p) {
+    if (o.markerEvery > 1 && (p - o.markerOffset) % o.markerEvery != 0) {
+      series->setPointConfiguration(p, QXYSeries::PointConfiguration::Visibility, false);
+    }
+  }
+  for (QLegendMarker* m : chart()->legend()->markers(series)) m->setVisible(o.inLegend);
+}
+
 void ChartBase::tagPoint(int series, int point) {
   QXYSeries* s = seriesAt(series);
   if (!s || point < 0 || point >= s->count()) return;
@@ -159,6 +193,17 @@ AbsorptionChart::AbsorptionChart(QWidget* parent) : ChartBase(parent) {
   left_->setTickInterval(0.1);
   left_->setLabelFormat(QStringLiteral("%.1f"));
   left_->setTitleText(QStringLiteral("Sound Absorption Coefficient"));
+  // A plot too low for a label every 0.1 (a window made small, or the room given to the
+  // legend of many variants) labels every 0.2 and keeps the 0.1 lines as minor grid lines,
+  // rather than cutting every label to "...".
+  connect(c, &QChart::plotAreaChanged, this, [this](const QRectF& area) {
+    const double perStep = area.height() / 17;
+    const bool roomy = perStep >= 1.5 * QFontMetricsF(left_->labelsFont()).height();
+    const double interval = roomy ? 0.1 : 0.2;
+    if (left_->tickInterval() == interval) return;
+    left_->setTickInterval(interval);
+    left_->setMinorTickCount(roomy ? 0 : 1);
+  });
 
   random_ = new QLineSeries;
   random_->setName(QStringLiteral("random incidence"));
@@ -245,23 +290,9 @@ void AbsorptionChart::setCurves(const Curves& curves) {
   for (QLegendMarker* marker : chart()->legend()->markers(comparison_)) marker->setVisible(false);
 
   // Series for the overlays, as many as there are curves.
-  while (overlays_.size() > curves.overlays.size()) {
-    QLineSeries* series = overlays_.back();
-    overlays_.pop_back();
-    chart()->removeSeries(series);
-    delete series;
-  }
-  while (overlays_.size() < curves.overlays.size()) {
-    auto* series = new QLineSeries;
-    Attach(chart(), series, bottom_, left_);
-    watchClicks(series, seriesCount());
-    overlays_.push_back(series);
-  }
+  fitOverlays(overlays_, curves.overlays.size(), bottom_, left_, 4);
   for (size_t i = 0; i < overlays_.size(); ++i) {
-    const Overlay& o = curves.overlays[i];
-    overlays_[i]->setName(o.name);
-    overlays_[i]->setPen(QPen(o.colour, 2));
-    overlays_[i]->replace(BandPoints(o.values));
+    drawOverlay(overlays_[i], curves.overlays[i], BandPoints(curves.overlays[i].values));
   }
   // Values outside the axis ranges are simply clipped.
   left_->setRange(0, 1.7);
@@ -314,11 +345,13 @@ ImpedanceChart::ImpedanceChart(QWidget* parent) : ChartBase(parent) {
 QXYSeries* ImpedanceChart::seriesAt(int index) const {
   if (index == 0) return impedance_;
   if (index >= 3 && index <= 20) return circles_[index - 3];
+  if (index >= 21 && index < seriesCount()) return overlays_[index - 21];
   return nullptr;
 }
 
 QString ImpedanceChart::tagFor(int series, int point) const {
-  if (series == 0) return point < labels_.size() ? labels_[point] : QString();
+  // Impedance points, and the further loci, are labelled with their band.
+  if (series == 0 || series >= 21) return point < labels_.size() ? labels_[point] : QString();
   // The circles are labelled with their absorption coefficient.
   const int i = series <= 11 ? series - 2 : series - 11;
   Q_UNUSED(point);
@@ -399,6 +432,14 @@ void ImpedanceChart::setImpedance(const std::vector<QPointF>& points, const QStr
   SetWholeNumberTicks(left_, yMax - yMin);
   // The tick labels may have changed width.
   KeepPlotSquare();
+}
+
+void ImpedanceChart::setOverlays(const std::vector<Overlay>& overlays) {
+  clearTag();
+  fitOverlays(overlays_, overlays.size(), bottom_, left_, 21);
+  for (size_t i = 0; i < overlays_.size(); ++i) {
+    drawOverlay(overlays_[i], overlays[i], overlays[i].points);
+  }
 }
 
 QList<QPointF> ImpedanceChart::points(int series) const {

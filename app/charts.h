@@ -10,6 +10,7 @@
 
 #include <QChartView>
 #include <QColor>
+#include <QImage>
 #include <QList>
 #include <QPointF>
 #include <QString>
@@ -27,6 +28,19 @@ class QCategoryAxis;
 class QXYSeries;
 
 namespace orvik {
+
+// How a further curve is drawn: a line of its own colour and dash pattern with a legend entry
+// (unless the curves are listed elsewhere), and a marker (when one is given) on every
+// markerEvery-th point from markerOffset on.
+struct OverlayLook {
+  QString name;
+  QColor colour;
+  Qt::PenStyle style = Qt::SolidLine;
+  QImage marker;
+  int markerEvery = 1;
+  int markerOffset = 0;
+  bool inLegend = true;
+};
 
 class ChartBase : public QChartView, public i18n::TranslatableChart {
   Q_OBJECT
@@ -47,6 +61,11 @@ class ChartBase : public QChartView, public i18n::TranslatableChart {
   // The text of the tag for a point.
   virtual QString tagFor(int series, int point) const = 0;
   void watchClicks(QXYSeries* series, int index);
+  // Keeps as many further curves as `count`, on the given axes, their clicks counted from
+  // series index `firstIndex`.
+  void fitOverlays(std::vector<QLineSeries*>& series, size_t count, QAbstractAxis* x,
+                   QAbstractAxis* y, int firstIndex);
+  void drawOverlay(QLineSeries* series, const OverlayLook& look, const QList<QPointF>& points);
 
  private:
   void showTag(QPointF position, const QString& text);
@@ -68,10 +87,8 @@ class AbsorptionChart : public ChartBase {
 
   // One value per band of kScreenBands (50 Hz to 10 kHz), drawn at x = 1 ... 24.
   using Values = std::array<double, 24>;
-  // A further curve: a line of its own colour with a legend entry.
-  struct Overlay {
-    QString name;
-    QColor colour;
+  // A further curve.
+  struct Overlay : OverlayLook {
     Values values{};
   };
   struct Curves {
@@ -120,6 +137,14 @@ class ImpedanceChart : public ChartBase {
   void setImpedance(const std::vector<QPointF>& points, const QStringList& labels, double xMax,
                     double yMin, double yMax);
 
+  // Further impedance loci (one point per band of kScreenBands), drawn as lines through
+  // their points; series 21 onwards.
+  struct Overlay : OverlayLook {
+    QList<QPointF> points;
+  };
+  void setOverlays(const std::vector<Overlay>& overlays);
+  int seriesCount() const { return 21 + static_cast<int>(overlays_.size()); }
+
   QList<QPointF> points(int series) const;
   double axisMin(Qt::Orientation o) const;
   double axisMax(Qt::Orientation o) const;
@@ -139,6 +164,7 @@ class ImpedanceChart : public ChartBase {
   QScatterSeries* impedance_;
   QStringList labels_;
   std::array<QLineSeries*, 18> circles_{};  // series 3..11 upper halves, 12..20 lower
+  std::vector<QLineSeries*> overlays_;
   QValueAxis* bottom_;
   QValueAxis* left_;
 };

@@ -1,7 +1,8 @@
 // The document: everything the program knows about the job being worked on, independent of
 // any window — the construction model, the job header as last stored, the job file (its
-// name and whether it has been saved), the reference and comparison curves, and the results
-// of the last evaluation with whether they still belong to the construction. Views and
+// name and whether it has been saved), the reference and comparison curves, the results
+// of the last evaluation with whether they still belong to the construction, and the variants
+// kept for comparison during the run. Views and
 // commands listen to its signals; it is made at start-up and outlives the main window.
 #pragma once
 
@@ -9,6 +10,7 @@
 #include <QString>
 #include <optional>
 
+#include "app/variant_list.h"
 #include "driver/calculation.h"
 #include "driver/calculation_results.h"
 #include "model/job.h"
@@ -61,6 +63,10 @@ class Document : public QObject {
   // Evaluates the construction. Raises DivisionByZero; the results then stay as they were.
   void evaluate();
 
+  // Constructions kept with their results for comparison (not part of the job file).
+  VariantList& variants() { return variants_; }
+  const VariantList& variants() const { return variants_; }
+
  signals:
   void constructionChanged();
   void headerChanged();
@@ -81,6 +87,7 @@ class Document : public QObject {
   std::optional<spectrum> comparison_;
   CalculationResults results_;
   bool resultsCurrent_ = false;
+  VariantList variants_;
 };
 
 }  // namespace orvik

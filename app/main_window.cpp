@@ -22,13 +22,16 @@
 #include "app/charts.h"
 #include "app/curve_commands.h"
 #include "app/document.h"
+#include "app/export_commands.h"
 #include "app/file_commands.h"
 #include "app/input_binder.h"
 #include "app/input_pages.h"
 #include "app/qt_numbers.h"
 #include "app/results_view.h"
+#include "app/specimen_commands.h"
 #include "app/splash_window.h"
 #include "app/user_dialogs.h"
+#include "app/variant_commands.h"
 #include "calc/errors.h"
 #include "i18n/language.h"
 #include "i18n/language_dialog.h"
@@ -93,6 +96,10 @@ TfmOrvik::TfmOrvik(AppContext& app, Document& document, UserDialogs& dialogs, Op
   curves_ = std::make_unique<CurveCommands>(*this);
   BuildToolBar();
   BuildMenus();
+  // These families place their own buttons and items beside the ones built above.
+  variants_ = std::make_unique<VariantCommands>(*this);
+  specimen_ = std::make_unique<SpecimenCommands>(*this);
+  exports_ = std::make_unique<ExportCommands>(*this);
   statusModel_ = new QLabel(this);
   statusModel_->setObjectName(QStringLiteral("StatusModel"));
   statusModel_->setMinimumWidth(300);

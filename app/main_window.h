@@ -21,12 +21,15 @@ namespace orvik {
 struct AppContext;
 class CurveCommands;
 class Document;
+class ExportCommands;
 class FileCommands;
 class InputBinder;
 class InputPages;
 class ResultsView;
+class SpecimenCommands;
 class TfmSplash;
 class UserDialogs;
+class VariantCommands;
 namespace i18n {
 class TDialogSetLanguage;
 }
@@ -75,6 +78,9 @@ class TfmOrvik : public QMainWindow {
   ResultsView* resultsView() const { return results_; }
   FileCommands& files() const { return *files_; }
   CurveCommands& curves() const { return *curves_; }
+  VariantCommands& variants() const { return *variants_; }
+  SpecimenCommands& specimen() const { return *specimen_; }
+  ExportCommands& exports() const { return *exports_; }
   QToolButton* toolButton(const char* name) const;
   const PanelMaterialList& panelMaterials() const { return PanelMaterials; }
   const PanelMaterialList& lightWallMaterials() const { return LWPanelMaterials; }
@@ -120,6 +126,9 @@ class TfmOrvik : public QMainWindow {
   std::unique_ptr<InputBinder> binder_;
   std::unique_ptr<FileCommands> files_;
   std::unique_ptr<CurveCommands> curves_;
+  std::unique_ptr<VariantCommands> variants_;
+  std::unique_ptr<SpecimenCommands> specimen_;
+  std::unique_ptr<ExportCommands> exports_;
   QToolButton* SBNRC_Aw_ = nullptr;
   QLabel* statusModel_ = nullptr;
   QLabel* statusFile_ = nullptr;

@@ -21,6 +21,7 @@
 #include "app/charts.h"
 #include "app/document.h"
 #include "app/qt_numbers.h"
+#include "app/variant_styles.h"
 #include "calc/bands.h"
 #include "i18n/language.h"
 #include "i18n/localised_texts.h"
@@ -72,7 +73,13 @@ ResultsView::ResultsView(QWidget* parent) : QWidget(parent) {
   i18n::SetAccessibleName(pages_, QStringLiteral("Results"));
   chart1_ = new AbsorptionChart;
   chart2_ = new ImpedanceChart;
-  pages_->addTab(ChartPage(chart1_, "LbStaleAbsorption"), QStringLiteral("Absorption"));
+  // The absorption chart with what goes under it (the variants' legend).
+  auto* absorption = new QWidget;
+  absorptionPage_ = new QVBoxLayout(absorption);
+  absorptionPage_->setContentsMargins(0, 0, 0, 0);
+  absorptionPage_->setSpacing(0);
+  absorptionPage_->addWidget(chart1_, 1);
+  pages_->addTab(ChartPage(absorption, "LbStaleAbsorption"), QStringLiteral("Absorption"));
   pages_->addTab(ChartPage(chart2_, "LbStaleImpedance"), QStringLiteral("Impedance"));
   auto* table = new QWidget;
   BuildTablePage(table);
@@ -178,7 +185,20 @@ void ResultsView::BuildTablePage(QWidget* page) {
   italic.setItalic(true);
   caption->setFont(italic);
   caption->setStyleSheet(QStringLiteral("color: #800000;"));
-  layout->addWidget(caption);
+  // The single-number ratings of the spectrum below: NRC (octave means) beside SAA (the
+  // third octaves themselves); the hint says how each is formed.
+  lbTableRatings_ = new QLabel(page);
+  lbTableRatings_->setObjectName(QStringLiteral("LbTableRatings"));
+  lbTableRatings_->setStyleSheet(QStringLiteral("color: #800000;"));
+  lbTableRatings_->setToolTip(QStringLiteral(
+      "NRC: the mean of the 250 to 2000 Hz octave values, rounded to 0.05.\nSAA (ASTM C423): "
+      "the mean of the twelve third-octave values from 200 to 2500 Hz, rounded to 0.01."));
+  i18n::SetAccessibleName(lbTableRatings_, QStringLiteral("NRC and SAA"));
+  auto* captionRow = new QHBoxLayout;
+  captionRow->addWidget(caption);
+  captionRow->addStretch();
+  captionRow->addWidget(lbTableRatings_);
+  layout->addLayout(captionRow);
 
   thirdOctTable_ = new QTableWidget(kBandRows, 9, page);
   thirdOctTable_->setObjectName(QStringLiteral("ThirdOctTable"));
@@ -298,6 +318,7 @@ void ResultsView::MarkStale() {
   lbNRC_->clear();
   lbAw_->clear();
   label17_->clear();
+  lbTableRatings_->clear();
   for (QStackedWidget* page : chartPages_) page->setCurrentIndex(1);
 }
 
@@ -335,8 +356,10 @@ std::optional<AbsorptionChart::Values> ChartValues(const std::optional<spectrum>
 }  // namespace
 
 void ResultsView::Present(const Document& document) {
-  Present(document.results(), Curves{document.model().getShowAlphaNormal(), document.comparison(),
-                                     document.reference()});
+  Present(document.results(),
+          Curves{document.model().getShowAlphaNormal(), document.comparison(), document.reference(),
+                 VariantOverlays(document.variants(), document.model().getShowAlphaNormal()),
+                 VariantImpedances(document.variants())});
 }
 
 void ResultsView::Present(const CalculationResults& r, const Curves& shown) {
@@ -359,6 +382,8 @@ void ResultsView::Present(const CalculationResults& r, const Curves& shown) {
   const QString& word = i18n::Texts().LangClass;
   const QString letter(QChar::fromLatin1(r.AbsorptionClass));
   label17_->setText(word.isEmpty() ? letter : word + QLatin1Char(' ') + letter);
+  lbTableRatings_->setText(QStringLiteral("NRC ") + numbers::Fixed(r.NRCValue, 2) +
+                           QStringLiteral("    SAA ") + numbers::Fixed(r.SAAValue, 2));
 
   // Spectral table; bands beyond 5 kHz have no rows to show.
   for (int k : kFileBands) {
@@ -382,6 +407,7 @@ void ResultsView::Present(const CalculationResults& r, const Curves& shown) {
   if (shown.showNormal) curves.normal = ChartValues(r.AlphaNormal);
   curves.comparison = ChartValues(shown.comparison);
   curves.reference = ChartValues(shown.reference);
+  curves.overlays = shown.variants;
   chart1_->setCurves(curves);
 
   // Impedance chart: a square window whose top edge follows the largest real part.
@@ -396,8 +422,13 @@ void ResultsView::Present(const CalculationResults& r, const Curves& shown) {
     labels.append(numbers::Fixed(ThirdOctaveFrequencies[k], 0));
   }
   chart2_->setImpedance(points, labels, span, topRe - span, topRe);
+  chart2_->setOverlays(shown.variantImpedances);
 
   for (QStackedWidget* page : chartPages_) page->setCurrentIndex(0);
+}
+
+void ResultsView::addBelowAbsorptionChart(QWidget* widget) {
+  absorptionPage_->addWidget(widget);
 }
 
 void ResultsView::ShowJobHeader(const TJob& job) {

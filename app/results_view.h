@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/charts.h"
 #include "driver/calculation_results.h"
 
 #include "model/job.h"
@@ -21,6 +22,7 @@ class QStackedWidget;
 class QTabWidget;
 class QTableWidget;
 class QToolButton;
+class QVBoxLayout;
 
 namespace orvik {
 
@@ -39,6 +41,8 @@ class ResultsView : public QWidget {
     bool showNormal = false;
     std::optional<spectrum> comparison;
     std::optional<spectrum> reference;
+    std::vector<AbsorptionChart::Overlay> variants;
+    std::vector<ImpedanceChart::Overlay> variantImpedances;
   };
   // Presentation of a completed calculation: octave table, rating panel, spectral table and
   // both charts, which are then shown.
@@ -57,6 +61,9 @@ class ResultsView : public QWidget {
   // kFileBands have no rows; their texts are kept beside the table).
   QString refCell(int band) const;
   void setRefCell(int band, const QString& text);
+
+  // A widget shown under the absorption chart, on its page.
+  void addBelowAbsorptionChart(QWidget* widget);
 
   // Header page.
   void ShowJobHeader(const TJob& job);
@@ -90,6 +97,8 @@ class ResultsView : public QWidget {
   QLabel* lbAw_ = nullptr;
   QLabel* label17_ = nullptr;
   QLabel* lbNRC_ = nullptr;
+  QLabel* lbTableRatings_ = nullptr;
+  QVBoxLayout* absorptionPage_ = nullptr;
   QTableWidget* octTable_ = nullptr;
   QTabWidget* pages_ = nullptr;
   AbsorptionChart* chart1_ = nullptr;

@@ -11,6 +11,18 @@
 #include <QMessageBox>
 
 namespace orvik {
+namespace {
+
+// "csv" of "CSV files (*.csv)".
+QString SuffixOf(const QString& filter) {
+  const qsizetype star = filter.indexOf(QStringLiteral("*."));
+  if (star < 0) return QStringLiteral("abs");
+  qsizetype end = star + 2;
+  while (end < filter.size() && filter[end].isLetterOrNumber()) ++end;
+  return filter.mid(star + 2, end - star - 2);
+}
+
+}  // namespace
 
 void QtUserDialogs::errorBox(QWidget* parent, const QString& message) {
   QMessageBox::critical(parent, QString::fromLatin1(kApplicationTitle), message);
@@ -64,11 +76,19 @@ std::optional<QString> QtUserDialogs::openFileName(QWidget* parent, const QStrin
   return dialog.selectedFiles().first();
 }
 
+QStringList QtUserDialogs::openFileNames(QWidget* parent, const QString& filter) {
+  QFileDialog dialog(parent, QString(), QDir::currentPath(), filter);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFiles);
+  if (dialog.exec() != QDialog::Accepted) return {};
+  return dialog.selectedFiles();
+}
+
 std::optional<QString> QtUserDialogs::saveFileName(QWidget* parent, const QString& filter,
                                                    const QString& fileName) {
   QFileDialog dialog(parent, QString(), QDir::currentPath(), filter);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setDefaultSuffix(QStringLiteral("abs"));
+  dialog.setDefaultSuffix(SuffixOf(filter));
   if (!fileName.isEmpty()) dialog.selectFile(fileName);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return dialog.selectedFiles().first();

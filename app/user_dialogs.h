@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class QDialog;
@@ -29,8 +30,11 @@ class UserDialogs {
   // Runs a dialog modally and returns its result (QDialog::Accepted or Rejected).
   virtual int exec(QDialog& dialog) = 0;
   // The file dialogs; nothing when cancelled. The save dialog starts with `fileName`, adds
-  // the default suffix to a name without one, and asks before replacing a file.
+  // the default suffix (that of the filter's first pattern) to a name without one, and asks
+  // before replacing a file.
   virtual std::optional<QString> openFileName(QWidget* parent, const QString& filter) = 0;
+  // Any number of existing files; none when cancelled.
+  virtual QStringList openFileNames(QWidget* parent, const QString& filter) = 0;
   virtual std::optional<QString> saveFileName(QWidget* parent, const QString& filter,
                                               const QString& fileName) = 0;
 };
@@ -46,6 +50,7 @@ class QtUserDialogs : public UserDialogs {
                                   const QString& text) override;
   int exec(QDialog& dialog) override;
   std::optional<QString> openFileName(QWidget* parent, const QString& filter) override;
+  QStringList openFileNames(QWidget* parent, const QString& filter) override;
   std::optional<QString> saveFileName(QWidget* parent, const QString& filter,
                                       const QString& fileName) override;
 };

@@ -77,4 +77,15 @@ double NoiseReductionCoefficient(const OctSpectra& Spectra) {
   return std::nearbyint(m * 20) / 20;
 }
 
+double SoundAbsorptionAverage(const spectrum& AlphaR) {
+  double sum = 0;
+  for (int band : kSAABands) sum += AlphaR[band];
+  const double mean = sum / kSAABands.size();
+  // The mean of decimal values that lands on a half (0.445) is computed a few units in the
+  // last place beside it; such a mean counts as the half and is rounded up, as a person
+  // rounding the printed values would.
+  constexpr double kHalfTolerance = 1e-9;
+  return std::floor(mean * 100 + 0.5 + kHalfTolerance) / 100;
+}
+
 }  // namespace orvik

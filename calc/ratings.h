@@ -1,6 +1,7 @@
 // Octave values and single-number ratings of an absorption spectrum: octave means, rounding
 // to steps of 0.05, the weighted sound absorption coefficient αw (ISO 11654) with shape
-// indicators and class, and the noise reduction coefficient NRC.
+// indicators and class, the noise reduction coefficient NRC and the sound absorption
+// average SAA.
 #pragma once
 
 #include <string>
@@ -30,5 +31,12 @@ void OctaveAverages(const spectrum& AlphaR, OctSpectra& Spectra);
 
 // Mean of the 250 ... 2000 Hz octaves rounded to 0.05, ties to even.
 double NoiseReductionCoefficient(const OctSpectra& Spectra);
+
+// Third-octave bands of the sound absorption average: 200 Hz (index 10) to 2500 Hz (21).
+inline constexpr BandRange kSAABands{10, 21};
+
+// SAA (ASTM C423): the mean of the twelve third-octave values from 200 Hz to 2500 Hz, not
+// limited to 1, rounded to the nearest 0.01 with halves up. NaN when a band is NaN.
+double SoundAbsorptionAverage(const spectrum& AlphaR);
 
 }  // namespace orvik

@@ -12,6 +12,7 @@
 #include "driver/job_io.h"
 #include "model/atomic_file.h"
 #include "model/orvik_state.h"
+#include "output/csv_table.h"
 #include "output/result_formats.h"
 
 namespace orvik {
@@ -21,6 +22,8 @@ struct Options {
   OutputFormat format = OutputFormat::Text;
   std::string save;
   std::vector<std::string> files;
+  std::optional<SpecimenSize> specimen;  // instead of the constructions' own
+  bool summary = false;                  // one CSV row of ratings per construction
 };
 
 class Run {
@@ -29,6 +32,11 @@ class Run {
       : options_(options), out_(out), err_(err) {}
 
   int Execute() {
+    if (options_.summary) {
+      buffer_.clear();
+      AppendCsvRatingsHeader(buffer_, CsvDialect{}, "file");
+      out_ << buffer_;
+    }
     if (options_.files.empty()) {
       Process(std::nullopt);
     } else {
@@ -62,6 +70,7 @@ class Run {
     TJob job;
     TOrvikModel model;
     if (file && !Open(*file, job, model)) return;
+    if (options_.specimen) model.setSpecimenSize(*options_.specimen);
     CalculationResults results;
     bool computed = true;
     try {
@@ -81,8 +90,12 @@ class Run {
   void Print(const std::optional<std::string>& file, const IOrvikModel& model,
              const CalculationResults& results) {
     buffer_.clear();
-    if (printed_ && options_.format != OutputFormat::Json) buffer_ += '\n';
-    AppendResults(buffer_, options_.format, file, model, results);
+    if (options_.summary) {
+      AppendCsvRatingsRow(buffer_, CsvDialect{}, results, file ? *file : std::string());
+    } else {
+      if (printed_ && options_.format != OutputFormat::Json) buffer_ += '\n';
+      AppendResults(buffer_, options_.format, file, model, results);
+    }
     out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
     printed_ = true;
   }
@@ -121,6 +134,15 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
                  "Write the computed construction (one job file or the default) to FILE as a "
                  "job file")
       ->type_name("FILE");
+  std::string specimen;
+  app.add_option("--specimen", specimen,
+                 "Compute the random-incidence absorption of a specimen of WIDTHxLENGTH metres "
+                 "(such as 2.4x2.7) instead of each construction's own (3.6x3.6 unless its job "
+                 "file says otherwise)")
+      ->type_name("WxL");
+  app.add_flag("--summary", options.summary,
+               "Print one CSV row of ratings per construction (file, alpha_w, shape indicator, "
+               "class, NRC, SAA, the octave values from 125 Hz to 4 kHz) instead of the results");
   app.add_option("files", options.files, "Job files (.abs)")->type_name("JOB.abs");
 
   std::vector<std::string> argvStorage =
@@ -138,6 +160,18 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
   }
   if (!options.save.empty() && options.files.size() > 1) {
     err << "orvik-calc: --save writes one construction; give at most one job file with it\n";
+    return kExitBadInput;
+  }
+  if (app.count("--specimen") > 0) {
+    std::string problem;
+    options.specimen = ParseSpecimenSize(specimen, problem);
+    if (!options.specimen) {
+      err << "orvik-calc: --specimen: " << problem << '\n';
+      return kExitBadInput;
+    }
+  }
+  if (options.summary && app.count("--format") > 0 && options.format != OutputFormat::Csv) {
+    err << "orvik-calc: --summary prints CSV; it cannot be combined with another --format\n";
     return kExitBadInput;
   }
   try {

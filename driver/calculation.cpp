@@ -64,6 +64,11 @@ void Evaluate(const IOrvikModel& model, CalculationResults& r, SpecimenSize spec
   octaves.round005(r.OctaveRounded);
   r.NRCValue = NoiseReductionCoefficient(octaves);
   octaves.AlphaW_Evaluate(r.AlphaWValue, r.ShapeIndicator, r.AbsorptionClass);
+  r.SAAValue = SoundAbsorptionAverage(r.AlphaRandom);
+}
+
+void Evaluate(const IOrvikModel& model, CalculationResults& results) {
+  Evaluate(model, results, model.getSpecimenSize());
 }
 
 }  // namespace orvik

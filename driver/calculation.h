@@ -12,24 +12,19 @@ namespace orvik {
 // The facing type that belongs to an absorber type.
 PFacingType FacingTypeOf(TAbsorber absorber);
 
-// The size of the test specimen whose random-incidence absorption is computed, as measured
-// in a reverberation room (m).
-struct SpecimenSize {
-  double width = 3.6;
-  double length = 3.6;
-};
-
 // Fills `results` for `model`, in this order: characteristic impedance and propagation
 // constant of both porous layers (the outer one first, computed with one layer too); the
 // surface impedance from the backing (rigid, or the light wall with its cavity) through
 // the inner layer, the outer layer when there are two, and the facing with its cloth; the
 // admittance, the inner layer's transmission loss, the normal- and random-incidence
-// absorption; the octave means, rounded octave values, NRC and αw with shape indicators and
-// class. The open-area fractions are taken from the facing's dimensions, never from values
-// held in the model.
+// absorption (of a specimen of the given size, as measured in a reverberation room); the
+// octave means, rounded octave values, NRC, SAA and αw with shape indicators and class. The
+// open-area fractions are taken from the facing's dimensions, never from values held in the model.
 //
 // Raises DivisionByZero when the complex division check stops the calculation; the result
 // fields written before it keep their new values. Allocates nothing.
-void Evaluate(const IOrvikModel& model, CalculationResults& results, SpecimenSize specimen = {});
+void Evaluate(const IOrvikModel& model, CalculationResults& results, SpecimenSize specimen);
+// The same for the specimen the model describes.
+void Evaluate(const IOrvikModel& model, CalculationResults& results);
 
 }  // namespace orvik

@@ -20,6 +20,7 @@ struct CalculationResults {
   spectrum AlphaRandom{};
   OctSpectrum OctaveRounded{};  // octave absorption rounded to 0.05, kCalculatedOctaves
   double NRCValue = 0;
+  double SAAValue = 0;  // sound absorption average (ASTM C423)
   double AlphaWValue = 0;
   char AbsorptionClass = 0;
   std::string ShapeIndicator;  // "" or letters of "LMH"

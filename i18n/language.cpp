@@ -10,13 +10,34 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QWidget>
+#include <array>
+#include <span>
 
 #include "localised_texts.h"
 #include "translation_tables.h"
+#include "variant_texts.h"
 
 namespace orvik::i18n {
 namespace {
+
+// The tables of a language: the window's own and that of the variant commands.
+std::array<std::span<const Entry>, 2> TablesOf(Language language) {
+  return {Table(language), VariantTable(language)};
+}
+
+// The tab widget that shows `page`, with the page's index in it.
+QTabWidget* TabsOf(QObject* page, int& index) {
+  auto* widget = qobject_cast<QWidget*>(page);
+  for (QObject* o = widget ? widget->parent() : nullptr; o; o = o->parent()) {
+    if (auto* tabs = qobject_cast<QTabWidget*>(o)) {
+      index = tabs->indexOf(widget);
+      return index >= 0 ? tabs : nullptr;
+    }
+  }
+  return nullptr;
+}
 
 QWidget* FindWindow(const QList<QWidget*>& windows, const QString& name) {
   for (QWidget* w : windows) {
@@ -107,6 +128,16 @@ void Apply(const Entry& e, QWidget* window, const QString& text) {
         if (e.kind == TargetKind::SeriesTitle) chart->setSeriesTitle(e.index, text);
       }
       break;
+    case TargetKind::ColumnTitle:
+      if (auto* table = qobject_cast<QTableWidget*>(target)) {
+        if (QTableWidgetItem* item = table->horizontalHeaderItem(e.index)) item->setText(text);
+      }
+      break;
+    case TargetKind::PageTitle: {
+      int index = -1;
+      if (QTabWidget* tabs = TabsOf(target, index)) tabs->setTabText(index, text);
+      break;
+    }
     case TargetKind::Variable:
       break;
   }
@@ -139,8 +170,10 @@ QString AccessibleKey(const QWidget* w) {
 }
 
 const AccessibleNameEntry* AccessibleEntry(const QString& english) {
-  for (const AccessibleNameEntry& e : AccessibleNames()) {
-    if (english == QString::fromUtf8(e.english)) return &e;
+  for (const auto& names : {AccessibleNames(), VariantAccessibleNames()}) {
+    for (const AccessibleNameEntry& e : names) {
+      if (english == QString::fromUtf8(e.english)) return &e;
+    }
   }
   return nullptr;
 }
@@ -192,6 +225,15 @@ bool Resolves(const Entry& e, QWidget* window) {
     case TargetKind::WindowTitle:
     case TargetKind::Hint:
       return qobject_cast<QWidget*>(target) || qobject_cast<QAction*>(target);
+    case TargetKind::ColumnTitle:
+      if (auto* table = qobject_cast<QTableWidget*>(target)) {
+        return table->horizontalHeaderItem(e.index) != nullptr;
+      }
+      return false;
+    case TargetKind::PageTitle: {
+      int index = -1;
+      return TabsOf(target, index) != nullptr;
+    }
     case TargetKind::Variable:
       return true;
   }
@@ -208,15 +250,18 @@ void SetAccessibleName(QWidget* control, const QString& english) {
 QStringList UnresolvedEntries(int language, const QList<QWidget*>& windows) {
   QStringList unresolved;
   if (language < 0 || language >= kLanguageCount) return unresolved;
-  for (const Entry& e : Table(static_cast<Language>(language))) {
-    if (e.kind == TargetKind::Variable) {
-      if (!Texts().byName(QString::fromUtf8(e.object))) unresolved.append(e.object);
-      continue;
-    }
-    QWidget* window = FindWindow(windows, QString::fromUtf8(e.window));
-    if (window && !Resolves(e, window)) {
-      unresolved.append(QString::fromUtf8(e.window) + QLatin1Char('/') +
-                        QString::fromUtf8(e.object) + QLatin1Char('#') + QString::number(e.index));
+  for (const auto& table : TablesOf(static_cast<Language>(language))) {
+    for (const Entry& e : table) {
+      if (e.kind == TargetKind::Variable) {
+        if (!Texts().byName(QString::fromUtf8(e.object))) unresolved.append(e.object);
+        continue;
+      }
+      QWidget* window = FindWindow(windows, QString::fromUtf8(e.window));
+      if (window && !Resolves(e, window)) {
+        unresolved.append(QString::fromUtf8(e.window) + QLatin1Char('/') +
+                          QString::fromUtf8(e.object) + QLatin1Char('#') +
+                          QString::number(e.index));
+      }
     }
   }
   return unresolved;
@@ -234,13 +279,17 @@ QStringList UntranslatedAccessibleNames(const QList<QWidget*>& windows) {
 
 void ChangeLanguage(int language, const QList<QWidget*>& windows) {
   if (language < 0 || language >= kLanguageCount) return;
-  for (const Entry& e : Table(static_cast<Language>(language))) {
-    const QString text = QString::fromUtf8(e.text);
-    if (e.kind == TargetKind::Variable) {
-      if (QString* variable = Texts().byName(QString::fromUtf8(e.object))) *variable = text;
-      continue;
+  for (const auto& table : TablesOf(static_cast<Language>(language))) {
+    for (const Entry& e : table) {
+      const QString text = QString::fromUtf8(e.text);
+      if (e.kind == TargetKind::Variable) {
+        if (QString* variable = Texts().byName(QString::fromUtf8(e.object))) *variable = text;
+        continue;
+      }
+      if (QWidget* window = FindWindow(windows, QString::fromUtf8(e.window))) {
+        Apply(e, window, text);
+      }
     }
-    if (QWidget* window = FindWindow(windows, QString::fromUtf8(e.window))) Apply(e, window, text);
   }
   ShowVariables(windows);
   ApplyAccessibleNames(static_cast<Language>(language), windows);

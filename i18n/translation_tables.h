@@ -22,6 +22,8 @@ enum class TargetKind {
   ChartLeftAxis,    // title of a chart's left axis
   ChartBottomAxis,  // title of a chart's bottom axis
   SeriesTitle,      // title of the index-th series of a chart
+  ColumnTitle,      // title of the index-th column of a table
+  PageTitle,        // text of the tab that shows the page; object is the page
 };
 
 struct Entry {

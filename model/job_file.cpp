@@ -14,6 +14,7 @@
 #include "cp1252.h"
 #include "number_text.h"
 #include "utf8.h"
+#include "specimen_element.h"
 #include "xml_util.h"
 
 namespace orvik {
@@ -305,6 +306,7 @@ void SaveModel(const IOrvikModel& m, xml_node root) {
   SaveSample(m.getSample(1), model, 1);
   SaveLightWall(m.getLightWall(), model);
   SaveFacing(m.getFacing(), model);
+  SaveSpecimenElement(model, m.getSpecimenSize());
 
   const xml_node ref = XmlAddElement(root, "referenceSpectrum");
   AddBool(ref, "visible", m.getShowAlphaRef());
@@ -333,6 +335,8 @@ void OpenModel(IOrvikModel& m, xml_node root) {
     OpenLightWall(m.getLightWall(), model);
     OpenFacing(m.getFacing(), model);
   }
+  // Unlike the other values, an absent specimen is not "as before": it is the standard one.
+  m.setSpecimenSize(ReadSpecimenElement(FindChild(root, "Model")));
   if (const xml_node ref = FindChild(root, "referenceSpectrum")) {
     IfPresent(ref, "visible", ReadBool, [&](bool v) { m.setShowAlphaRef(v); });
     // One walk over the 21 bands' elements; the values are then read in band order.

@@ -413,6 +413,8 @@ void ReadBlocks(LegacyReader& r, TJob& job, IOrvikModel& model, const LegacyJobE
 
   const AbsorberLine absorber = ReadAbsorberLine(r);
   model.setAbsorber(absorber.absorber);
+  // These versions knew only the standard specimen.
+  model.setSpecimenSize({});
   result.absorberLineRead = absorber.read;
   result.resultsPage = absorber.resultsPage;
 

@@ -1,6 +1,7 @@
 // IOrvikModel: the construction being edited — propagation model, absorber type, the two
 // porous layers (0 = inner, against the backing; 1 = outer), light wall, facing, backing and
-// layer choices, display switches and the reference spectrum. SI units throughout.
+// layer choices, the test specimen's size, display switches and the reference spectrum. SI
+// units throughout.
 #pragma once
 
 #include <memory>
@@ -9,6 +10,7 @@
 #include "calc/layers.h"
 #include "calc/porous_models.h"
 #include "orvik_types.h"
+#include "specimen_size.h"
 
 namespace orvik {
 
@@ -38,6 +40,9 @@ class IOrvikModel {
   virtual void setIsLightWeight(bool value) = 0;
   virtual bool getIsInfillDouble() const = 0;
   virtual void setIsInfillDouble(bool value) = 0;
+  // The specimen whose random-incidence absorption is predicted (standard: 3.6 m × 3.6 m).
+  virtual SpecimenSize getSpecimenSize() const = 0;
+  virtual void setSpecimenSize(const SpecimenSize& value) = 0;
   virtual bool getShowAlphaNormal() const = 0;
   virtual void setShowAlphaNormal(bool value) = 0;
   virtual bool getShowAlphaRef() const = 0;
@@ -73,6 +78,8 @@ class TOrvikModel final : public IOrvikModel {
   void setIsLightWeight(bool value) override { fIsLightWeight = value; }
   bool getIsInfillDouble() const override { return fIsInfillDouble; }
   void setIsInfillDouble(bool value) override { fIsInfillDouble = value; }
+  SpecimenSize getSpecimenSize() const override { return fSpecimen; }
+  void setSpecimenSize(const SpecimenSize& value) override { fSpecimen = value; }
   bool getShowAlphaNormal() const override { return fShowAlphaNormal; }
   void setShowAlphaNormal(bool value) override { fShowAlphaNormal = value; }
   bool getShowAlphaRef() const override { return fShowAlphaRef; }
@@ -88,6 +95,7 @@ class TOrvikModel final : public IOrvikModel {
   TFacingParameter fFacing;
   bool fIsLightWeight = false;
   bool fIsInfillDouble = false;
+  SpecimenSize fSpecimen;
   bool fShowAlphaNormal = false;
   bool fShowAlphaRef = false;
   spectrum fAlphaRef{};

@@ -100,9 +100,14 @@ std::vector<std::string> DescribeConstruction(const IOrvikModel& m) {
                                         (w.IsPorous ? "insulated" : "empty") + ", " + Num(w.MSurf) +
                                         " kg/m2 lining)"
                                   : "a rigid wall";
-  return {AbsorberName(m.getAbsorber()) + ": " + layers + " on " + backing + "; " +
-              PropagationModelName(m.getAbsorberModel()) + " model",
-          Facing(m)};
+  std::vector<std::string> lines = {AbsorberName(m.getAbsorber()) + ": " + layers + " on " +
+                                        backing + "; " +
+                                        PropagationModelName(m.getAbsorberModel()) + " model",
+                                    Facing(m)};
+  if (const SpecimenSize s = m.getSpecimenSize(); !s.isStandard()) {
+    lines.push_back("Specimen " + Num(s.width) + " x " + Num(s.length) + " m");
+  }
+  return lines;
 }
 
 }  // namespace orvik

@@ -8,7 +8,8 @@
 
 namespace orvik {
 
-// Two lines: absorber type, porous layers, backing and propagation model; then the facing.
+// Two lines: absorber type, porous layers, backing and propagation model; then the facing;
+// then, for a specimen other than the standard one, its size.
 std::vector<std::string> DescribeConstruction(const IOrvikModel& model);
 
 }  // namespace orvik

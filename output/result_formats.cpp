@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "construction_text.h"
+#include "csv_table.h"
 #include "model/number_text.h"
 
 namespace orvik {
@@ -107,6 +108,7 @@ void AppendText(std::string& out, const std::optional<std::string>& file, const 
   out += "\n  Alpha      ";
   for (int i : kRatedOctaves) fmt::format_to(it, "{:>6}", Fixed2(r.OctaveRounded[i]));
   fmt::format_to(it, "\n  NRC {}\n", Fixed2(r.NRCValue));
+  fmt::format_to(it, "  SAA {}\n", Fixed2(r.SAAValue));
   fmt::format_to(it, "  \u03b1w {}", numtext::FormatFixed(r.AlphaWValue, 4, 2));
   if (!r.ShapeIndicator.empty()) fmt::format_to(it, " ({})", r.ShapeIndicator);
   if (r.AbsorptionClass == '-') {
@@ -117,19 +119,10 @@ void AppendText(std::string& out, const std::optional<std::string>& file, const 
 }
 
 void AppendCsv(std::string& out, const CalculationResults& r) {
-  out += "frequency_hz,alpha_random,alpha_normal,impedance_re,impedance_im\n";
-  for (int band : kScreenBands) {
-    numtext::AppendShortest(out, ThirdOctaveFrequencies[band]);
-    out += ',';
-    numtext::AppendShortest(out, r.AlphaRandom[band]);
-    out += ',';
-    numtext::AppendShortest(out, r.AlphaNormal[band]);
-    out += ',';
-    numtext::AppendShortest(out, r.SurfaceImpedance[band].Real);
-    out += ',';
-    numtext::AppendShortest(out, r.SurfaceImpedance[band].Imaginary);
-    out += '\n';
-  }
+  const CsvDialect dialect;
+  AppendCsvBandTable(out, dialect, ResultColumns(r));
+  AppendCsvRatingsHeader(out, dialect, {});
+  AppendCsvRatingsRow(out, dialect, r, std::nullopt);
 }
 
 void AppendJson(std::string& out, const std::optional<std::string>& file,
@@ -153,6 +146,8 @@ void AppendJson(std::string& out, const std::optional<std::string>& file,
   AppendJsonReals(out, "octave_rounded", r.OctaveRounded);
   AppendKey(out, "nrc");
   AppendJsonNumber(out, r.NRCValue);
+  AppendKey(out, "saa");
+  AppendJsonNumber(out, r.SAAValue);
   AppendKey(out, "alpha_w");
   AppendJsonNumber(out, r.AlphaWValue);
   AppendKey(out, "shape_indicator");

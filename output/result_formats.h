@@ -19,11 +19,12 @@ void AppendResults(std::string& out, OutputFormat format, const std::optional<st
                    const IOrvikModel& model, const CalculationResults& r);
 
 // The construction in words, absorption from 50 Hz to 10 kHz (random and normal incidence),
-// the octave values rounded to 0.05, NRC and αw.
+// the octave values rounded to 0.05, NRC, SAA and αw.
 void AppendText(std::string& out, const std::optional<std::string>& file, const IOrvikModel& model,
                 const CalculationResults& r);
 // A header row, then one row per band from 50 Hz to 10 kHz: frequency, random- and
-// normal-incidence absorption, real and imaginary part of the surface impedance.
+// normal-incidence absorption, real and imaginary part of the surface impedance; then the
+// ratings (a header row and a row of values).
 void AppendCsv(std::string& out, const CalculationResults& r);
 // One JSON object on one line, numbers as the shortest text that reads back to the same
 // double and the values JSON has no number for as the strings "NaN", "Infinity",

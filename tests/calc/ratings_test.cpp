@@ -1,4 +1,4 @@
-// Octave rounding, αw with shape indicators and class, NRC.
+// Octave rounding, αw with shape indicators and class, NRC, SAA.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -153,6 +153,71 @@ INSTANTIATE_TEST_SUITE_P(Astm, Nrc,
                                            NrcCase{{0.675, 0.675, 0.675, 0.675}, 0.70},
                                            NrcCase{{0.6374, 0.6374, 0.6374, 0.6374}, 0.65},
                                            NrcCase{{1.3, 1.3, 1.3, 1.3}, 1.30}));
+
+// The twelve SAA bands, 200 Hz to 2500 Hz, with every other band far off so that a band
+// outside them would show.
+spectrum SaaSpectrum(std::initializer_list<double> twelve) {
+  spectrum alpha;
+  alpha.fill(50);
+  int band = kSAABands.first;
+  for (double v : twelve) alpha[band++] = v;
+  return alpha;
+}
+
+struct SaaCase {
+  const char* what;
+  spectrum alpha;
+  double saa;
+};
+
+class Saa : public ::testing::TestWithParam<SaaCase> {};
+
+TEST_P(Saa, MeanOfTwelveBandsToTheNearestHundredthHalvesUp) {
+  EXPECT_NEAR(SoundAbsorptionAverage(GetParam().alpha), GetParam().saa, 1e-15) << GetParam().what;
+}
+
+// Hand-checked means.
+INSTANTIATE_TEST_SUITE_P(
+    AstmC423, Saa,
+    ::testing::Values(
+        // 0.05 + 0.10 + ... + 0.60 = 3.90; / 12 = 0.325 → 0.33.
+        SaaCase{
+            "rising",
+            SaaSpectrum({0.05, 0.10, 0.15, 0.20, 0.25, 0.30, 0.35, 0.40, 0.45, 0.50, 0.55, 0.60}),
+            0.33},
+        // 6 × 0.29 / 12 = 0.145, computed as 14.4999... hundredths: still a half, so 0.15.
+        SaaCase{"half below in binary",
+                SaaSpectrum({0, 0.29, 0, 0.29, 0, 0.29, 0, 0.29, 0, 0.29, 0, 0.29}), 0.15},
+        // 0.125 exactly: halves go up (ties to even would give 0.12).
+        SaaCase{"exact half",
+                SaaSpectrum({0.125, 0.125, 0.125, 0.125, 0.125, 0.125, 0.125, 0.125, 0.125, 0.125,
+                             0.125, 0.125}),
+                0.13},
+        // (0.2 + 0.21 + ... + 0.30 + 0.245) / 12 = 2.995 / 12 = 0.24958 → 0.25.
+        SaaCase{
+            "below a half",
+            SaaSpectrum({0.2, 0.21, 0.22, 0.23, 0.24, 0.25, 0.26, 0.27, 0.28, 0.29, 0.30, 0.245}),
+            0.25},
+        // 11 × 0.444 + 0.4 = 5.284; / 12 = 0.44033 → 0.44.
+        SaaCase{"rounds down",
+                SaaSpectrum({0.444, 0.444, 0.444, 0.444, 0.444, 0.444, 0.444, 0.444, 0.444, 0.444,
+                             0.444, 0.4}),
+                0.44},
+        // Values above 1 are used as they are.
+        SaaCase{"not limited to 1",
+                SaaSpectrum({1.2, 1.2, 1.2, 1.2, 1.2, 1.2, 1.2, 1.2, 1.2, 1.2, 1.2, 1.2}), 1.2}));
+
+TEST(Saa, ABandWithoutAValueGivesNone) {
+  spectrum alpha = SaaSpectrum({0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5});
+  alpha[21] = std::nan("");
+  EXPECT_TRUE(std::isnan(SoundAbsorptionAverage(alpha)));
+}
+
+TEST(Saa, BandsAre200To2500Hz) {
+  EXPECT_EQ(ThirdOctaveFrequencies[kSAABands.first], 200);
+  EXPECT_EQ(ThirdOctaveFrequencies[kSAABands.last], 2500);
+  EXPECT_EQ(kSAABands.size(), 12);
+}
 
 }  // namespace
 }  // namespace orvik

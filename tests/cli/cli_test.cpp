@@ -11,6 +11,7 @@
 #include "driver/calculation.h"
 #include "model/job_file.h"
 #include "model/number_text.h"
+#include "support/csv_reader.h"
 #include "support/temp_dir.h"
 
 namespace orvik {
@@ -65,13 +66,15 @@ TEST(CliText, DefaultConstruction) {
   rating += std::string(", class ") + r.AbsorptionClass;
   EXPECT_NE(o.out.find(rating), std::string::npos) << rating << "\n" << o.out;
   EXPECT_NE(o.out.find("NRC " + numtext::FormatDecimals(r.NRCValue, 2)), std::string::npos);
+  EXPECT_NE(o.out.find("\n  SAA " + numtext::FormatDecimals(r.SAAValue, 2) + "\n"),
+            std::string::npos);
 }
 
-TEST(CliCsv, OneRowPerBandFrom50HzTo10kHz) {
+TEST(CliCsv, OneRowPerBandFrom50HzTo10kHzThenTheRatings) {
   const Outcome o = RunTool({"--format", "csv"});
   ASSERT_EQ(o.status, 0);
   const std::vector<std::string> lines = Lines(o.out);
-  ASSERT_EQ(lines.size(), 25u);
+  ASSERT_EQ(lines.size(), 27u);
   EXPECT_EQ(lines[0], "frequency_hz,alpha_random,alpha_normal,impedance_re,impedance_im");
   const CalculationResults r = DefaultResults();
   for (int band = 4; band < kBandCount; ++band) {
@@ -86,6 +89,14 @@ TEST(CliCsv, OneRowPerBandFrom50HzTo10kHz) {
     EXPECT_EQ(v[3], r.SurfaceImpedance[band].Real);
     EXPECT_EQ(v[4], r.SurfaceImpedance[band].Imaginary);
   }
+  EXPECT_EQ(lines[25],
+            "alpha_w,shape_indicator,absorption_class,nrc,saa,octave_125_hz,octave_250_hz,"
+            "octave_500_hz,octave_1000_hz,octave_2000_hz,octave_4000_hz");
+  std::string ratings = numtext::FormatFixed(r.AlphaWValue, 4, 2) + "," + r.ShapeIndicator + "," +
+                        r.AbsorptionClass + "," + numtext::FormatDecimals(r.NRCValue, 2) + "," +
+                        numtext::FormatDecimals(r.SAAValue, 2);
+  for (int i : kRatedOctaves) ratings += "," + numtext::FormatDecimals(r.OctaveRounded[i], 2);
+  EXPECT_EQ(lines[26], ratings);
 }
 
 TEST(CliJson, KeysAndExactNumbers) {
@@ -110,6 +121,7 @@ TEST(CliJson, KeysAndExactNumbers) {
                                        "gamma_outer",
                                        "octave_rounded",
                                        "nrc",
+                                       "saa",
                                        "alpha_w",
                                        "shape_indicator",
                                        "absorption_class"};
@@ -128,6 +140,7 @@ TEST(CliJson, KeysAndExactNumbers) {
     EXPECT_EQ(j["admittance"][band][0].get<double>(), r.Admittance[band].Real);
   }
   EXPECT_EQ(j["nrc"].get<double>(), r.NRCValue);
+  EXPECT_EQ(j["saa"].get<double>(), r.SAAValue);
   EXPECT_EQ(j["alpha_w"].get<double>(), r.AlphaWValue);
   EXPECT_EQ(j["shape_indicator"].get<std::string>(), r.ShapeIndicator);
   EXPECT_EQ(j["absorption_class"].get<std::string>(), std::string(1, r.AbsorptionClass));
@@ -195,7 +208,7 @@ TEST(CliFiles, OnlyRegularFilesOfAtMost16MiB) {
                                   zero.string() + "\": it is not a regular file",
                               "orvik-calc: " + big.string() + ": Could not read \"" + big.string() +
                                   "\": it is larger than 16 MiB (16777217 bytes)"}));
-  EXPECT_EQ(Lines(o.out).size(), 25u);  // the good file is still computed
+  EXPECT_EQ(Lines(o.out).size(), 27u);  // the good file is still computed
 }
 
 // Nothing a file holds reaches the terminal raw, splits a report into lines of its own or
@@ -314,7 +327,7 @@ TEST(CliLegacyFiles, ProblemsNameTheLine) {
   EXPECT_NE(err[1].find("; as a text job file: line 2: 'milk' is not a version line"),
             std::string::npos)
       << err[1];
-  EXPECT_EQ(Lines(o.out).size(), 25u);  // the good file is still computed
+  EXPECT_EQ(Lines(o.out).size(), 27u);  // the good file is still computed
 }
 
 TEST(CliSave, WritesTheComputedConstruction) {
@@ -371,6 +384,117 @@ TEST(CliUsage, ErrorsAndHelp) {
   const Outcome help = RunTool({"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.out.find("--format"), std::string::npos);
+}
+
+// ---- the test specimen -------------------------------------------------------------
+
+TEST(CliSpecimen, GivesTheRandomIncidenceOfThatSpecimen) {
+  testing::TempDir dir;
+  TOrvikModel slats;
+  slats.setAbsorber(TAbsorber::taSlat);
+  const auto job = dir.Write("slats.abs", JobText(slats));
+  const Outcome o = RunTool({"--format", "json", "--specimen", "2.4x2.7", job.string()});
+  ASSERT_EQ(o.status, 0) << o.err;
+  const nlohmann::json j = nlohmann::json::parse(o.out);
+  CalculationResults small, standard;
+  Evaluate(slats, small, {2.4, 2.7});
+  Evaluate(slats, standard);
+  for (int band = 1; band < kBandCount; ++band) {
+    EXPECT_EQ(j["alpha_random"][band].get<double>(), small.AlphaRandom[band]) << band;
+    EXPECT_EQ(j["alpha_normal"][band].get<double>(), standard.AlphaNormal[band]) << band;
+  }
+  EXPECT_NE(small.AlphaRandom, standard.AlphaRandom);
+  EXPECT_EQ(j["saa"].get<double>(), small.SAAValue);
+}
+
+TEST(CliSpecimen, AJobFilesOwnSpecimenIsComputedAndNamed) {
+  testing::TempDir dir;
+  TOrvikModel model;
+  model.setSpecimenSize({1.2, 5});
+  const auto job = dir.Write("small.abs", JobText(model));
+  CalculationResults r;
+  Evaluate(model, r, {1.2, 5});
+  const Outcome json = RunTool({"--format", "json", job.string()});
+  ASSERT_EQ(json.status, 0) << json.err;
+  EXPECT_EQ(nlohmann::json::parse(json.out)["alpha_random"][12].get<double>(), r.AlphaRandom[12]);
+  const Outcome text = RunTool({job.string()});
+  EXPECT_NE(text.out.find("\n  Specimen 1.2 x 5 m\n"), std::string::npos) << text.out;
+  // The default construction says nothing of its standard specimen.
+  EXPECT_EQ(RunTool({}).out.find("Specimen"), std::string::npos);
+}
+
+class CliBadSpecimen : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(CliBadSpecimen, IsRefusedWithExitTwo) {
+  const Outcome o = RunTool({"--specimen", GetParam()});
+  EXPECT_EQ(o.status, 2);
+  EXPECT_EQ(o.out, "");
+  EXPECT_EQ(o.err.rfind("orvik-calc: --specimen: ", 0), 0u) << o.err;
+  EXPECT_EQ(Lines(o.err).size(), 1u) << o.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(NotTwoPositiveFiniteSides, CliBadSpecimen,
+                         ::testing::Values("0x2.7", "2.4x-1", "2.4xnan", "infx3", "1e999x2", "2.4",
+                                           "2,4x2,7", "x", "", "2.4x2.7x3"));
+
+TEST(CliSpecimen, SaveKeepsTheSpecimen) {
+  testing::TempDir dir;
+  const auto target = dir / "small.abs";
+  ASSERT_EQ(RunTool({"--specimen", "2.4X2.7", "--save", target.string()}).status, 0);
+  TJob job;
+  TOrvikModel read;
+  ReadXmlJobFile(target, job, read);
+  EXPECT_EQ(read.getSpecimenSize(), (SpecimenSize{2.4, 2.7}));
+}
+
+// ---- one row of ratings per job file --------------------------------------------------
+
+TEST(CliSummary, OneRowPerJobFile) {
+  testing::TempDir dir;
+  TOrvikModel slats, light;
+  slats.setAbsorber(TAbsorber::taSlat);
+  light.setIsLightWeight(true);
+  const auto a = dir.Write("slats.abs", JobText(slats));
+  const auto b = dir.Write("light, wall.abs", JobText(light));
+  const auto broken = dir.Write("broken.abs", "not a job");
+  const Outcome o = RunTool({"--summary", a.string(), broken.string(), b.string()});
+  EXPECT_EQ(o.status, 2);
+  EXPECT_NE(o.err.find("broken.abs"), std::string::npos);
+  const testing::CsvRows rows = testing::ReadCsv(o.out, ',');
+  ASSERT_EQ(rows.size(), 3u) << o.out;
+  EXPECT_EQ(rows[0][0], "file");
+  EXPECT_EQ(rows[0][5], "saa");
+  ASSERT_EQ(rows[0].size(), 12u);
+  const std::pair<std::filesystem::path, const TOrvikModel*> expected[] = {{a, &slats},
+                                                                           {b, &light}};
+  for (int i = 0; i < 2; ++i) {
+    const std::vector<std::string>& row = rows[i + 1];
+    ASSERT_EQ(row.size(), 12u);
+    EXPECT_EQ(row[0], expected[i].first.string());
+    CalculationResults r;
+    Evaluate(*expected[i].second, r);
+    EXPECT_EQ(row[1], numtext::FormatFixed(r.AlphaWValue, 4, 2));
+    EXPECT_EQ(row[2], r.ShapeIndicator);
+    EXPECT_EQ(row[3], std::string(1, r.AbsorptionClass));
+    EXPECT_EQ(row[4], numtext::FormatDecimals(r.NRCValue, 2));
+    EXPECT_EQ(row[5], numtext::FormatDecimals(r.SAAValue, 2));
+    for (int k : kRatedOctaves) {
+      EXPECT_EQ(row[3 + k], numtext::FormatDecimals(r.OctaveRounded[k], 2)) << k;
+    }
+  }
+  EXPECT_NE(rows[1], rows[2]);
+}
+
+TEST(CliSummary, TheDefaultConstructionHasNoFileAndOtherFormatsAreRefused) {
+  const Outcome o = RunTool({"--summary"});
+  ASSERT_EQ(o.status, 0);
+  const std::vector<std::string> lines = Lines(o.out);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[1][0], ',');
+  EXPECT_EQ(RunTool({"--summary", "--format", "csv"}).out, o.out);
+  const Outcome json = RunTool({"--summary", "--format", "json"});
+  EXPECT_EQ(json.status, 2);
+  EXPECT_EQ(json.out, "");
 }
 
 }  // namespace

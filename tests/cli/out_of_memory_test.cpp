@@ -38,7 +38,7 @@ TEST(OutOfMemory, OrvikCalcReportsItAndGoesOn) {
   EXPECT_EQ(status, 2);
   EXPECT_EQ(err.str(), "orvik-calc: " + big.string() + ": out of memory\n");
   const std::string printed = out.str();
-  EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 25);  // small.abs
+  EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 27);  // small.abs: bands and ratings
 }
 
 // The header's marker texts stand for a value that does not convert; memory that runs out

@@ -9,6 +9,7 @@
 #include "calc/errors.h"
 #include "calc/layers.h"
 #include "calc/random_incidence.h"
+#include "calc/ratings.h"
 #include "support/model_compare.h"
 #include "support/tolerance.h"
 
@@ -128,6 +129,39 @@ TEST_F(Driver, ASmallerSpecimenChangesOnlyTheRandomIncidenceAbsorption) {
   EXPECT_EQ(small.AlphaRandom, expected);
   EXPECT_NE(small.AlphaRandom, results.AlphaRandom);
   EXPECT_EQ(small.AlphaNormal, results.AlphaNormal);
+}
+
+TEST_F(Driver, TheModelsSpecimenSizeIsTheOneComputed) {
+  for (bool lightWall : {false, true}) {
+    model.setIsLightWeight(lightWall);
+    model.setAbsorber(lightWall ? TAbsorber::taPanel : TAbsorber::taSlat);
+    // The standard specimen: the same bits as the size the library is given directly.
+    Evaluate(model, results);
+    CalculationResults standard;
+    Evaluate(model, standard, {3.6, 3.6});
+    EXPECT_EQ(results.AlphaRandom, standard.AlphaRandom);
+    spectrum expected{};
+    Cpx_Spectrum wall{};
+    if (lightWall) model.getLightWall().Impedance(wall);
+    RandomAbsorption(lightWall, lightWall, results.SurfaceImpedance, wall, 3.6, 3.6, expected);
+    EXPECT_EQ(results.AlphaRandom, expected);
+
+    // Another specimen held by the model.
+    model.setSpecimenSize({2.4, 2.7});
+    CalculationResults small;
+    Evaluate(model, small);
+    RandomAbsorption(lightWall, lightWall, small.SurfaceImpedance, wall, 2.4, 2.7, expected);
+    EXPECT_EQ(small.AlphaRandom, expected);
+    EXPECT_NE(small.AlphaRandom, results.AlphaRandom);
+    EXPECT_EQ(small.SAAValue, SoundAbsorptionAverage(expected));
+    model.setSpecimenSize({});
+  }
+}
+
+TEST_F(Driver, SaaIsThatOfTheRandomIncidenceSpectrum) {
+  Evaluate(model, results);
+  EXPECT_EQ(results.SAAValue, SoundAbsorptionAverage(results.AlphaRandom));
+  EXPECT_GT(results.SAAValue, 0);
 }
 
 TEST(FacingType, OfEachAbsorber) {

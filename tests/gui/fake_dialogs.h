@@ -50,6 +50,13 @@ class FakeDialogs : public UserDialogs {
     fileFilters.append(filter);
     return takeFile();
   }
+  QStringList openFileNames(QWidget*, const QString& filter) override {
+    fileFilters.append(filter);
+    if (fileListAnswers.empty()) return {};
+    QStringList answer = fileListAnswers.front();
+    fileListAnswers.pop_front();
+    return answer;
+  }
   std::optional<QString> saveFileName(QWidget*, const QString& filter,
                                       const QString& fileName) override {
     fileFilters.append(filter);
@@ -67,6 +74,7 @@ class FakeDialogs : public UserDialogs {
   QStringList executed;
   std::deque<std::function<int(QDialog&)>> dialogAnswers;
   std::deque<std::optional<QString>> fileAnswers;  // nullopt = cancelled
+  std::deque<QStringList> fileListAnswers;         // several files; empty = cancelled
   QStringList fileFilters;
   QStringList savePresets;
 

@@ -21,7 +21,10 @@
 #include "app/input_pages.h"
 #include "app/main_window.h"
 #include "app/results_view.h"
+#include "app/specimen_commands.h"
 #include "app/user_dialogs.h"
+#include "app/variant_commands.h"
+#include "app/variants_page.h"
 #include "i18n/localised_texts.h"
 
 namespace {
@@ -87,6 +90,57 @@ void Run(const QString& folder, Units units, Language language, const QString& s
     w.resultsView()->pages()->setCurrentIndex(tab);
     s.shoot(w, QString("results-tab%1%2").arg(tab).arg(suffix));
   }
+
+  // Variants: twelve options a consultant might weigh, kept one after the other; the chart
+  // with 1, 4 and 12 of them, and the Variants page.
+  struct Option {
+    int page;
+    bool two, cloth, wall;
+    const char* thickness;
+    const char* r1;
+  };
+  const Option options[] = {
+      {0, false, false, false, "50", "7000"},  {1, true, false, true, "50", "7000"},
+      {2, false, true, false, "50", "7000"},   {3, false, false, false, "50", "12000"},
+      {0, false, false, false, "100", "7000"}, {4, false, false, true, "50", "7000"},
+      {0, false, false, true, "50", "7000"},   {1, false, true, true, "50", "7000"},
+      {2, false, false, false, "50", "20000"}, {3, true, false, false, "50", "7000"},
+      {0, false, false, false, "25", "7000"},  {4, false, false, false, "50", "7000"},
+  };
+  insulation->setChecked(false);
+  patterns[0]->click();
+  auto* thickness = w.findChild<QLineEdit*>("EdInnerThickness");
+  auto* r1 = w.findChild<QLineEdit*>("EdInnerR1");
+  w.resultsView()->pages()->setCurrentIndex(0);
+  int kept = 0;
+  for (const Option& o : options) {
+    w.inputPages()->setCurrentIndex(o.page);
+    two->setChecked(o.two);
+    cloth->setChecked(o.cloth);
+    wall->setChecked(o.wall);
+    thickness->setText(o.thickness);
+    r1->setText(o.r1);
+    w.variants().KeepVariant();
+    ++kept;
+    if (kept == 1 || kept == 4 || kept == 12) {
+      s.shoot(w, QString("variants-chart%1%2").arg(kept).arg(suffix));
+    }
+  }
+  w.resultsView()->pages()->setCurrentIndex(1);
+  s.shoot(w, QString("variants-impedance%1").arg(suffix));
+  w.resultsView()->pages()->setCurrentIndex(w.resultsView()->pages()->count() - 1);
+  w.variants().page()->setCurrent(1);
+  s.shoot(w, QString("variants-page%1").arg(suffix));
+  // A specimen other than the standard one shows its size beside the octave table.
+  TOrvikModel model = document.model();
+  model.setSpecimenSize({2.4, 2.7});
+  document.setModel(model);
+  w.Calculate();
+  s.shoot(w, QString("variants-specimen%1").arg(suffix));
+  TDialogSpecimen* dialog = w.specimen().dialog();
+  dialog->setSize(model.getSpecimenSize(), app.conversion);
+  dialog->adjustSize();
+  dialog->grab().save(folder + "/specimen-dialog" + suffix + ".png");
 }
 
 }  // namespace

@@ -235,6 +235,7 @@ void FillEverything(TJob& job, IOrvikModel& m) {
   m.getLightWall().Thickness = 0.125;
   m.getLightWall().IsPorous = true;
   m.getLightWall().MSurf = 12.75;
+  m.setSpecimenSize({2.4, 0.1 + 2.6});
   TFacingParameter& f = m.getFacing();
   f.FacingType = PFacingType::Slot;
   f.IsPorCloth = true;
@@ -619,6 +620,66 @@ TEST(JobFileReader, HeaderHandlerRunsBeforeTheModelIsRead) {
       JobValueError);
   EXPECT_TRUE(called);
 }
+
+// ---- the test specimen ---------------------------------------------------------------
+
+TEST(JobFileSpecimen, WrittenOnlyWhenNotTheStandardOne) {
+  TJob job;
+  TOrvikState state;
+  TOrvikModel model;
+  model.setSpecimenSize({3.6, 3.6});
+  EXPECT_EQ(JobDocumentText(job, model, state, kStamp, FixedTime()),
+            JobDocumentText(job, TOrvikModel(), state, kStamp, FixedTime()));
+  EXPECT_EQ(JobDocumentText(job, model, state, kStamp, FixedTime()).find("specimen"),
+            std::string::npos);
+
+  model.setSpecimenSize({2.4, 2.7});
+  const std::string text = JobDocumentText(job, model, state, kStamp, FixedTime());
+  EXPECT_NE(text.find("\t\t<specimen>\n\t\t\t<width>2.4</width>\n\t\t\t<length>2.7</length>\n"
+                      "\t\t</specimen>\n\t</Model>"),
+            std::string::npos)
+      << text;
+  TOrvikModel read;
+  ReadXmlJobDocument(text, job, read);
+  EXPECT_EQ(read.getSpecimenSize(), (SpecimenSize{2.4, 2.7}));
+}
+
+TEST(JobFileSpecimen, AbsentIsTheStandardSpecimen) {
+  TJob job;
+  for (const std::string& document :
+       {Document("<Absorber>1</Absorber>"),
+        std::string("<?xml version=\"1.0\"?><ORVIK-Construction xmlns=\"urn:x\"/>")}) {
+    TOrvikModel m;
+    m.setSpecimenSize({1, 2});  // held before the open
+    ReadXmlJobDocument(document, job, m);
+    EXPECT_TRUE(m.getSpecimenSize().isStandard()) << document;
+  }
+  // A side the element leaves out is a standard side.
+  TOrvikModel m;
+  ReadXmlJobDocument(Document("<specimen><length>5</length></specimen>"), job, m);
+  EXPECT_EQ(m.getSpecimenSize(), (SpecimenSize{3.6, 5}));
+}
+
+class BadSpecimenSide : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(BadSpecimenSide, IsRefusedNamingTheElement) {
+  TJob job;
+  TOrvikModel m;
+  const std::string side = GetParam();
+  try {
+    ReadXmlJobDocument(
+        Document("<specimen><width>2</width><length>" + side + "</length>" + "</specimen>"), job,
+        m);
+    FAIL() << "no error for " << side;
+  } catch (const JobValueError& e) {
+    EXPECT_EQ(e.element(), "specimen/length");
+    EXPECT_EQ(e.text(), side);
+    EXPECT_NE(std::string(e.what()).find("specimen/length"), std::string::npos) << e.what();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(NotPositiveFiniteLengths, BadSpecimenSide,
+                         ::testing::Values("0", "-2.4", "NAN", "INF", "1e999", "2,4", "", "big"));
 
 }  // namespace
 }  // namespace orvik

@@ -25,6 +25,8 @@ inline void ExpectSameStoredFields(const TJob& aj, const IOrvikModel& a, const T
   EXPECT_EQ(a.getIsLightWeight(), b.getIsLightWeight());
   EXPECT_EQ(a.getShowAlphaNormal(), b.getShowAlphaNormal());
   EXPECT_EQ(a.getShowAlphaRef(), b.getShowAlphaRef());
+  EXPECT_EQ(a.getSpecimenSize().width, b.getSpecimenSize().width);
+  EXPECT_EQ(a.getSpecimenSize().length, b.getSpecimenSize().length);
   for (int s = 0; s < 2; ++s) {
     SCOPED_TRACE("sample " + std::to_string(s));
     EXPECT_EQ(a.getSample(s).R1, b.getSample(s).R1);

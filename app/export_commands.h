@@ -1,0 +1,36 @@
+// File ▸ "Export results (CSV)…": the third-octave table (frequency, random- and
+// normal-incidence absorption, surface impedance, the reference and comparison curves while
+// they are shown, each variant's random-incidence absorption) and the ratings of the
+// construction and of each variant, through the same CSV writer as orvik-calc. Where the
+// user's decimal separator is a comma the file has semicolons and decimal commas, so that a
+// spreadsheet of that locale reads numbers.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <string>
+
+namespace orvik {
+
+class Document;
+class TfmOrvik;
+
+// The export's text (UTF-8, without a byte-order mark) for a decimal separator;
+// `currentName` names the construction being edited in the ratings rows.
+std::string ResultsCsv(const Document& document, const QString& decimalSeparator,
+                       const QString& currentName);
+
+class ExportCommands : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit ExportCommands(TfmOrvik& window);
+
+  // Recalculates, asks for a file name and writes the export; true when it was written.
+  bool ExportCsv();
+
+ private:
+  TfmOrvik& window_;
+};
+
+}  // namespace orvik

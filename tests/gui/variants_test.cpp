@@ -1,0 +1,466 @@
+// Variants, the test specimen's size and the CSV export, through the main window: keeping,
+// restoring, renaming, moving, removing and saving variants, adding job files as variants,
+// the specimen dialog and label, and the export read back in both kinds of locale.
+#include <QAction>
+#include <QDialog>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "app/export_commands.h"
+#include "app/qt_numbers.h"
+#include "app/specimen_commands.h"
+#include "app/variant_commands.h"
+#include "app/variant_legend.h"
+#include "app/variant_styles.h"
+#include "app/variants_page.h"
+#include "driver/calculation.h"
+#include "gui/window_fixture.h"
+#include "i18n/language.h"
+#include "model/job_file.h"
+#include "support/csv_reader.h"
+#include "support/model_compare.h"
+
+namespace orvik::testing {
+namespace {
+
+class Variants : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    ASSERT_TRUE(files_.isValid());
+  }
+  QString file(const QString& name) const { return files_.path() + "/" + name; }
+
+  const VariantList& variants() const { return document->variants(); }
+  VariantsPage* page() const { return window->variants().page(); }
+  AbsorptionChart* chart() const { return window->resultsView()->absorptionChart(); }
+  QString cell(int row, int column) const { return page()->table()->item(row, column)->text(); }
+
+  void keep() { QTest::mouseClick(find<QToolButton>("SBKeepVariant"), Qt::LeftButton); }
+  void click(const char* button) { QTest::mouseClick(find<QPushButton>(button), Qt::LeftButton); }
+
+  // A job file of `model`.
+  QString job(const QString& name, const TOrvikModel& model) {
+    const QString path = file(name);
+    SaveJobDocument(path.toStdString(), TJob(), model, TOrvikState(), {"3.0", "4", "1"});
+    return path;
+  }
+
+ private:
+  QTemporaryDir files_;
+};
+
+TEST_F(Variants, KeptWithTheirResultsAndDrawnAsCurvesOfTheirOwn) {
+  start();
+  EXPECT_TRUE(find<QLabel>("LbVariantsEmpty")->isVisibleTo(page()));
+  EXPECT_EQ(chart()->seriesCount(), 4);
+  keep();
+  edit("EdInnerR1")->setText("20000");  // kept on its own: the inputs are read first
+  window->inputPages()->setCurrentIndex(1);
+  find<QCheckBox>("CBdoublelayers")->setChecked(true);
+  find<QCheckBox>("CBWallType")->setChecked(true);
+  QTest::keyClick(window.get(), Qt::Key_K, Qt::ControlModifier);
+  ASSERT_EQ(variants().size(), 2);
+  EXPECT_FALSE(find<QLabel>("LbVariantsEmpty")->isVisibleTo(page()));
+
+  EXPECT_EQ(variants().at(0).name, QStringLiteral("Plain \u00b7 50 mm"));
+  EXPECT_EQ(variants().at(0).model.getSample(0).R1, 7000);
+  // The second one is what the inputs said when it was kept, with its own results.
+  const Variant& slats = variants().at(1);
+  EXPECT_TRUE(slats.name.startsWith(QStringLiteral("Slats ")));
+  EXPECT_TRUE(slats.name.endsWith(QStringLiteral(" \u00b7 2\u00d750 mm \u00b7 light wall")))
+      << slats.name.toStdString();
+  EXPECT_EQ(slats.model.getSample(0).R1, 20000);
+  CalculationResults direct;
+  Evaluate(slats.model, direct);
+  EXPECT_EQ(slats.results.AlphaRandom, direct.AlphaRandom);
+  EXPECT_NE(slats.style, variants().at(0).style);
+
+  // On the chart: a curve each, named in the legend under it.
+  ASSERT_EQ(chart()->seriesCount(), 6);
+  EXPECT_EQ(window->variants().legend()->names(), (QStringList{variants().at(0).name, slats.name}));
+  EXPECT_TRUE(window->variants().legend()->isVisibleTo(window.get()));
+  makeStale();
+  EXPECT_FALSE(window->variants().legend()->isVisibleTo(window.get()));
+  EXPECT_EQ(label("LbTableRatings")->text(), "");
+  window->Calculate();
+  for (int i = 0; i < 2; ++i) {
+    const QList<QPointF> points = chart()->points(4 + i);
+    ASSERT_EQ(points.size(), 24);
+    EXPECT_EQ(points[10].y(), variants().at(i).results.AlphaRandom[14]);
+  }
+  // On the page: the ratings as the results show them.
+  EXPECT_EQ(page()->table()->rowCount(), 2);
+  EXPECT_EQ(cell(1, 0), slats.name);
+  EXPECT_TRUE(cell(1, 1).startsWith(numbers::FixedPrecision(slats.results.AlphaWValue, 4, 2)));
+  EXPECT_EQ(cell(1, 2), QString(QChar(slats.results.AbsorptionClass)));
+  EXPECT_EQ(cell(1, 3), numbers::Fixed(slats.results.NRCValue, 2));
+  EXPECT_EQ(cell(1, 4), numbers::Fixed(slats.results.SAAValue, 2));
+  EXPECT_EQ(cell(1, 5), numbers::Fixed(slats.results.OctaveRounded[3], 2));
+  EXPECT_EQ(cell(1, 10), numbers::Fixed(slats.results.OctaveRounded[8], 2));
+  // The Table page shows the construction's SAA beside its NRC.
+  EXPECT_EQ(label("LbTableRatings")->text(), "NRC " + numbers::Fixed(results().NRCValue, 2) +
+                                                 "    SAA " +
+                                                 numbers::Fixed(results().SAAValue, 2));
+
+  // The impedance chart draws each variant's locus.
+  ImpedanceChart* impedance = window->resultsView()->impedanceChart();
+  ASSERT_EQ(impedance->seriesCount(), 23);
+  EXPECT_EQ(impedance->points(22)[5], QPointF(slats.results.SurfaceImpedance[9].Real,
+                                              slats.results.SurfaceImpedance[9].Imaginary));
+  impedance->tagPoint(22, 5);
+  EXPECT_EQ(impedance->tagText(), "160");
+
+  // The normal-incidence curves follow while the normal-incidence curve is shown.
+  TOrvikModel normal = model();
+  normal.setShowAlphaNormal(true);
+  document->setModel(normal);
+  window->Calculate();
+  ASSERT_EQ(chart()->seriesCount(), 8);
+  EXPECT_EQ(chart()->points(7)[10].y(), slats.results.AlphaNormal[14]);
+}
+
+TEST_F(Variants, ANameTellsAVariantFromThoseOfTheSameKind) {
+  start();
+  keep();
+  edit("EdInnerR1")->setText("12000");
+  keep();
+  keep();
+  ASSERT_EQ(variants().size(), 3);
+  EXPECT_EQ(variants().at(1).name, QStringLiteral("Plain \u00b7 50 mm \u00b7 12000 Rayl/m"));
+  EXPECT_EQ(variants().at(2).name, QStringLiteral("Plain \u00b7 50 mm \u00b7 12000 Rayl/m (2)"));
+}
+
+TEST_F(Variants, RestorePutsTheConstructionBackIntoTheInputs) {
+  start();
+  window->inputPages()->setCurrentIndex(3);  // slots
+  find<QCheckBox>("CBWallType")->setChecked(true);
+  edit("EdInnerR1")->setText("9000");
+  keep();
+  const Variant kept = variants().at(0);
+  window->inputPages()->setCurrentIndex(0);
+  find<QCheckBox>("CBWallType")->setChecked(false);
+  edit("EdInnerR1")->setText("15000");
+  for (int band = 4; band <= 24; ++band) window->resultsView()->setRefCell(band, "0.3");
+  window->curves().SetReference();
+  ASSERT_NE(results().AlphaRandom, kept.results.AlphaRandom);
+
+  page()->setCurrent(0);
+  click("BtnRestoreVariant");
+  EXPECT_TRUE(stale());  // the usual rule: the results wait for the next calculation
+  EXPECT_EQ(window->inputPages()->currentIndex(), 3);
+  EXPECT_EQ(edit("EdInnerR1")->text(), "9000");
+  EXPECT_TRUE(find<QCheckBox>("CBWallType")->isChecked());
+  // The reference curve is the comparison's, not the variant's.
+  EXPECT_TRUE(model().getShowAlphaRef());
+  EXPECT_EQ(model().getAlphaRef(10), 0.3);
+
+  // Reading the inputs gives the kept construction back, and its results.
+  ASSERT_TRUE(window->Calculate());
+  TOrvikModel expected = kept.model;
+  expected.setShowAlphaRef(true);
+  for (int band = 0; band < kBandCount; ++band)
+    expected.setAlphaRef(band, model().getAlphaRef(band));
+  ExpectSameStoredFields(TJob(), model(), TJob(), expected);
+  EXPECT_EQ(results().AlphaRandom, kept.results.AlphaRandom);
+  EXPECT_FALSE(stale());
+}
+
+TEST_F(Variants, RenameMoveAndRemoveKeepEachCurveItsStyle) {
+  start();
+  for (const char* r1 : {"7000", "8000", "9000"}) {
+    edit("EdInnerR1")->setText(r1);
+    keep();
+  }
+  ASSERT_EQ(variants().size(), 3);
+  const int styleOfLast = variants().at(2).style;
+
+  page()->setCurrent(1);
+  dialogs.inputAnswers.push_back(QStringLiteral("  Option B  "));
+  click("BtnRenameVariant");
+  EXPECT_EQ(variants().at(1).name, "Option B");
+  ASSERT_EQ(dialogs.inputDefaults.size(), 1);
+  EXPECT_EQ(dialogs.inputDefaults[0], QStringLiteral("Plain \u00b7 50 mm \u00b7 8000 Rayl/m"));
+  dialogs.inputAnswers.push_back(QStringLiteral("   "));  // a blank name is not taken
+  click("BtnRenameVariant");
+  EXPECT_EQ(variants().at(1).name, "Option B");
+
+  page()->setCurrent(2);
+  click("BtnVariantUp");
+  EXPECT_EQ(variants().at(1).model.getSample(0).R1, 9000);
+  EXPECT_EQ(variants().at(1).style, styleOfLast);
+  EXPECT_EQ(page()->current(), 1);
+  EXPECT_EQ(variants().at(2).name, "Option B");
+
+  page()->setCurrent(0);
+  click("BtnRemoveVariant");
+  ASSERT_EQ(variants().size(), 2);
+  EXPECT_EQ(variants().at(0).style, styleOfLast);
+  EXPECT_EQ(chart()->seriesCount(), 6);
+  EXPECT_EQ(chart()->points(5)[3].y(), variants().at(1).results.AlphaRandom[7]);
+  // A variant kept now takes the style that was given up.
+  keep();
+  EXPECT_EQ(variants().at(2).style, 0);
+}
+
+TEST_F(Variants, TwelveAtMost) {
+  start();
+  for (int i = 0; i < VariantList::kMaxVariants; ++i) keep();
+  ASSERT_EQ(variants().size(), 12);
+  std::set<int> styles;
+  for (const Variant& v : variants().items()) styles.insert(v.style);
+  EXPECT_EQ(styles.size(), 12u);
+  EXPECT_FALSE(window->variants().KeepVariant());
+  EXPECT_EQ(variants().size(), 12);
+  ASSERT_EQ(dialogs.messages.size(), 1);
+  EXPECT_TRUE(dialogs.messages[0].startsWith("At most 12 variants"));
+  EXPECT_EQ(chart()->seriesCount(), 16);
+}
+
+TEST_F(Variants, TwelveStylesDifferInMarkerAndInColourOrDash) {
+  for (int a = 0; a < kVariantStyleCount; ++a) {
+    for (int b = a + 1; b < kVariantStyleCount; ++b) {
+      const CurveStyle& s = VariantStyle(a);
+      const CurveStyle& t = VariantStyle(b);
+      // Greyscale keeps shapes and dashes: every pair differs in its marker.
+      EXPECT_TRUE(s.marker != t.marker || s.filled != t.filled) << a << " " << b;
+      EXPECT_TRUE(s.colour != t.colour || s.pen != t.pen) << a << " " << b;
+    }
+  }
+}
+
+TEST_F(Variants, JobFilesAddedAsVariants) {
+  start();
+  TOrvikModel slats, panel;
+  slats.setAbsorber(TAbsorber::taSlat);
+  panel.setAbsorber(TAbsorber::taPanel);
+  panel.setSpecimenSize({2.4, 2.7});
+  const QString a = job("Option A.abs", slats);
+  const QString b = job("Option B.abs", panel);
+  QFile broken(file("broken.abs"));
+  ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+  broken.write("nothing to see");
+  broken.close();
+  const TOrvikModel before = model();
+
+  dialogs.fileListAnswers.push_back({a, file("broken.abs"), b, a});
+  find<QAction>("miAddJobAsVariant")->trigger();
+  ASSERT_EQ(variants().size(), 3);
+  EXPECT_EQ(variants().at(0).name, "Option A");
+  EXPECT_EQ(variants().at(1).name, "Option B");
+  EXPECT_EQ(variants().at(2).name, "Option A (2)");
+  CalculationResults direct;
+  Evaluate(panel, direct, {2.4, 2.7});
+  EXPECT_EQ(variants().at(1).results.AlphaRandom, direct.AlphaRandom);
+  EXPECT_EQ(variants().at(1).model.getSpecimenSize(), (SpecimenSize{2.4, 2.7}));
+  ASSERT_EQ(dialogs.errors.size(), 1);
+  EXPECT_TRUE(dialogs.errors[0].contains("broken.abs\" could not be read"))
+      << dialogs.errors[0].toStdString();
+  // The construction being edited is not touched.
+  ExpectSameStoredFields(TJob(), model(), TJob(), before);
+  EXPECT_FALSE(document->saved());
+
+  dialogs.fileListAnswers.push_back({});  // cancelled
+  find<QAction>("miAddJobAsVariant")->trigger();
+  EXPECT_EQ(variants().size(), 3);
+}
+
+TEST_F(Variants, AVariantSavedAsAJobFileReadsBackAsItsConstruction) {
+  start();
+  window->inputPages()->setCurrentIndex(2);
+  edit("EdInnerR1")->setText("11000");
+  keep();
+  edit("edJobName")->setText("Library");
+  page()->setCurrent(0);
+  dialogs.fileAnswers.push_back(file("kept.abs"));
+  click("BtnSaveVariant");
+  ASSERT_EQ(dialogs.savePresets.size(), 1);
+  // The name may hold characters a file name cannot.
+  EXPECT_FALSE(dialogs.savePresets[0].contains('/') && !dialogs.savePresets[0].startsWith('/'));
+  TJob job;
+  TOrvikModel read;
+  ReadXmlJobFile(file("kept.abs").toStdString(), job, read);
+  ExpectSameStoredFields(TJob(), read, TJob(), variants().at(0).model);
+  EXPECT_EQ(job.JobName, "Library");
+  EXPECT_FALSE(document->saved());  // the job itself was not saved
+}
+
+// ---- the test specimen -------------------------------------------------------------
+
+class Specimen : public Variants {
+ protected:
+  // Answers the dialog with these side texts and the button that closes it.
+  void answer(const QString& width, const QString& length, bool ok = true) {
+    dialogs.dialogAnswers.push_back([=](QDialog& d) {
+      d.findChild<QLineEdit*>("EdSpecimenWidth")->setText(width);
+      d.findChild<QLineEdit*>("EdSpecimenLength")->setText(length);
+      return ok ? QDialog::Accepted : QDialog::Rejected;
+    });
+  }
+};
+
+TEST_F(Specimen, SetInTheDialogComputedAndShown) {
+  start();
+  QLabel* label = find<QLabel>("LbSpecimen");
+  EXPECT_FALSE(label->isVisible());
+  const spectrum standard = results().AlphaRandom;
+  answer("2.4", "2.7");
+  find<QAction>("miSpecimenSize")->trigger();
+  EXPECT_EQ(dialogs.executed.last(), "TDialogSpecimen");
+  EXPECT_EQ(model().getSpecimenSize(), (SpecimenSize{2.4, 2.7}));
+  CalculationResults direct;
+  Evaluate(TOrvikModel(), direct, {2.4, 2.7});
+  EXPECT_EQ(results().AlphaRandom, direct.AlphaRandom);
+  EXPECT_NE(results().AlphaRandom, standard);
+  EXPECT_TRUE(label->isVisible());
+  EXPECT_EQ(label->text(), QStringLiteral("Specimen 2.4 \u00d7 2.7 m"));
+
+  // Cancelled, or refused: nothing changes.
+  answer("3", "3", false);
+  find<QAction>("miSpecimenSize")->trigger();
+  for (const char* bad : {"0", "-1", "abc", ""}) {
+    answer(bad, "2.7");
+    window->specimen().SetSpecimenSize();
+  }
+  EXPECT_EQ(dialogs.errors.size(), 4);
+  EXPECT_TRUE(dialogs.errors[0].contains("width")) << dialogs.errors[0].toStdString();
+  EXPECT_EQ(model().getSpecimenSize(), (SpecimenSize{2.4, 2.7}));
+
+  // Back to the standard size: the label goes, the results are today's.
+  dialogs.dialogAnswers.push_back([](QDialog& d) {
+    QTest::mouseClick(d.findChild<QPushButton*>("BtnSpecimenStandard"), Qt::LeftButton);
+    return QDialog::Accepted;
+  });
+  QTest::mouseClick(label, Qt::LeftButton);
+  EXPECT_TRUE(model().getSpecimenSize().isStandard());
+  EXPECT_FALSE(label->isVisible());
+  EXPECT_EQ(results().AlphaRandom, standard);
+}
+
+TEST_F(Specimen, InFeetWithInchesAndUnchangedSidesStayExact) {
+  writeIni("[Settings]\nUnitsOfMeasurement=1\n");
+  start();
+  dialogs.dialogAnswers.push_back([](QDialog& d) {
+    EXPECT_EQ(d.findChild<QLineEdit*>("EdSpecimenWidth")->text(), "11.81");
+    EXPECT_EQ(d.findChild<QLabel*>("EdSpecimenWidthUnit")->text(), "ft");
+    d.findChild<QLineEdit*>("EdSpecimenLength")->setText("8");
+    return QDialog::Accepted;
+  });
+  window->specimen().SetSpecimenSize();
+  EXPECT_EQ(model().getSpecimenSize().width, 3.6);
+  EXPECT_DOUBLE_EQ(model().getSpecimenSize().length, 8 / 3.2808);
+  EXPECT_EQ(label("LbSpecimen")->text(), QStringLiteral("Specimen 11.81 \u00d7 8 ft"));
+}
+
+TEST_F(Specimen, ComesWithTheJobFile) {
+  start();
+  TOrvikModel small;
+  small.setSpecimenSize({1.2, 5});
+  dialogs.fileAnswers.push_back(job("small.abs", small));
+  window->files().SBOpenClick();
+  EXPECT_EQ(model().getSpecimenSize(), (SpecimenSize{1.2, 5}));
+  EXPECT_TRUE(label("LbSpecimen")->isVisible());
+  EXPECT_EQ(label("LbSpecimen")->text(), QStringLiteral("Specimen 1.2 \u00d7 5 m"));
+  dialogs.fileAnswers.push_back(job("standard.abs", TOrvikModel()));
+  window->files().SBOpenClick();
+  EXPECT_TRUE(model().getSpecimenSize().isStandard());
+  EXPECT_FALSE(label("LbSpecimen")->isVisible());
+}
+
+// ---- CSV export ---------------------------------------------------------------------
+
+class Export : public Variants,
+               public ::testing::WithParamInterface<std::pair<QLocale::Language, char>> {};
+
+TEST_P(Export, EverythingShownReadsBackInTheLocalesSpreadsheet) {
+  QLocale::setDefault(QLocale(GetParam().first));
+  const char separator = GetParam().second;
+  const char decimal = separator == ';' ? ',' : '.';
+  start();
+  keep();
+  edit("EdInnerR1")->setText("15000");
+  window->Calculate();
+  window->curves().SetComparison();
+  for (int band = 4; band <= 24; ++band) {
+    window->resultsView()->setRefCell(band, numbers::Fixed(0.25, 2));
+  }
+  window->curves().SetReference();
+  dialogs.fileAnswers.push_back(file("out.csv"));
+  ASSERT_TRUE(window->exports().ExportCsv());
+  EXPECT_EQ(dialogs.fileFilters.last(), "CSV files (*.csv)");
+
+  QFile f(file("out.csv"));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  QByteArray bytes = f.readAll();
+  ASSERT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
+  const CsvRows rows = ReadCsv(bytes.mid(3).toStdString(), separator);
+  ASSERT_EQ(rows.size(), 1u + 24u + 1u + 2u);
+  const std::string variantColumn = "alpha_random (" + variants().at(0).name.toStdString() + ")";
+  EXPECT_EQ(rows[0], (std::vector<std::string>{"frequency_hz", "alpha_random", "alpha_normal",
+                                               "impedance_re", "impedance_im", "alpha_reference",
+                                               "alpha_comparison", variantColumn}));
+  const CalculationResults& r = results();
+  for (int band : kScreenBands) {
+    const std::vector<std::string>& row = rows[band - 3];
+    ASSERT_EQ(row.size(), 8u);
+    EXPECT_EQ(CsvNumber(row[0], decimal), ThirdOctaveFrequencies[band]);
+    EXPECT_EQ(CsvNumber(row[1], decimal), r.AlphaRandom[band]);
+    EXPECT_EQ(CsvNumber(row[3], decimal), r.SurfaceImpedance[band].Real);
+    EXPECT_EQ(CsvNumber(row[5], decimal), band <= 24 ? 0.25 : 0);
+    EXPECT_EQ(CsvNumber(row[6], decimal), (*document->comparison())[band]);
+    EXPECT_EQ(CsvNumber(row[7], decimal), variants().at(0).results.AlphaRandom[band]);
+  }
+  EXPECT_EQ(rows[25][0], "construction");
+  EXPECT_EQ(rows[26][0], "Current construction");
+  EXPECT_EQ(rows[27][0], variants().at(0).name.toStdString());
+  EXPECT_EQ(CsvNumber(rows[26][5], decimal), r.SAAValue);
+  EXPECT_EQ(CsvNumber(rows[27][4], decimal), variants().at(0).results.NRCValue);
+}
+
+INSTANTIATE_TEST_SUITE_P(PointAndComma, Export,
+                         ::testing::Values(std::pair{QLocale::English, ','},
+                                           std::pair{QLocale::German, ';'}));
+
+TEST_F(Variants, ExportCancelledOrFailedWritesNothing) {
+  start();
+  dialogs.fileAnswers.push_back(std::nullopt);
+  EXPECT_FALSE(window->exports().ExportCsv());
+  dialogs.fileAnswers.push_back(file("no such folder/out.csv"));
+  EXPECT_FALSE(window->exports().ExportCsv());
+  ASSERT_EQ(dialogs.errors.size(), 1);
+  EXPECT_FALSE(QFile::exists(file("no such folder/out.csv")));
+}
+
+// ---- languages ----------------------------------------------------------------------
+
+TEST_F(Variants, TheNewCommandsSpeakGerman) {
+  start();
+  keep();
+  app->state.setLanguage(Language::Deutsch);
+  window->FormActivate();
+  QTabWidget* pages = window->resultsView()->pages();
+  EXPECT_EQ(pages->tabText(pages->indexOf(page())), "Varianten");
+  EXPECT_EQ(find<QPushButton>("BtnRestoreVariant")->text(), "Wiederherstellen");
+  EXPECT_EQ(page()->table()->horizontalHeaderItem(0)->text(), "Variante");
+  // The menus give every item an Alt-letter of its own; the words are the translation's.
+  EXPECT_EQ(find<QAction>("miKeepVariant")->text().remove(QLatin1Char('&')),
+            "Als Variante behalten");
+  EXPECT_EQ(find<QAction>("miKeepVariant")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_K));
+  EXPECT_EQ(find<QToolButton>("SBKeepVariant")->toolTip(),
+            "Konstruktion und Ergebnisse als Variante behalten");
+  // A variant kept now is named in German; the one kept before keeps its name.
+  window->inputPages()->setCurrentIndex(1);
+  keep();
+  EXPECT_TRUE(variants().at(1).name.startsWith("Leisten ")) << variants().at(1).name.toStdString();
+  EXPECT_EQ(variants().at(0).name, QStringLiteral("Plain \u00b7 50 mm"));
+  const QList<QWidget*> windows = QApplication::topLevelWidgets();
+  for (int language = 0; language < kLanguageCount; ++language) {
+    EXPECT_EQ(i18n::UnresolvedEntries(language, windows), QStringList()) << language;
+  }
+  EXPECT_EQ(i18n::UntranslatedAccessibleNames(windows), QStringList());
+}
+
+}  // namespace
+}  // namespace orvik::testing
