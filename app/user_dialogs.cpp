@@ -7,6 +7,8 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -22,29 +24,44 @@ QString SuffixOf(const QString& filter) {
   return filter.mid(star + 2, end - star - 2);
 }
 
+// A message box under the program's title. A short message makes a narrow box, and window
+// managers then cut the title short ("Sound Abso... Software"); the box is made wide enough
+// for the title, with room for the title bar's buttons.
+int AskBox(QWidget* parent, QMessageBox::Icon icon, const QString& text,
+           QMessageBox::StandardButtons buttons, QMessageBox::StandardButton preferred) {
+  const QString title = QString::fromLatin1(kApplicationTitle);
+  QMessageBox box(icon, title, text, buttons, parent);
+  if (preferred != QMessageBox::NoButton) box.setDefaultButton(preferred);
+  QFont bold = box.font();
+  bold.setBold(true);
+  const int titleWidth =
+      QFontMetrics(bold).horizontalAdvance(title) + 8 * box.fontMetrics().height();
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+    grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+  }
+  return box.exec();
+}
+
 }  // namespace
 
 void QtUserDialogs::errorBox(QWidget* parent, const QString& message) {
-  QMessageBox::critical(parent, QString::fromLatin1(kApplicationTitle), message);
+  AskBox(parent, QMessageBox::Critical, message, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 void QtUserDialogs::messageBox(QWidget* parent, const QString& message, Kind kind) {
-  if (kind == Kind::Warning) {
-    QMessageBox::warning(parent, QString::fromLatin1(kApplicationTitle), message);
-  } else {
-    QMessageBox::information(parent, QString::fromLatin1(kApplicationTitle), message);
-  }
+  AskBox(parent, kind == Kind::Warning ? QMessageBox::Warning : QMessageBox::Information, message,
+         QMessageBox::Ok, QMessageBox::Ok);
 }
 
 bool QtUserDialogs::askYesNo(QWidget* parent, const QString& question) {
-  return QMessageBox::question(parent, QString::fromLatin1(kApplicationTitle), question,
-                               QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+  return AskBox(parent, QMessageBox::Question, question, QMessageBox::Yes | QMessageBox::No,
+                QMessageBox::NoButton) == QMessageBox::Yes;
 }
 
 UserDialogs::Answer QtUserDialogs::askYesNoCancel(QWidget* parent, const QString& question) {
-  switch (QMessageBox::question(parent, QString::fromLatin1(kApplicationTitle), question,
-                                QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                                QMessageBox::Yes)) {
+  switch (AskBox(parent, QMessageBox::Question, question,
+                 QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes)) {
     case QMessageBox::Yes:
       return Answer::Yes;
     case QMessageBox::No:
