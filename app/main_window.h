@@ -18,11 +18,13 @@ class QToolButton;
 namespace orvik {
 
 struct AppContext;
+class ClipboardCommands;
 class CurveCommands;
 class Document;
 class FileCommands;
 class InputBinder;
 class InputPages;
+class PrintCommands;
 class ResultsView;
 class TfmSplash;
 class UserDialogs;
@@ -71,6 +73,8 @@ class TfmOrvik : public QMainWindow {
   ResultsView* resultsView() const { return results_; }
   FileCommands& files() const { return *files_; }
   CurveCommands& curves() const { return *curves_; }
+  PrintCommands& prints() const { return *prints_; }
+  ClipboardCommands& clipboard() const { return *clipboard_; }
   QToolButton* toolButton(const char* name) const;
   const PanelMaterialList& panelMaterials() const { return PanelMaterials; }
   const PanelMaterialList& lightWallMaterials() const { return LWPanelMaterials; }
@@ -108,6 +112,8 @@ class TfmOrvik : public QMainWindow {
   std::unique_ptr<InputBinder> binder_;
   std::unique_ptr<FileCommands> files_;
   std::unique_ptr<CurveCommands> curves_;
+  std::unique_ptr<PrintCommands> prints_;
+  std::unique_ptr<ClipboardCommands> clipboard_;
   QToolButton* SBNRC_Aw_ = nullptr;
   QLabel* statusModel_ = nullptr;
   QLabel* statusFile_ = nullptr;
