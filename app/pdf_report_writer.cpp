@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QLocale>
 #include <QPainter>
+#include <cstdio>
 
 #include "app/charts.h"
 #include "app/report_painter.h"
@@ -13,6 +14,14 @@
 
 namespace orvik {
 namespace {
+
+// The tool's own messages are its output on stderr; Qt's notes about the session it starts
+// (no runtime folder, no window manager) are not for its users.
+void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtCriticalMsg || type == QtFatalMsg) {
+    std::fprintf(stderr, "orvik-calc: %s\n", message.toLocal8Bit().constData());
+  }
+}
 
 AbsorptionChart::Values ChartValues(const spectrum& s) {
   AbsorptionChart::Values values{};
@@ -27,6 +36,7 @@ AbsorptionChart::Values ChartValues(const spectrum& s) {
 struct PdfReportWriter::Session {
   Session() {
     if (!QCoreApplication::instance()) {
+      qInstallMessageHandler(QuietQtMessages);
       application = std::make_unique<QApplication>(argc, argv);
     }
     chart = std::make_unique<AbsorptionChart>();

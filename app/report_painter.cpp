@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSvgRenderer>
+#include <algorithm>
 #include <cmath>
 #include <variant>
 
@@ -100,7 +101,10 @@ ReportPage DrawReport(QPainter& painter, const ReportSnapshot& snapshot,
     const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     return static_cast<int>(std::lround(metrics.horizontalAdvance(s)));
   };
-  ReportPage page = LayOutReport(snapshot, device->width(), device->height(), width);
+  // A page smaller than A4 (US Letter) keeps the page's proportions: its texts shrink with it.
+  const double heightMm = device->height() * 25.4 / device->physicalDpiY();
+  const double fontScale = std::min(1.0, heightMm / kReportDesignHeightMm);
+  ReportPage page = LayOutReport(snapshot, device->width(), device->height(), width, fontScale);
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   PageDrawer draw(painter, chart);

@@ -21,8 +21,9 @@ std::string Utf8Left(const std::string& text, size_t count) {
 
 class Layout {
  public:
-  Layout(const ReportSnapshot& s, int width, int height, const TextWidth& textWidth)
-      : s_(s), textWidth_(textWidth) {
+  Layout(const ReportSnapshot& s, int width, int height, const TextWidth& textWidth,
+         double fontScale)
+      : s_(s), textWidth_(textWidth), fontScale_(fontScale) {
     page_.width = width;
     page_.height = height;
     u_ = height / 286.5;
@@ -67,8 +68,15 @@ class Layout {
   void Text(std::string key, std::string text, PagePoint at, double points,
             bool underline = false) {
     page_.items.emplace_back(std::in_place_type<ReportText>, std::move(key), std::move(text), at,
-                             points, underline);
+                             points * fontScale_, underline);
   }
+  // The width of a text's ink (without the blanks that end it) at a nominal size.
+  int InkWidth(std::string_view text, double points) const {
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    return textWidth_(text, points * fontScale_);
+  }
+  // One line of 11 pt text further down.
+  int NextLine() const { return U(4.5); }
   void Picture(std::string name, PageRect rect) {
     page_.items.emplace_back(std::in_place_type<ReportPicture>, std::move(name), rect);
   }
@@ -79,9 +87,12 @@ class Layout {
     page_.items.emplace_back(std::in_place_type<ReportLine>, std::move(points), pen);
   }
 
+  std::string LabelText(Parameter p, const std::string& suffix) const {
+    return s_.field(p) + suffix;
+  }
   // An input's text with its unit, keyed by the input's control.
   void Label(Parameter p, const std::string& suffix, PagePoint at) {
-    Text(std::string("label.") + ParameterOf(p).control, s_.field(p) + suffix, at, 11);
+    Text(std::string("label.") + ParameterOf(p).control, LabelText(p, suffix), at, 11);
   }
   // A label above the drawing with its leader: a short stroke to the left of the text, then
   // down into the drawing to the layer it names.
@@ -104,11 +115,30 @@ class Layout {
     Text("initials", "Initials:" + s_.initials, {x0_, 8 * l_}, 9);
     Text("fileName", "File name:" + s_.fileName, {x0_, 9 * l_}, 9);
     Text("notes", "Notes:", {x0_, 10 * l_}, 9);
-    // An empty note keeps its slot.
+    // An empty note keeps its slot. The notes stand beside the drawing: a note too long for
+    // the room left of it is shortened there rather than written across it.
     for (int i = 0; i < static_cast<int>(s_.notes.size()); ++i) {
       if (s_.notes[i].empty()) continue;
-      Text("note" + std::to_string(i), s_.notes[i], {x0_, 11 * l_ + (i * l_) / 2}, 11);
+      Text("note" + std::to_string(i), Fitted(s_.notes[i], 11, bx_ - U(2) - x0_),
+           {x0_, 11 * l_ + (i * l_) / 2}, 11);
     }
+  }
+
+  // The text, or as much of it as fits into `room` with "…" after it.
+  std::string Fitted(const std::string& text, double points, int room) const {
+    if (InkWidth(text, points) <= room) return text;
+    std::string shorter = text;
+    while (!shorter.empty()) {
+      // One character off: its continuation bytes, then its first byte.
+      while (!shorter.empty() && (static_cast<unsigned char>(shorter.back()) & 0xC0) == 0x80) {
+        shorter.pop_back();
+      }
+      if (!shorter.empty()) shorter.pop_back();
+      while (!shorter.empty() && shorter.back() == ' ') shorter.pop_back();
+      const std::string candidate = shorter + "\u2026";
+      if (InkWidth(candidate, points) <= room) return candidate;
+    }
+    return "\u2026";
   }
 
   void Logo() {
@@ -139,6 +169,8 @@ class Layout {
   void Drawing() {
     Picture(MainPicture(), {bx_, by_, bx_ + b_, by_ + b_});
     if (s_.twoLayers) Picture("Print_2Layers", {X(0.123), by_, X(0.452), by_ + b_});
+    // The cloth's label leads to the face of the porous layer; the cloth is drawn there.
+    if (s_.porousCloth) Picture("Print_Cloth", {X(0.441), by_, X(0.452), by_ + b_});
     if (s_.lightWall) {
       Picture(s_.cavityInsulated ? "Print_LWp" : "Print_LW", {bx_, by_, X(0.124), by_ + b_});
     }
@@ -151,10 +183,20 @@ class Layout {
   bool C() const { return s_.porousCloth && s_.absorber != TAbsorber::taPlain; }
   bool D() const { return s_.twoLayers; }
 
+  // The thicknesses stand side by side under the drawing; one that would run into the
+  // label after it goes a line lower.
+  int InnerThicknessX() const { return D() ? X(0.14) : X(0.2); }
+  bool RunsInto(Parameter p, const std::string& suffix, int x, int nextX) const {
+    return x + InkWidth(LabelText(p, suffix), 11) + U(0.5) > nextX;
+  }
+
   void LayerLabels() {
     const std::string& length = s_.lengthSuffix;
-    Label(Parameter::InnerThickness, length, {D() ? X(0.14) : X(0.2), Y(0.93)});
-    if (D()) Label(Parameter::OuterThickness, length, {X(0.32), Y(0.93)});
+    Label(Parameter::InnerThickness, length, {InnerThicknessX(), Y(0.93)});
+    if (D()) {
+      const bool lower = RunsInto(Parameter::InnerThickness, length, InnerThicknessX(), X(0.32));
+      Label(Parameter::OuterThickness, length, {X(0.32), Y(0.93) + (lower ? NextLine() : 0)});
+    }
 
     // The flow-resistance labels step down towards the drawing, one step per label.
     const double innerAbove = C() ? (D() ? 0.19 : 0.16) : (D() ? 0.13 : 0.1);
@@ -221,7 +263,9 @@ class Layout {
   }
 
   void LightWallLabels() {
-    Label(Parameter::LightWallDepth, s_.lengthSuffix, {R(bx_ - 0.015 * b_), Y(0.93)});
+    const int x = R(bx_ - 0.015 * b_);
+    const bool lower = RunsInto(Parameter::LightWallDepth, s_.lengthSuffix, x, InnerThicknessX());
+    Label(Parameter::LightWallDepth, s_.lengthSuffix, {x, Y(0.93) + (lower ? NextLine() : 0)});
     double fm = 0.3;
     double fa = 0.16;
     if (C() && D()) {
@@ -237,14 +281,20 @@ class Layout {
   }
 
   void Rating() {
+    // The box grows when the rating is wider than it (shape indicators, a wide font).
+    const auto right = [&](int boxRight, int textLeft, const std::string& text) {
+      return std::max(boxRight, textLeft + InkWidth(text, 15) + U(1));
+    };
     if (s_.showNRC) {
-      Text("rating", "NRC " + Fixed(s_.nrc, 2), {xr_, U(137)}, 15);
-      Frame({xr_ - U(1), U(135), xr_ + U(25), U(145)}, FramePen());
+      const std::string text = "NRC " + Fixed(s_.nrc, 2);
+      Text("rating", text, {xr_, U(137)}, 15);
+      Frame({xr_ - U(1), U(135), right(xr_ + U(25), xr_, text), U(145)}, FramePen());
     } else {
+      const std::string text = " :" + s_.alphaWCaption;
       Picture("PicAlpha", {xr_, U(137), xr_ + U(4), U(141)});
       Text("ratingW", "w", {xr_ + U(4), U(138)}, 15);
-      Text("rating", " :" + s_.alphaWCaption, {xr_ + U(8), U(136)}, 15);
-      Frame({xr_ - U(1), U(134), xr_ + U(35), U(144)}, FramePen());
+      Text("rating", text, {xr_ + U(8), U(136)}, 15);
+      Frame({xr_ - U(1), U(134), right(xr_ + U(35), xr_ + U(8), text), U(144)}, FramePen());
     }
   }
 
@@ -252,7 +302,7 @@ class Layout {
     Text("frequencyTitle", "Frequency (Hz)", {x0_, U(149)}, 11);
     Text("alphaTitle", "alpha random", {U(48), U(149)}, 11);
     const auto centred = [&](std::string key, std::string text, int centre, int y) {
-      const int left = centre - textWidth_(text, 11) / 2;
+      const int left = centre - textWidth_(text, 11 * fontScale_) / 2;
       Text(std::move(key), std::move(text), {left, y}, 11);
     };
     for (int j : kFileBands) {
@@ -285,6 +335,7 @@ class Layout {
 
   const ReportSnapshot& s_;
   const TextWidth& textWidth_;
+  double fontScale_ = 1;
   ReportPage page_;
   double u_ = 0;
   int l_ = 0;
@@ -338,8 +389,8 @@ const ReportChart* ReportPage::chart() const {
 }
 
 ReportPage LayOutReport(const ReportSnapshot& snapshot, int width, int height,
-                        const TextWidth& textWidth) {
-  return Layout(snapshot, width, height, textWidth).Run();
+                        const TextWidth& textWidth, double fontScale) {
+  return Layout(snapshot, width, height, textWidth, fontScale).Run();
 }
 
 }  // namespace orvik

@@ -48,7 +48,7 @@ struct ReportText {
 
 // A named picture stretched into a rectangle: "OrvikLogo", "Print_NoFac", "Print_Slats",
 // "Print_Perfs", "Print_Perfsd", "Print_Perfsrd", "Print_Slots", "Print_Panel",
-// "Print_2Layers", "Print_LW", "Print_LWp", "PicAlpha".
+// "Print_2Layers", "Print_LW", "Print_LWp", "Print_Cloth", "PicAlpha".
 struct ReportPicture {
   std::string name;
   PageRect rect;
@@ -99,8 +99,14 @@ inline constexpr int kReportLogoHeight = 240;
 inline constexpr std::string_view kReportNotice =
     "random-incidence values predicted for a 3.6 m x 3.6 m specimen";
 
-// Lays the report out on a printable page of `width` x `height` device pixels.
+// Lays the report out on a printable page of `width` x `height` device pixels. Texts are
+// set in the sizes of an A4 page times `fontScale`, so that a smaller page keeps the same
+// proportions.
 ReportPage LayOutReport(const ReportSnapshot& snapshot, int width, int height,
-                        const TextWidth& textWidth);
+                        const TextWidth& textWidth, double fontScale = 1);
+
+// The printable height the text sizes are made for, in millimetres: A4 with a printer's
+// margins. Smaller pages scale their texts by their own height over this one.
+inline constexpr double kReportDesignHeightMm = 287;
 
 }  // namespace orvik
