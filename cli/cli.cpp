@@ -90,7 +90,7 @@ class Run {
       computed = false;
     }
     if (computed) Print(file, model, results);
-    if (computed && reports_) Report(file, job, model, results);
+    if (computed && !options_.report.empty()) Report(file, job, model, results);
     if (!options_.save.empty()) Save(file, job, model);
   }
 
