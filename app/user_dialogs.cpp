@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 namespace orvik {
 
@@ -55,7 +56,10 @@ std::optional<QString> QtUserDialogs::saveFileName(QWidget* parent, const QStrin
                                                    const QString& fileName) {
   QFileDialog dialog(parent, QString(), QDir::currentPath(), filter);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setDefaultSuffix(QStringLiteral("abs"));
+  // The suffix of the filter's first pattern: "*.abs" for job files, "*.pdf" for reports.
+  const QRegularExpressionMatch suffix =
+      QRegularExpression(QStringLiteral("\\*\\.(\\w+)")).match(filter);
+  dialog.setDefaultSuffix(suffix.hasMatch() ? suffix.captured(1) : QStringLiteral("abs"));
   if (!fileName.isEmpty()) dialog.selectFile(fileName);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return dialog.selectedFiles().first();

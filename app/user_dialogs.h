@@ -26,7 +26,8 @@ class UserDialogs {
   // Runs a dialog modally and returns its result (QDialog::Accepted or Rejected).
   virtual int exec(QDialog& dialog) = 0;
   // The file dialogs; nothing when cancelled. The save dialog starts with `fileName`, adds
-  // the default suffix to a name without one, and asks before replacing a file.
+  // the suffix of the filter's pattern ("*.pdf") to a name without one, and asks before
+  // replacing a file.
   virtual std::optional<QString> openFileName(QWidget* parent, const QString& filter) = 0;
   virtual std::optional<QString> saveFileName(QWidget* parent, const QString& filter,
                                               const QString& fileName) = 0;

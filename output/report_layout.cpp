@@ -187,7 +187,7 @@ class Layout {
   // label after it goes a line lower.
   int InnerThicknessX() const { return D() ? X(0.14) : X(0.2); }
   bool RunsInto(Parameter p, const std::string& suffix, int x, int nextX) const {
-    return x + InkWidth(LabelText(p, suffix), 11) + U(0.5) > nextX;
+    return x + InkWidth(LabelText(p, suffix), 11) + U(1.5) > nextX;
   }
 
   void LayerLabels() {
