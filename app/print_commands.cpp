@@ -23,7 +23,6 @@
 #include "app/user_dialogs.h"
 #include "i18n/localised_texts.h"
 #include "model/atomic_file.h"
-#include "model/cp1252.h"
 
 namespace orvik {
 namespace {
@@ -59,27 +58,24 @@ PrintCommands::PrintCommands(TfmOrvik& window) : QObject(&window), window_(windo
   }
 }
 
-QString PrintCommands::PanelMaterialName() const {
+QString PrintCommands::panelMaterialName() const {
   // The panel surface-mass calculator starts with the first board of the list.
   const PanelMaterialList& list = window_.panelMaterials();
   return list.Count > 0 ? QString::fromStdString(list.Items[0].Name) : QString();
 }
 
-ReportSnapshot PrintCommands::Snapshot() const {
+ReportSnapshot PrintCommands::snapshot() const {
   const Document& document = window_.document();
   const AppContext& app = window_.app();
   const TOrvikModel& model = document.model();
   const CalculationResults& results = document.results();
   const InputPages& inputs = *window_.inputPages();
-  const TJob& header = document.header();
 
   ReportSnapshot s;
   s.version = app.version.getVersionString();
   s.build = app.version.getVersionBuildString();
-  s.jobName = Cp1252ToUtf8(header.JobName);
-  s.jobNo = Cp1252ToUtf8(header.JobNo);
-  s.initials = Cp1252ToUtf8(header.Initials);
-  for (size_t i = 0; i < s.notes.size(); ++i) s.notes[i] = Cp1252ToUtf8(header.Lines[i]);
+  // The header as last stored: Header-page edits since then are not on the page.
+  SetJobHeader(s, document.header());
   s.date = QLocale().toString(QDate::currentDate(), QStringLiteral("d MMM yy")).toStdString();
   s.fileName = QFileInfo(document.fileName()).fileName().toStdString();
 
@@ -98,7 +94,7 @@ ReportSnapshot PrintCommands::Snapshot() const {
   s.perfOpenArea = facing.Perfs.OpenArea();
   s.slotOpenArea = facing.Slots.OpenArea();
   s.openAreaCaption = i18n::Texts().LangOpenArea.toStdString();
-  s.panelMaterial = PanelMaterialName().toStdString();
+  s.panelMaterial = panelMaterialName().toStdString();
   s.lengthSuffix = app.conversion.LengthUnitSuffix;
   s.surfaceMassSuffix = app.conversion.SurfaceMassUnitLabel;
 
@@ -132,7 +128,7 @@ void PrintCommands::PrintPage() {
     failed();
     return;
   }
-  DrawReport(painter, Snapshot(),
+  DrawReport(painter, snapshot(),
              [this](QPainter& p, const QRect& target) { DrawChart(p, target); });
   if (!painter.end()) failed();
 }
@@ -148,7 +144,7 @@ void PrintCommands::ExportPdf() {
       window_.dialogs().saveFileName(&window_, kPdfFilter, suggested);
   if (!chosen) return;
   const QByteArray pdf = ReportPdf(
-      Snapshot(), [this](QPainter& p, const QRect& target) { DrawChart(p, target); },
+      snapshot(), [this](QPainter& p, const QRect& target) { DrawChart(p, target); },
       window_.app().state.getUnits());
   try {
     if (pdf.isEmpty()) throw FileWriteError("The report could not be drawn as a PDF.");

@@ -30,9 +30,9 @@ class PrintCommands : public QObject {
 
   // What the page shows: the inputs as typed, the rating as the rating panel shows it, the
   // results, the job header as last stored and the job file's name.
-  ReportSnapshot Snapshot() const;
+  ReportSnapshot snapshot() const;
   // The panel board the page names: the one the panel surface-mass calculator starts with.
-  QString PanelMaterialName() const;
+  QString panelMaterialName() const;
 
  private:
   void DrawChart(QPainter& painter, const QRect& target) const;

@@ -12,6 +12,13 @@ std::string AlphaWCaption(const CalculationResults& r, std::string_view separato
   return caption;
 }
 
+void SetJobHeader(ReportSnapshot& s, const TJob& job) {
+  s.jobName = Cp1252ToUtf8(job.JobName);
+  s.jobNo = Cp1252ToUtf8(job.JobNo);
+  s.initials = Cp1252ToUtf8(job.Initials);
+  for (size_t i = 0; i < s.notes.size(); ++i) s.notes[i] = Cp1252ToUtf8(job.Lines[i]);
+}
+
 std::string EnglishShortDate(int year, unsigned month, unsigned day) {
   static constexpr const char* kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                               "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
@@ -27,10 +34,7 @@ ReportSnapshot SnapshotOf(const IOrvikModel& model, const TJob& job,
   ReportSnapshot s;
   s.version = version.getVersionString();
   s.build = version.getVersionBuildString();
-  s.jobName = Cp1252ToUtf8(job.JobName);
-  s.jobNo = Cp1252ToUtf8(job.JobNo);
-  s.initials = Cp1252ToUtf8(job.Initials);
-  for (size_t i = 0; i < s.notes.size(); ++i) s.notes[i] = Cp1252ToUtf8(job.Lines[i]);
+  SetJobHeader(s, job);
 
   const TFacingParameter& facing = model.getFacing();
   s.absorber = model.getAbsorber();

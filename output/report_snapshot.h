@@ -65,6 +65,9 @@ struct ReportSnapshot {
 // shape indicators in brackets ("0.25 (LM)").
 std::string AlphaWCaption(const CalculationResults& results, std::string_view decimalSeparator);
 
+// The job header's texts, as UTF-8.
+void SetJobHeader(ReportSnapshot& snapshot, const TJob& job);
+
 // A date as "d mmm yy" with English month names ("5 Jan 26").
 std::string EnglishShortDate(int year, unsigned month, unsigned day);
 

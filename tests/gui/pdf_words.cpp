@@ -20,7 +20,11 @@ bool PdfPage::contains(const QString& phrase) const {
   return false;
 }
 
-QString PdfPage::wordsAt(double x, double y, int count, double tolerance, double lead) const {
+namespace {
+
+// The words of a line from the one whose corner is near (x, y), left to right.
+QList<const PdfWord*> LineFrom(const QList<PdfWord>& words, double x, double y, double tolerance,
+                               double lead) {
   const PdfWord* first = nullptr;
   for (const PdfWord& w : words) {
     if (w.xMin >= x - tolerance && w.xMin <= x + tolerance + lead &&
@@ -28,16 +32,29 @@ QString PdfPage::wordsAt(double x, double y, int count, double tolerance, double
       first = &w;
     }
   }
-  if (!first) return {};
   QList<const PdfWord*> line;
+  if (!first) return line;
   for (const PdfWord& w : words) {
     if (std::abs(w.yMin - first->yMin) < 0.5 && w.xMin >= first->xMin) line.append(&w);
   }
   std::sort(line.begin(), line.end(),
             [](const PdfWord* a, const PdfWord* b) { return a->xMin < b->xMin; });
+  return line;
+}
+
+}  // namespace
+
+QString PdfPage::wordsAt(double x, double y, int count, double tolerance, double lead) const {
+  const QList<const PdfWord*> line = LineFrom(words, x, y, tolerance, lead);
   QStringList texts;
   for (qsizetype i = 0; i < line.size() && i < count; ++i) texts.append(line[i]->text);
   return texts.join(QLatin1Char(' '));
+}
+
+double PdfPage::wordsEnd(double x, double y, int count, double tolerance) const {
+  const QList<const PdfWord*> line = LineFrom(words, x, y, tolerance, 0);
+  if (line.isEmpty()) return std::nan("");
+  return line[std::min<qsizetype>(count, line.size()) - 1]->xMax;
 }
 
 QString PdfPage::wordCentredAt(double x, double y, double tolerance) const {

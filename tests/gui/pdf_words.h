@@ -26,6 +26,9 @@ struct PdfPage {
   // (or up to `lead` further right, for a text that begins with blanks); joined by blanks,
   // empty when no word starts there.
   QString wordsAt(double x, double y, int count, double tolerance = 0.6, double lead = 0) const;
+  // Where the ink of those words ends (the right edge of the last one); NaN when none starts
+  // there.
+  double wordsEnd(double x, double y, int count, double tolerance = 0.6) const;
   // The word on the line at y whose middle is within `tolerance` of x.
   QString wordCentredAt(double x, double y, double tolerance = 0.8) const;
 };

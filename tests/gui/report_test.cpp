@@ -223,8 +223,17 @@ TEST_P(ReportVariants, ValuesRatingAndLabelsWhereTheRulesPutThem) {
     expectLabel(page, g, r.x(0.45), r.y(0.4), labelText("EdClothFRes", " Rayls"));
   }
   if (v.lightWall) {
-    expectLabel(page, g, r.R(r.BX() - 0.015 * r.B()), r.y(0.93),
-                labelText("EdLWThickness", " mm "));
+    // The cavity's depth stands beside the layers' thicknesses, or a line lower when it would
+    // come closer to the next one than a gap of [1.5 U].
+    const int depthX = r.R(r.BX() - 0.015 * r.B());
+    const QString depth = labelText("EdLWThickness", " mm ").trimmed();
+    const int lower = r.y(0.93) + r.U(4.5);
+    const double end = page.wordsEnd(g.X(depthX), g.Y(lower), 2);
+    const bool stepsDown = !std::isnan(end);
+    const double inkEnd = stepsDown ? end : page.wordsEnd(g.X(depthX), g.Y(r.y(0.93)), 2);
+    const int nextX = d ? r.x(0.14) : r.x(0.2);
+    EXPECT_EQ(stepsDown, inkEnd + r.U(1.5) * 72.0 / 1200 > g.X(nextX) + 0.3) << inkEnd;
+    expectLabel(page, g, depthX, stepsDown ? lower : r.y(0.93), depth);
     const double fm = c && d ? 0.31 : (c ? 0.3 : (d ? 0.32 : 0.3));
     const double fa = c && d ? 0.25 : (c ? 0.22 : (d ? 0.19 : 0.16));
     expectLabel(page, g, r.x(fm), r.above(fa), labelText("EdLWMass", " kg/m2"));
@@ -261,8 +270,8 @@ TEST_P(ReportVariants, ValuesRatingAndLabelsWhereTheRulesPutThem) {
       break;
     case 4:
       expectLabel(page, g, r.x(0.56), r.y(0.35), labelText("TxtPanelMass", " kg/m2"));
-      expectLabel(page, g, r.x(0.56), r.y(0.45), window->prints().PanelMaterialName());
-      EXPECT_EQ(window->prints().PanelMaterialName(),
+      expectLabel(page, g, r.x(0.56), r.y(0.45), window->prints().panelMaterialName());
+      EXPECT_EQ(window->prints().panelMaterialName(),
                 QString::fromStdString(window->panelMaterials().Items[0].Name));
       break;
     default:
