@@ -20,12 +20,14 @@
 #include "app/app_context.h"
 #include "app/artwork.h"
 #include "app/charts.h"
+#include "app/clipboard_commands.h"
 #include "app/curve_commands.h"
 #include "app/document.h"
 #include "app/export_commands.h"
 #include "app/file_commands.h"
 #include "app/input_binder.h"
 #include "app/input_pages.h"
+#include "app/print_commands.h"
 #include "app/qt_numbers.h"
 #include "app/results_view.h"
 #include "app/specimen_commands.h"
@@ -100,6 +102,8 @@ TfmOrvik::TfmOrvik(AppContext& app, Document& document, UserDialogs& dialogs, Op
   variants_ = std::make_unique<VariantCommands>(*this);
   specimen_ = std::make_unique<SpecimenCommands>(*this);
   exports_ = std::make_unique<ExportCommands>(*this);
+  prints_ = std::make_unique<PrintCommands>(*this);
+  clipboard_ = std::make_unique<ClipboardCommands>(*this);
   statusModel_ = new QLabel(this);
   statusModel_->setObjectName(QStringLiteral("StatusModel"));
   statusModel_->setMinimumWidth(300);

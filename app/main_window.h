@@ -19,12 +19,14 @@ class QToolButton;
 namespace orvik {
 
 struct AppContext;
+class ClipboardCommands;
 class CurveCommands;
 class Document;
 class ExportCommands;
 class FileCommands;
 class InputBinder;
 class InputPages;
+class PrintCommands;
 class ResultsView;
 class SpecimenCommands;
 class TfmSplash;
@@ -81,6 +83,8 @@ class TfmOrvik : public QMainWindow {
   VariantCommands& variants() const { return *variants_; }
   SpecimenCommands& specimen() const { return *specimen_; }
   ExportCommands& exports() const { return *exports_; }
+  PrintCommands& prints() const { return *prints_; }
+  ClipboardCommands& clipboard() const { return *clipboard_; }
   QToolButton* toolButton(const char* name) const;
   const PanelMaterialList& panelMaterials() const { return PanelMaterials; }
   const PanelMaterialList& lightWallMaterials() const { return LWPanelMaterials; }
@@ -129,6 +133,8 @@ class TfmOrvik : public QMainWindow {
   std::unique_ptr<VariantCommands> variants_;
   std::unique_ptr<SpecimenCommands> specimen_;
   std::unique_ptr<ExportCommands> exports_;
+  std::unique_ptr<PrintCommands> prints_;
+  std::unique_ptr<ClipboardCommands> clipboard_;
   QToolButton* SBNRC_Aw_ = nullptr;
   QLabel* statusModel_ = nullptr;
   QLabel* statusFile_ = nullptr;

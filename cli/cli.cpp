@@ -3,9 +3,12 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <ctime>
+#include <filesystem>
 #include <map>
 #include <new>
 #include <optional>
+#include <set>
 
 #include "calc/errors.h"
 #include "driver/calculation.h"
@@ -13,6 +16,7 @@
 #include "model/atomic_file.h"
 #include "model/orvik_state.h"
 #include "output/csv_table.h"
+#include "output/report_snapshot.h"
 #include "output/result_formats.h"
 
 namespace orvik {
@@ -21,17 +25,35 @@ namespace {
 struct Options {
   OutputFormat format = OutputFormat::Text;
   std::string save;
+  std::string report;
+  Units units = Units::mm;
   std::vector<std::string> files;
   std::optional<SpecimenSize> specimen;  // instead of the constructions' own
   bool summary = false;                  // one CSV row of ratings per construction
 };
 
+// --report names a folder (one PDF per job) when it ends with "/" or is one.
+bool IsReportFolder(const std::string& report) {
+  std::error_code ignored;
+  return report.ends_with('/') || std::filesystem::is_directory(report, ignored);
+}
+
+// Today as the report's date line shows it.
+std::string Today() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return EnglishShortDate(local.tm_year + 1900, static_cast<unsigned>(local.tm_mon + 1),
+                          static_cast<unsigned>(local.tm_mday));
+}
+
 class Run {
  public:
-  Run(const Options& options, std::ostream& out, std::ostream& err)
-      : options_(options), out_(out), err_(err) {}
+  Run(const Options& options, std::ostream& out, std::ostream& err, ReportWriter* reports)
+      : options_(options), out_(out), err_(err), reports_(reports) {}
 
   int Execute() {
+    if (!options_.report.empty() && !PrepareReports()) return status_;
     if (options_.summary) {
       buffer_.clear();
       AppendCsvRatingsHeader(buffer_, CsvDialect{}, "file");
@@ -80,9 +102,53 @@ class Run {
       computed = false;
     }
     if (computed) Print(file, model, results);
+    if (computed && !options_.report.empty()) Report(file, job, model, results);
     if (!options_.save.empty()) Save(file, job, model);
   } catch (const std::bad_alloc&) {
     Fail(file, "out of memory", kExitBadInput);
+  }
+
+  bool PrepareReports() {
+    TOrvikModel unused;  // the job's own dimensions stay; only the unit texts are wanted
+    TOrvikState state;
+    state.setUnits(options_.units);
+    ChangeConversionFactors(state, units_, unused);
+    if (!IsReportFolder(options_.report)) return true;
+    reportFolder_ = options_.report;
+    std::error_code error;
+    std::filesystem::create_directories(*reportFolder_, error);
+    if (error) {
+      err_ << "orvik-calc: " << options_.report << ": " << error.message() << '\n';
+      status_ = kExitBadInput;
+      return false;
+    }
+    return true;
+  }
+
+  // A folder gets one PDF per job, named after the job file ("default.pdf" for the default
+  // construction).
+  void Report(const std::optional<std::string>& file, const TJob& job, const IOrvikModel& model,
+              const CalculationResults& results) {
+    std::filesystem::path pdf = options_.report;
+    if (reportFolder_) {
+      const std::string name = file ? std::filesystem::path(*file).stem().string() : "default";
+      pdf = *reportFolder_ / (name + ".pdf");
+      if (!reported_.insert(pdf.lexically_normal()).second) {
+        Fail(file,
+             "no report written: " + pdf.string() +
+                 " holds the report of an earlier job file of the same name",
+             kExitBadInput);
+        return;
+      }
+    }
+    ReportSnapshot snapshot = SnapshotOf(model, job, results, units_, version_);
+    snapshot.date = Today();
+    if (file) snapshot.fileName = std::filesystem::path(*file).filename().string();
+    try {
+      reports_->Write(pdf, snapshot, model, results, options_.units);
+    } catch (const FileWriteError& error) {
+      Fail(file, error.what(), kExitBadInput);
+    }
   }
 
   // Text and CSV blocks of several constructions are separated by an empty line; JSON has
@@ -111,6 +177,10 @@ class Run {
   const Options& options_;
   std::ostream& out_;
   std::ostream& err_;
+  ReportWriter* reports_;
+  ConversionState units_;
+  std::optional<std::filesystem::path> reportFolder_;
+  std::set<std::filesystem::path> reported_;
   TVersion version_;
   TOrvikState state_;
   int status_ = kExitOk;
@@ -120,7 +190,8 @@ class Run {
 
 }  // namespace
 
-int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+           const ReportSupport& reports) {
   CLI::App app{
       "Computes the sound absorption of absorber constructions: the default construction, "
       "or each job file in turn.",
@@ -143,6 +214,15 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
   app.add_flag("--summary", options.summary,
                "Print one CSV row of ratings per construction (file, alpha_w, shape indicator, "
                "class, NRC, SAA, the octave values from 125 Hz to 4 kHz) instead of the results");
+  app.add_option("--report", options.report,
+                 "Write the one-page report as a PDF file; with several job files, give a "
+                 "folder (ending in /) to get one PDF per job, named after it")
+      ->type_name("FILE.pdf|DIR/");
+  const std::map<std::string, Units> units = {{"mm", Units::mm}, {"inches", Units::inches}};
+  app.add_option("--units", options.units,
+                 "Units of the report's dimensions: mm (the default, on A4) or inches (on US "
+                 "Letter)")
+      ->transform(CLI::CheckedTransformer(units));
   app.add_option("files", options.files, "Job files (.abs)")->type_name("JOB.abs");
 
   std::vector<std::string> argvStorage =
@@ -174,8 +254,18 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     err << "orvik-calc: --summary prints CSV; it cannot be combined with another --format\n";
     return kExitBadInput;
   }
+  if (!options.report.empty() && options.files.size() > 1 && !IsReportFolder(options.report)) {
+    err << "orvik-calc: --report " << options.report
+        << " writes one construction; give a folder (ending in /) for several job files\n";
+    return kExitBadInput;
+  }
+  if (!options.report.empty() && !reports.writer) {
+    if (reports.handOver) return reports.handOver(argvStorage);
+    err << "orvik-calc: --report: this build of orvik-calc cannot draw reports\n";
+    return kExitBadInput;
+  }
   try {
-    return Run(options, out, err).Execute();
+    return Run(options, out, err, reports.writer).Execute();
   } catch (const std::bad_alloc&) {
     err << "orvik-calc: out of memory\n";
     return kExitBadInput;

@@ -1,8 +1,13 @@
-// Entry point of orvik-calc.
+// Entry point of orvik-calc. A report run is handed over to orvik-calc-report.
 #include <iostream>
 
 #include "cli.h"
+#include "report_hand_over.h"
 
 int main(int argc, char** argv) {
-  return orvik::RunCli(std::vector<std::string>(argv, argv + argc), std::cout, std::cerr);
+  orvik::ReportSupport reports;
+  reports.handOver = [](const std::vector<std::string>& args) {
+    return orvik::HandOverToReportTool(args, std::cerr);
+  };
+  return orvik::RunCli(std::vector<std::string>(argv, argv + argc), std::cout, std::cerr, reports);
 }

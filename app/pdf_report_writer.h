@@ -1,0 +1,28 @@
+// The report writer of the command-line tool: the one-page report drawn without a display
+// (Qt's offscreen platform, started at the first report) and written as a PDF file. Its
+// header holds no Qt, so that the tool's sources stay free of it.
+#pragma once
+
+#include <memory>
+
+#include "output/report_writer.h"
+
+namespace orvik {
+
+class PdfReportWriter final : public ReportWriter {
+ public:
+  PdfReportWriter();
+  ~PdfReportWriter() override;
+
+  // The panel material is the board the panel surface-mass calculator starts with; the
+  // chart shows the random-incidence curve and the model's normal-incidence and reference
+  // curves where it has them switched on.
+  void Write(const std::filesystem::path& pdf, const ReportSnapshot& snapshot,
+             const IOrvikModel& model, const CalculationResults& results, Units units) override;
+
+ private:
+  struct Session;
+  std::unique_ptr<Session> session_;
+};
+
+}  // namespace orvik

@@ -1,0 +1,62 @@
+// The report's snapshot of a computed construction.
+#include "report_snapshot.h"
+
+#include "model/cp1252.h"
+#include "model/number_text.h"
+
+namespace orvik {
+
+std::string AlphaWCaption(const CalculationResults& r, std::string_view separator) {
+  std::string caption = numtext::FormatFixed(r.AlphaWValue, 4, 2, separator);
+  if (!r.ShapeIndicator.empty()) caption += " (" + r.ShapeIndicator + ")";
+  return caption;
+}
+
+void SetJobHeader(ReportSnapshot& s, const TJob& job) {
+  s.jobName = Cp1252ToUtf8(job.JobName);
+  s.jobNo = Cp1252ToUtf8(job.JobNo);
+  s.initials = Cp1252ToUtf8(job.Initials);
+  for (size_t i = 0; i < s.notes.size(); ++i) s.notes[i] = Cp1252ToUtf8(job.Lines[i]);
+}
+
+std::string EnglishShortDate(int year, unsigned month, unsigned day) {
+  static constexpr const char* kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                              "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  const int yy = ((year % 100) + 100) % 100;
+  std::string text = std::to_string(day) + ' ' + kMonths[(month + 11) % 12] + ' ';
+  if (yy < 10) text += '0';
+  return text + std::to_string(yy);
+}
+
+ReportSnapshot SnapshotOf(const IOrvikModel& model, const TJob& job,
+                          const CalculationResults& results, const ConversionState& units,
+                          const IVersion& version) {
+  ReportSnapshot s;
+  s.version = version.getVersionString();
+  s.build = version.getVersionBuildString();
+  SetJobHeader(s, job);
+
+  const TFacingParameter& facing = model.getFacing();
+  s.absorber = model.getAbsorber();
+  s.perfPattern = static_cast<int>(facing.Perfs.PerfPattern);
+  s.twoLayers = model.getIsInfillDouble();
+  s.lightWall = model.getIsLightWeight();
+  s.cavityInsulated = model.getLightWall().IsPorous;
+  s.porousCloth = facing.IsPorCloth;
+  for (const ParameterInfo& p : Parameters()) {
+    s.fields[static_cast<size_t>(p.id)] = ShownText(p, model, units, ".");
+  }
+  s.slatOpenArea = facing.Slats.OpenArea();
+  s.perfOpenArea = facing.Perfs.OpenArea();
+  s.slotOpenArea = facing.Slots.OpenArea();
+  s.lengthSuffix = units.LengthUnitSuffix;
+  s.surfaceMassSuffix = units.SurfaceMassUnitLabel;
+
+  s.nrc = results.NRCValue;
+  s.alphaWCaption = AlphaWCaption(results, ".");
+  s.alphaRandom = results.AlphaRandom;
+  s.octaveRounded = results.OctaveRounded;
+  return s;
+}
+
+}  // namespace orvik

@@ -1,0 +1,81 @@
+// What the one-page report shows, as plain data: taken from the document and the window by
+// the desktop program, or from a job file and its results by the command-line tool. Texts
+// are UTF-8 and stand as they are to appear (the inputs as typed, the rating as the rating
+// panel shows it); numbers are formatted by the page itself.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "calc/bands.h"
+#include "driver/calculation_results.h"
+#include "model/job.h"
+#include "model/orvik_model.h"
+#include "model/parameters.h"
+#include "model/units.h"
+#include "settings/version.h"
+
+namespace orvik {
+
+struct ReportSnapshot {
+  // Heading: version ("3.0.4") and build ("1").
+  std::string version;
+  std::string build;
+
+  // Job header as last stored, the date of printing ("d mmm yy") and the job file's name
+  // without its folder (empty for a job never saved).
+  std::string jobName;
+  std::string jobNo;
+  std::string initials;
+  std::array<std::string, TJob::kLineCount> notes;
+  std::string date;
+  std::string fileName;
+
+  // The construction.
+  TAbsorber absorber = TAbsorber::taPlain;
+  int perfPattern = 0;  // 0 square, 1 diamond square, 2 diamond rectangle
+  bool twoLayers = false;
+  bool lightWall = false;
+  bool cavityInsulated = false;
+  bool porousCloth = false;
+  std::array<std::string, kParameterCount> fields;  // the inputs' texts, by Parameter
+  double slatOpenArea = 0;                          // open-area fractions of the facings
+  double perfOpenArea = 0;
+  double slotOpenArea = 0;
+  std::string openAreaCaption = "Open Area";  // follows the interface language
+  std::string panelMaterial;                  // the panel board's name; empty leaves it out
+  std::string lengthSuffix = " mm ";
+  std::string surfaceMassSuffix = " kg/m2";
+
+  // The rating: NRC, or αw with the caption of the rating panel ("0.65 (H)").
+  bool showNRC = false;
+  double nrc = 0;
+  std::string alphaWCaption;
+
+  // The values and their decimal separator.
+  spectrum alphaRandom{};
+  OctSpectrum octaveRounded{};
+  std::string decimalSeparator = ".";
+
+  const std::string& field(Parameter p) const { return fields[static_cast<size_t>(p)]; }
+};
+
+// The caption of the αw rating: the value with 2 decimals and, when there are any, the
+// shape indicators in brackets ("0.25 (LM)").
+std::string AlphaWCaption(const CalculationResults& results, std::string_view decimalSeparator);
+
+// The job header's texts, as UTF-8.
+void SetJobHeader(ReportSnapshot& snapshot, const TJob& job);
+
+// A date as "d mmm yy" with English month names ("5 Jan 26").
+std::string EnglishShortDate(int year, unsigned month, unsigned day);
+
+// The report of a computed construction without a window: the inputs are the model's values
+// as the window writes them ("." as decimal separator), the header is the job's, the rating
+// αw. Date, file name and panel material are left for the caller.
+ReportSnapshot SnapshotOf(const IOrvikModel& model, const TJob& job,
+                          const CalculationResults& results, const ConversionState& units,
+                          const IVersion& version);
+
+}  // namespace orvik

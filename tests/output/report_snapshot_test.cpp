@@ -1,0 +1,107 @@
+// The report's snapshot of a computed construction without a window: the inputs as the window
+// writes the model's values, the header, the rating caption, the date.
+#include "output/report_snapshot.h"
+
+#include <gtest/gtest.h>
+
+#include "driver/calculation.h"
+
+namespace orvik {
+namespace {
+
+TEST(ReportSnapshot, InputsAreTheModelsValuesAsTheWindowWritesThem) {
+  TOrvikModel model;
+  model.setAbsorber(TAbsorber::taSlat);
+  model.setIsInfillDouble(true);
+  model.setIsLightWeight(true);
+  model.setLightWallIsPorous(true);
+  model.getFacing().IsPorCloth = true;
+  model.getFacing().Perfs.PerfPattern = PPerfPattern::DiamondRectangle;
+  model.getSample(0).Thickness = 0.075;
+  model.getFacing().Slats.d1 = 0.006;
+  model.getFacing().Slats.D2 = 0.096;
+  CalculationResults results;
+  Evaluate(model, results);
+  TJob job;
+  const TVersion version;
+  const ReportSnapshot s = SnapshotOf(model, job, results, ConversionState{}, version);
+
+  EXPECT_EQ(s.version, "3.0.4");
+  EXPECT_EQ(s.build, "1");
+  EXPECT_EQ(s.absorber, TAbsorber::taSlat);
+  EXPECT_EQ(s.perfPattern, 2);
+  EXPECT_TRUE(s.twoLayers);
+  EXPECT_TRUE(s.lightWall);
+  EXPECT_TRUE(s.cavityInsulated);
+  EXPECT_TRUE(s.porousCloth);
+  EXPECT_EQ(s.field(Parameter::InnerThickness), "75");
+  EXPECT_EQ(s.field(Parameter::SlatWidth), "90");  // the pitch less the gap
+  for (const ParameterInfo& p : Parameters()) {
+    EXPECT_EQ(s.field(p.id), ShownText(p, model, ConversionState{}, ".")) << p.control;
+  }
+  EXPECT_DOUBLE_EQ(s.slatOpenArea, 0.0625);
+  EXPECT_EQ(s.lengthSuffix, " mm ");
+  EXPECT_EQ(s.surfaceMassSuffix, " kg/m2");
+  EXPECT_FALSE(s.showNRC);
+  EXPECT_EQ(s.nrc, results.NRCValue);
+  EXPECT_EQ(s.alphaWCaption, AlphaWCaption(results, "."));
+  EXPECT_EQ(s.alphaRandom, results.AlphaRandom);
+  EXPECT_EQ(s.octaveRounded, results.OctaveRounded);
+  EXPECT_EQ(s.decimalSeparator, ".");
+  EXPECT_EQ(s.date, "");
+  EXPECT_EQ(s.fileName, "");
+  EXPECT_EQ(s.panelMaterial, "");
+}
+
+TEST(ReportSnapshot, InchesGiveInchTextsWithoutTouchingTheModel) {
+  TOrvikModel model;
+  const TOrvikModel before = model;
+  TOrvikState state;
+  state.setUnits(Units::inches);
+  ConversionState inches;
+  TOrvikModel scratch;
+  ChangeConversionFactors(state, inches, scratch);
+  CalculationResults results;
+  Evaluate(model, results);
+  const ReportSnapshot s = SnapshotOf(model, TJob{}, results, inches, TVersion{});
+  EXPECT_EQ(s.lengthSuffix, " in ");
+  EXPECT_EQ(s.surfaceMassSuffix, " lb/ft2");
+  EXPECT_EQ(s.field(Parameter::InnerThickness), "1.968");  // 50 mm
+  EXPECT_EQ(model.getSample(0).Thickness, before.getSample(0).Thickness);
+}
+
+TEST(ReportSnapshot, HeaderIsTheJobsInUtf8) {
+  TJob job;
+  job.JobName = "Caf\xe9 hall";  // Windows-1252
+  job.JobNo = "17";
+  job.Initials = "K\xd6";
+  job.Lines[2] = "third \x80";
+  TOrvikModel model;
+  CalculationResults results;
+  Evaluate(model, results);
+  const ReportSnapshot s = SnapshotOf(model, job, results, ConversionState{}, TVersion{});
+  EXPECT_EQ(s.jobName, "Caf\u00e9 hall");
+  EXPECT_EQ(s.jobNo, "17");
+  EXPECT_EQ(s.initials, "K\u00d6");
+  EXPECT_EQ(s.notes[2], "third \u20ac");
+  EXPECT_EQ(s.notes[0], "");
+}
+
+TEST(ReportSnapshot, AlphaWCaptionAsTheRatingPanelShowsIt) {
+  CalculationResults r;
+  r.AlphaWValue = 0.25;
+  r.ShapeIndicator = "LM";
+  EXPECT_EQ(AlphaWCaption(r, "."), "0.25 (LM)");
+  r.AlphaWValue = 0.7;
+  r.ShapeIndicator.clear();
+  EXPECT_EQ(AlphaWCaption(r, ","), "0,70");
+}
+
+TEST(ReportSnapshot, EnglishShortDate) {
+  EXPECT_EQ(EnglishShortDate(2026, 1, 5), "5 Jan 26");
+  EXPECT_EQ(EnglishShortDate(2009, 12, 31), "31 Dec 09");
+  EXPECT_EQ(EnglishShortDate(2100, 7, 14), "14 Jul 00");
+}
+
+}  // namespace
+}  // namespace orvik
