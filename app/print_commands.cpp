@@ -49,7 +49,7 @@ PrintCommands::PrintCommands(TfmOrvik& window) : QObject(&window), window_(windo
   print->setEnabled(true);
   connect(print, &QAction::triggered, this, &PrintCommands::PrintPage);
   if (QMenu* menu = MenuOf(print)) {
-    auto* exportPdf = new QAction(QStringLiteral("Export PDF..."), menu);
+    auto* exportPdf = new QAction(QStringLiteral("Export PDF\u2026"), menu);
     exportPdf->setObjectName(QStringLiteral("miExportPdf"));
     const QList<QAction*> actions = menu->actions();
     const qsizetype next = actions.indexOf(print) + 1;

@@ -1,4 +1,4 @@
-// Texts of the variants, the specimen size and the CSV export in five languages.
+// Texts of the variants, the specimen size and the CSV and PDF exports in five languages.
 #include "variant_texts.h"
 
 #include <array>
@@ -14,6 +14,7 @@ struct Captions {
   const char* keepHint;
   const char* addJob;
   const char* exportCsv;
+  const char* exportPdf;
   const char* specimenSize;
   const char* variantsTab;
   const char* restore;
@@ -35,12 +36,13 @@ struct Captions {
   const char* ratingsHint;
 };
 
-constexpr std::array<Entry, 23> EntriesOf(const Captions& c) {
+constexpr std::array<Entry, 24> EntriesOf(const Captions& c) {
   return {{
       {"TfmOrvik", "miKeepVariant", K::MenuCaption, 0, c.keep},
       {"TfmOrvik", "SBKeepVariant", K::Hint, 0, c.keepHint},
       {"TfmOrvik", "miAddJobAsVariant", K::MenuCaption, 0, c.addJob},
       {"TfmOrvik", "miExportCsv", K::MenuCaption, 0, c.exportCsv},
+      {"TfmOrvik", "miExportPdf", K::MenuCaption, 0, c.exportPdf},
       {"TfmOrvik", "miSpecimenSize", K::MenuCaption, 0, c.specimenSize},
       {"TfmOrvik", "VariantsPage", K::PageTitle, 0, c.variantsTab},
       {"TfmOrvik", "BtnRestoreVariant", K::Text, 0, c.restore},
@@ -68,6 +70,7 @@ constexpr Captions kEnglishCaptions = {
     "Keep the construction and its results as a variant",
     "Add job as variant\u2026",
     "Export results (CSV)\u2026",
+    "Export PDF\u2026",
     "Specimen size\u2026",
     "Variants",
     "Restore",
@@ -97,6 +100,7 @@ constexpr Captions kFrenchCaptions = {
     "Conserver la construction et ses résultats comme variante",
     "Ajouter un projet comme variante\u2026",
     "Exporter les résultats (CSV)\u2026",
+    "Exporter en PDF\u2026",
     "Taille de l'échantillon\u2026",
     "Variantes",
     "Rétablir",
@@ -126,6 +130,7 @@ constexpr Captions kGermanCaptions = {
     "Konstruktion und Ergebnisse als Variante behalten",
     "Projekt als Variante hinzufügen\u2026",
     "Ergebnisse exportieren (CSV)\u2026",
+    "Als PDF exportieren\u2026",
     "Prüflingsgröße\u2026",
     "Varianten",
     "Wiederherstellen",
@@ -154,6 +159,7 @@ constexpr Captions kSpanishCaptions = {
     "Guardar la construcción y sus resultados como variante",
     "Añadir trabajo como variante\u2026",
     "Exportar resultados (CSV)\u2026",
+    "Exportar PDF\u2026",
     "Tamaño de la muestra\u2026",
     "Variantes",
     "Restaurar",
@@ -183,6 +189,7 @@ constexpr Captions kSwedishCaptions = {
     "Behåll konstruktionen och dess resultat som en variant",
     "Lägg till arbete som variant\u2026",
     "Exportera resultat (CSV)\u2026",
+    "Exportera PDF\u2026",
     "Provkroppens storlek\u2026",
     "Varianter",
     "Återställ",

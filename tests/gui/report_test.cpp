@@ -319,6 +319,8 @@ TEST_F(Report, NumbersInTheUsersFormatAndTheOpenAreaInTheUsersLanguage) {
   EXPECT_TRUE(page.contains("Offene Fläche:"));
   EXPECT_TRUE(page.contains("Frequency (Hz)"));  // fixed texts stay English
   EXPECT_TRUE(page.contains("alpha random"));
+  EXPECT_EQ(find<QAction>("miExportPdf")->text().remove(QLatin1Char('&')),
+            QString::fromUtf8("Als PDF exportieren\u2026"));
 }
 
 TEST_F(Report, ExportCancelledOrImpossible) {
