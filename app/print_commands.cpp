@@ -97,6 +97,7 @@ ReportSnapshot PrintCommands::snapshot() const {
   s.panelMaterial = panelMaterialName().toStdString();
   s.lengthSuffix = app.conversion.LengthUnitSuffix;
   s.surfaceMassSuffix = app.conversion.SurfaceMassUnitLabel;
+  s.specimen = SpecimenText(model.getSpecimenSize());
 
   s.showNRC = window_.toolButton("SBNRC_Aw")->isChecked();
   s.nrc = results.NRCValue;

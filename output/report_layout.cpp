@@ -104,7 +104,7 @@ class Layout {
 
   void Heading() {
     Text("heading", "Sound Absorption Prediction " + s_.version, {x0_, U(10)}, 14, true);
-    Text("build", "Build " + s_.build + ", " + std::string(kReportNotice), {x0_, U(17)}, 8);
+    Text("build", "Build " + s_.build + ", " + ReportNotice(s_.specimen), {x0_, U(17)}, 8);
     Text("margin", "Margin of error is generally within +/- 0.05", {x0_, 3 * l_}, 9);
   }
 
@@ -386,6 +386,10 @@ std::vector<const ReportFrame*> ReportPage::frames() const {
 const ReportChart* ReportPage::chart() const {
   const std::vector<const ReportChart*> charts = All<ReportChart>(items);
   return charts.empty() ? nullptr : charts.front();
+}
+
+std::string ReportNotice(const std::string& specimen) {
+  return "random-incidence values predicted for a " + specimen + " specimen";
 }
 
 ReportPage LayOutReport(const ReportSnapshot& snapshot, int width, int height,

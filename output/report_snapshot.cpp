@@ -4,6 +4,8 @@
 #include "model/cp1252.h"
 #include "model/number_text.h"
 
+#include <fmt/format.h>
+
 namespace orvik {
 
 std::string AlphaWCaption(const CalculationResults& r, std::string_view separator) {
@@ -17,6 +19,18 @@ void SetJobHeader(ReportSnapshot& s, const TJob& job) {
   s.jobNo = Cp1252ToUtf8(job.JobNo);
   s.initials = Cp1252ToUtf8(job.Initials);
   for (size_t i = 0; i < s.notes.size(); ++i) s.notes[i] = Cp1252ToUtf8(job.Lines[i]);
+}
+
+std::string SpecimenText(const SpecimenSize& size) {
+  // Millimetres at most: a side set in feet is 0.3048 m per foot, whose further digits say
+  // nothing on a printed page.
+  const auto side = [](double metres) {
+    std::string text = fmt::format("{:.3f}", metres);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') text.pop_back();
+    return text + " m";
+  };
+  return side(size.width) + " x " + side(size.length);
 }
 
 std::string EnglishShortDate(int year, unsigned month, unsigned day) {
@@ -51,6 +65,7 @@ ReportSnapshot SnapshotOf(const IOrvikModel& model, const TJob& job,
   s.slotOpenArea = facing.Slots.OpenArea();
   s.lengthSuffix = units.LengthUnitSuffix;
   s.surfaceMassSuffix = units.SurfaceMassUnitLabel;
+  s.specimen = SpecimenText(model.getSpecimenSize());
 
   s.nrc = results.NRCValue;
   s.alphaWCaption = AlphaWCaption(results, ".");

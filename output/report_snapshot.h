@@ -46,6 +46,8 @@ struct ReportSnapshot {
   std::string openAreaCaption = "Open Area";  // follows the interface language
   std::string panelMaterial;                  // the panel board's name; empty leaves it out
   std::string lengthSuffix = " mm ";
+  // The specimen whose random-incidence values the page shows, in metres ("3.6 m x 3.6 m").
+  std::string specimen = "3.6 m x 3.6 m";
   std::string surfaceMassSuffix = " kg/m2";
 
   // The rating: NRC, or αw with the caption of the rating panel ("0.65 (H)").
@@ -67,6 +69,9 @@ std::string AlphaWCaption(const CalculationResults& results, std::string_view de
 
 // The job header's texts, as UTF-8.
 void SetJobHeader(ReportSnapshot& snapshot, const TJob& job);
+
+// A specimen size as the report's notice names it: "2.4 m x 2.75 m", to the millimetre.
+std::string SpecimenText(const SpecimenSize& size);
 
 // A date as "d mmm yy" with English month names ("5 Jan 26").
 std::string EnglishShortDate(int year, unsigned month, unsigned day);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "driver/calculation.h"
+#include "output/report_layout.h"
 
 namespace orvik {
 namespace {
@@ -51,6 +52,31 @@ TEST(ReportSnapshot, InputsAreTheModelsValuesAsTheWindowWritesThem) {
   EXPECT_EQ(s.date, "");
   EXPECT_EQ(s.fileName, "");
   EXPECT_EQ(s.panelMaterial, "");
+  EXPECT_EQ(s.specimen, "3.6 m x 3.6 m");
+}
+
+// The notice names the specimen the random-incidence values are for: a page of a smaller one
+// must not claim the standard size.
+TEST(ReportSnapshot, TheNoticeNamesTheSpecimen) {
+  TOrvikModel model;
+  model.setSpecimenSize({2.4, 2.7});
+  CalculationResults results;
+  Evaluate(model, results);
+  const TVersion version;
+  const ReportSnapshot s = SnapshotOf(model, TJob{}, results, ConversionState{}, version);
+  EXPECT_EQ(s.specimen, "2.4 m x 2.7 m");
+  EXPECT_EQ(ReportNotice(s.specimen),
+            "random-incidence values predicted for a 2.4 m x 2.7 m specimen");
+  const struct {
+    SpecimenSize size;
+    const char* text;
+  } cases[] = {
+      {{3.6, 3.6}, "3.6 m x 3.6 m"},
+      {{10 * 0.3048, 8 * 0.3048}, "3.048 m x 2.438 m"},  // feet, to the millimetre
+      {{12, 0.5}, "12 m x 0.5 m"},
+      {{2.0006, 1.25}, "2.001 m x 1.25 m"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(SpecimenText(c.size), c.text);
 }
 
 TEST(ReportSnapshot, InchesGiveInchTextsWithoutTouchingTheModel) {
