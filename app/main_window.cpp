@@ -27,6 +27,7 @@
 #include "app/qt_numbers.h"
 #include "app/results_view.h"
 #include "app/splash_window.h"
+#include "app/tool_commands.h"
 #include "app/user_dialogs.h"
 #include "calc/errors.h"
 #include "i18n/language.h"
@@ -98,6 +99,9 @@ TfmOrvik::TfmOrvik(AppContext& app, Document& document, UserDialogs& dialogs, Op
           &CurveCommands::ClearReferenceFig);
 
   FormCreate();
+  // The dialogs of the run, the tool commands, and the update check of the start-up.
+  tools_ = std::make_unique<ToolCommands>(*this);
+  tools_->StartUpCheck();
   resize(954, 619 + menuBar()->sizeHint().height());
   if (const QScreen* screen = QApplication::primaryScreen()) {
     move(screen->availableGeometry().center() - rect().center());

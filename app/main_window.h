@@ -25,6 +25,7 @@ class InputBinder;
 class InputPages;
 class ResultsView;
 class TfmSplash;
+class ToolCommands;
 class UserDialogs;
 namespace i18n {
 class TDialogSetLanguage;
@@ -71,6 +72,7 @@ class TfmOrvik : public QMainWindow {
   ResultsView* resultsView() const { return results_; }
   FileCommands& files() const { return *files_; }
   CurveCommands& curves() const { return *curves_; }
+  ToolCommands& tools() const { return *tools_; }
   QToolButton* toolButton(const char* name) const;
   const PanelMaterialList& panelMaterials() const { return PanelMaterials; }
   const PanelMaterialList& lightWallMaterials() const { return LWPanelMaterials; }
@@ -108,6 +110,7 @@ class TfmOrvik : public QMainWindow {
   std::unique_ptr<InputBinder> binder_;
   std::unique_ptr<FileCommands> files_;
   std::unique_ptr<CurveCommands> curves_;
+  std::unique_ptr<ToolCommands> tools_;
   QToolButton* SBNRC_Aw_ = nullptr;
   QLabel* statusModel_ = nullptr;
   QLabel* statusFile_ = nullptr;
