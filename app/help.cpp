@@ -10,51 +10,51 @@ namespace orvik::help {
 namespace {
 
 const ControlContext kControlContexts[] = {
-    {"SBHelp", 10},
-    {"CBWallType", 19},
-    {"CBLWIsPorous", 19},
-    {"EdInnerR1", 20},
-    {"TxtR1", 20},
-    {"EdClothFRes", 20},
-    {"SBModel", 21},
-    {"TModelDialog", 21},
-    {"PageControl1", 50},
-    {"Chart2", 50},
-    {"SBSettings", 60},
-    {"TOKBottomDlgSettings", 60},
-    {"Chart1", 70},
-    {"SBNRC_Aw", 77},
-    {"PanelNRC", 77},
-    {"LbNRC", 77},
-    {"ThirdOctTable", 110},
-    {"CBdoublelayers", 130},
-    {"CBPorousCloth", 150},
-    {"ChooseUnitsRadioGroup", 170},
+    {"TfmOrvik", "SBHelp", 10},
+    {"TfmOrvik", "CBWallType", 19},
+    {"TfmOrvik", "CBLWIsPorous", 19},
+    {"TfmOrvik", "EdInnerR1", 20},
+    {"TfmOrvik", "TxtR1", 20},
+    {"TfmOrvik", "EdClothFRes", 20},
+    {"TfmOrvik", "SBModel", 21},
+    {"TModelDialog", "TModelDialog", 21},
+    {"TfmOrvik", "PageControl1", 50},
+    {"TfmOrvik", "Chart2", 50},
+    {"TfmOrvik", "SBSettings", 60},
+    {"TOKBottomDlgSettings", "TOKBottomDlgSettings", 60},
+    {"TfmOrvik", "Chart1", 70},
+    {"TfmOrvik", "SBNRC_Aw", 77},
+    {"TfmOrvik", "PanelNRC", 77},
+    {"TfmOrvik", "LbNRC", 77},
+    {"TfmOrvik", "ThirdOctTable", 110},
+    {"TfmOrvik", "CBdoublelayers", 130},
+    {"TfmOrvik", "CBPorousCloth", 150},
+    {"TOKBottomDlgSettings", "ChooseUnitsRadioGroup", 170},
     // The program's own contexts, for the controls and windows the list above leaves out.
-    {"EdLWThickness", 19},
-    {"EdLWMass", 19},
-    {"EdInnerThickness", 130},
-    {"EdThickness", 130},
-    {"SBFlowRes1Lay", 180},
-    {"SBFlowRes2Lay", 180},
-    {"TFmCalculator", 180},
-    {"SBLWCalcMsurf", 190},
-    {"SBCalcMSurf", 190},
-    {"TCalcMSurfForm", 190},
-    {"TCalcLWMSurfForm", 190},
-    {"SBAbout", 200},
-    {"TfmAbout", 200},
-    {"TfmVersion", 200},
-    {"TabPlain", 210},
-    {"TabSlat", 220},
-    {"TabPerf", 221},
-    {"TabSlot", 222},
-    {"TabPanel", 223},
-    {"SBOpen", 230},
-    {"SBSave", 230},
-    {"SBSetComp", 70},
-    {"SBSetRef", 70},
-    {"TDialogSetLanguage", 240},
+    {"TfmOrvik", "EdLWThickness", 19},
+    {"TfmOrvik", "EdLWMass", 19},
+    {"TfmOrvik", "EdInnerThickness", 130},
+    {"TfmOrvik", "EdThickness", 130},
+    {"TfmOrvik", "SBFlowRes1Lay", 180},
+    {"TfmOrvik", "SBFlowRes2Lay", 180},
+    {"TFmCalculator", "TFmCalculator", 180},
+    {"TfmOrvik", "SBLWCalcMsurf", 190},
+    {"TfmOrvik", "SBCalcMSurf", 190},
+    {"TCalcMSurfForm", "TCalcMSurfForm", 190},
+    {"TCalcLWMSurfForm", "TCalcLWMSurfForm", 190},
+    {"TfmOrvik", "SBAbout", 200},
+    {"TfmAbout", "TfmAbout", 200},
+    {"TfmVersion", "TfmVersion", 200},
+    {"TfmOrvik", "TabPlain", 210},
+    {"TfmOrvik", "TabSlat", 220},
+    {"TfmOrvik", "TabPerf", 221},
+    {"TfmOrvik", "TabSlot", 222},
+    {"TfmOrvik", "TabPanel", 223},
+    {"TfmOrvik", "SBOpen", 230},
+    {"TfmOrvik", "SBSave", 230},
+    {"TfmOrvik", "SBSetComp", 70},
+    {"TfmOrvik", "SBSetRef", 70},
+    {"TDialogSetLanguage", "TDialogSetLanguage", 240},
 };
 
 const Topic kTopics[] = {
@@ -102,9 +102,15 @@ QString Folder() {
 }
 
 int ContextOf(const QWidget* widget) {
+  if (!widget) return kStartContext;
+  // Windows share control names (each calculator has an EdThickness, as the main window
+  // does); a control is known by its window's name and its own.
+  const QString window = widget->window()->objectName();
   for (const QWidget* w = widget; w; w = w->parentWidget()) {
     for (const ControlContext& c : kControlContexts) {
-      if (w->objectName() == QLatin1String(c.objectName)) return c.context;
+      if (window == QLatin1String(c.window) && w->objectName() == QLatin1String(c.objectName)) {
+        return c.context;
+      }
     }
   }
   return kStartContext;

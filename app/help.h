@@ -15,6 +15,7 @@ namespace orvik::help {
 inline constexpr int kStartContext = 10;
 
 struct ControlContext {
+  const char* window;  // objectName of the window that holds the control
   const char* objectName;
   int context;
 };

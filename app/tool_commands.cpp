@@ -77,8 +77,10 @@ bool ToolCommands::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier) {
-      const QWidget* focused = QApplication::focusWidget();
-      if (!focused) focused = qobject_cast<QWidget*>(watched);
+      // The key goes to the focused control; seen on its way to a window, it is the focus
+      // widget's.
+      const QWidget* focused = qobject_cast<QWidget*>(watched);
+      if (!focused) focused = QApplication::focusWidget();
       ShowContextHelp(focused);
       return true;
     }

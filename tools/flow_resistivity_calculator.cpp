@@ -62,8 +62,8 @@ bool TFmCalculator::eventFilter(QObject* watched, QEvent* event) {
 void TFmCalculator::FormShow() {
   ui_->Label1->setText(QStringLiteral("Density") +
                        QString::fromStdString(conversion_.DensityUnitLabel));
-  ui_->EdDensity->setText(state_.getUnits() == Units::inches ? QStringLiteral("2.8")
-                                                             : QStringLiteral("45"));
+  // In the user's regional format, so that a decimal comma reads it back.
+  ui_->EdDensity->setText(tools::General(state_.getUnits() == Units::inches ? 2.8 : 45, 4));
 }
 
 void TFmCalculator::BitBtn1Click() {

@@ -27,7 +27,8 @@ class TFmCalculator : public TModelDialog {
   ~TFmCalculator() override;
 
   // Before each showing: the density caption with its unit, and the density reset to 45
-  // kg/m3 (2.8 lbs/ft3). The result and the material stay as they were.
+  // kg/m3 (2.8 lbs/ft3, in the user's regional format). The result and the material stay as
+  // they were.
   void FormShow();
   // The estimate: the density in the user's unit and regional format → the flow
   // resistivity in Rayls/m in EdFlowR. A density that is not a number (or has no power,

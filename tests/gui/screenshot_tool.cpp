@@ -17,8 +17,15 @@
 #include "app/input_pages.h"
 #include "app/main_window.h"
 #include "app/results_view.h"
+#include "app/tool_commands.h"
 #include "app/user_dialogs.h"
 #include "i18n/localised_texts.h"
+#include "tools/about_box.h"
+#include "tools/flow_resistivity_calculator.h"
+#include "tools/model_dialog.h"
+#include "tools/settings_dialog.h"
+#include "tools/surface_mass_calculator.h"
+#include "tools/version_window.h"
 
 namespace {
 
@@ -31,6 +38,42 @@ struct Shooter {
     w.grab().save(folder + "/" + name + ".png");
   }
 };
+
+void Shoot(QDialog& dialog, const QString& file) {
+  dialog.show();
+  QApplication::processEvents();
+  dialog.grab().save(file);
+  dialog.hide();
+}
+
+// The tool windows as their commands prepare them, after a language has been applied.
+void ShootDialogs(TfmOrvik& w, const QString& folder, const QString& suffix) {
+  const auto file = [&](const char* name) { return folder + "/" + name + suffix + ".png"; };
+  ToolCommands& tools = w.tools();
+  tools.modelDialog().setItemIndex(1);
+  Shoot(tools.modelDialog(), file("model-dialog"));
+  tools.settingsDialog().FormShow(w.app().state.getUnits());
+  Shoot(tools.settingsDialog(), file("settings-dialog"));
+  tools.flowResistivityCalculator().FormShow();
+  tools.flowResistivityCalculator().BitBtn1Click();
+  Shoot(tools.flowResistivityCalculator(), file("flow-resistivity-calculator"));
+  tools.panelMassCalculator().FormShow();
+  tools.panelMassCalculator().PanelMaterialListChange(8);  // a sandwich board
+  Shoot(tools.panelMassCalculator(), file("panel-mass-calculator"));
+  tools.lightWallMassCalculator().FormShow();
+  Shoot(tools.lightWallMassCalculator(), file("light-wall-mass-calculator"));
+  TfmAbout about(w.app().updates, &w);
+  about.FormShow();
+  Shoot(about, file("about-box"));
+  for (int tab = 1; tab < 3; ++tab) {
+    about.findChild<QTabWidget*>("pcAbout")->setCurrentIndex(tab);
+    Shoot(about, file(tab == 1 ? "about-box-updates" : "about-box-contact"));
+  }
+  updates::VersionNotice notice =
+      *updates::NoticeFor(updates::CheckMode::Automatic, "3.1.0", "3.0.4", w.app().updates);
+  TfmVersion version(notice, &w);
+  Shoot(version, file("version-window"));
+}
 
 void Run(const QString& folder, Units units, Language language, const QString& suffix) {
   QtUserDialogs dialogs;
@@ -80,6 +123,7 @@ void Run(const QString& folder, Units units, Language language, const QString& s
     w.resultsView()->pages()->setCurrentIndex(tab);
     s.shoot(w, QString("results-tab%1%2").arg(tab).arg(suffix));
   }
+  ShootDialogs(w, folder, suffix);
 }
 
 }  // namespace
@@ -96,5 +140,7 @@ int main(int argc, char** argv) {
   Run(folder, Units::inches, Language::English, "-inches");
   QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
   Run(folder, Units::mm, Language::Deutsch, "-de");
+  orvik::i18n::Texts() = orvik::i18n::LocalisedTexts{};
+  Run(folder, Units::inches, Language::Deutsch, "-de-inches");
   return 0;
 }
