@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-charts-dev qt6-svg-dev libgl-dev
   fonts-liberation2 xvfb xauth
-  openssl
+  openssl ca-certificates
 )
 
 missing=()
