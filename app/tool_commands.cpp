@@ -211,6 +211,8 @@ void ToolCommands::CheckForUpdates(updates::CheckMode mode) {
   // On request the about box is open; the answer goes in front of it.
   QWidget* parent = QApplication::activeModalWidget();
   TfmVersion version(*notice, parent ? parent : &window_);
+  // At start-up it must not hide behind the start-up window.
+  if (!window_.isVisible()) version.setWindowFlag(Qt::WindowStaysOnTopHint);
   const bool ok = window_.dialogs().exec(version) == QDialog::Accepted;
   updates::ApplyAnswer(mode, latest, ok, version.doNotShowAgain(), app.updates);
 }

@@ -1,17 +1,33 @@
 // The version window of the update check.
 #include "version_window.h"
 
+#include <QScreen>
+
 #include "i18n/language.h"
 #include "ui_version_window.h"
 
 namespace orvik {
+namespace {
+
+// The hint as the label shows it: the address on a line of its own, so that the word wrap
+// never breaks it.
+QString DownloadHtml(const QString& text) {
+  QString html = text.toHtmlEscaped();
+  html.replace(QStringLiteral(" https://"), QStringLiteral("\nhttps://"));
+  html.replace(QStringLiteral(" \n"), QStringLiteral("\n"));
+  return html.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+}
+
+}  // namespace
 
 TfmVersion::TfmVersion(const updates::VersionNotice& notice, QWidget* parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::TfmVersion>()) {
+    : QDialog(parent),
+      ui_(std::make_unique<Ui::TfmVersion>()),
+      download_(QString::fromStdString(notice.download)) {
   ui_->setupUi(this);
   ui_->lbCurrentVersion->setText(QString::fromStdString(notice.currentVersion));
   ui_->lbLatestVersion->setText(QString::fromStdString(notice.latestVersion));
-  ui_->lbDownload->setText(QString::fromStdString(notice.download));
+  ui_->lbDownload->setText(DownloadHtml(download_));
   ui_->cbDoNotCheckLatest->setChecked(notice.doNotShowAgain);
   i18n::SetAccessibleName(ui_->cbDoNotCheckLatest,
                           QStringLiteral("Do not show this message again"));
@@ -37,8 +53,18 @@ QString TfmVersion::latestVersionText() const {
   return ui_->lbLatestVersion->text();
 }
 
+void TfmVersion::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  // At start-up the main window is not on screen yet: the answer stands in the middle of the
+  // screen instead, where the start-up window is.
+  const QWidget* parent = parentWidget();
+  if ((!parent || !parent->isVisible()) && screen()) {
+    move(screen()->availableGeometry().center() - rect().center());
+  }
+}
+
 QString TfmVersion::downloadText() const {
-  return ui_->lbDownload->text();
+  return download_;
 }
 
 }  // namespace orvik

@@ -26,8 +26,12 @@ class TfmVersion : public QDialog {
   QString latestVersionText() const;
   QString downloadText() const;
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   std::unique_ptr<Ui::TfmVersion> ui_;
+  QString download_;
 };
 
 }  // namespace orvik

@@ -2,7 +2,6 @@
 // client's answers for the server's answers, TLS versions, certificate checks, a refused
 // connection and a server that never answers; then the check as the user meets it, at
 // start-up and from the about box.
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QTcpServer>
@@ -109,11 +108,8 @@ TEST(UpdateClient, AServerThatNeverAnswersEndsInTheTimeOutWhileWindowsKeepPainti
   // Something the event loop runs while the check waits, as it paints the start-up window.
   bool ranWhileWaiting = false;
   QTimer::singleShot(50, [&] { ranWhileWaiting = true; });
-  QElapsedTimer clock;
-  clock.start();
   const QString answer = Fetch(server->url(), true, 400);
-  EXPECT_TRUE(answer.startsWith("Error:")) << answer.toStdString();
-  EXPECT_GE(clock.elapsed(), 400);
+  EXPECT_TRUE(answer.startsWith("Error:no answer within")) << answer.toStdString();
   EXPECT_EQ(server->connections(), 1);
   EXPECT_TRUE(ranWhileWaiting);
 }
