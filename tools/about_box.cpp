@@ -14,6 +14,7 @@
 #include "i18n/language.h"
 #include "settings/update_check.h"
 #include "settings/version.h"
+#include "tools/caption_fit.h"
 #include "ui_about_box.h"
 
 namespace orvik {
@@ -105,7 +106,7 @@ TfmAbout::TfmAbout(UpdateSettings& updates, QWidget* parent)
   connect(ui_->btCheckUpdates, &QPushButton::clicked, this, &TfmAbout::checkForUpdatesRequested);
   connect(ui_->lbContactLink, &QLabel::linkActivated, this,
           [this](const QString& link) { emit contactLinkActivated(QUrl(link)); });
-  setFixedSize(460, 600);
+  tools::FitCaption(this, QSize(460, 600));
 }
 
 TfmAbout::~TfmAbout() = default;

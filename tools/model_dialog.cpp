@@ -3,6 +3,7 @@
 
 #include <QButtonGroup>
 
+#include "tools/caption_fit.h"
 #include "ui_model_dialog.h"
 
 namespace orvik {
@@ -20,7 +21,7 @@ TModelDialog::TModelDialog(QWidget* parent)
   ui_->rbAllardChampoux->setChecked(true);
   connect(ui_->OKBtn, &QPushButton::clicked, this, &QDialog::accept);
   connect(ui_->CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  tools::FitCaption(this);
 }
 
 TModelDialog::~TModelDialog() = default;

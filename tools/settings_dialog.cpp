@@ -5,6 +5,7 @@
 #include <QButtonGroup>
 
 #include "i18n/language.h"
+#include "tools/caption_fit.h"
 #include "ui_settings_dialog.h"
 
 namespace orvik {
@@ -21,7 +22,7 @@ TOKBottomDlgSettings::TOKBottomDlgSettings(QWidget* parent)
   connect(ui_->OKBtn, &QPushButton::clicked, this, &QDialog::accept);
   connect(ui_->CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
   connect(qApp, &QApplication::focusChanged, this, &TOKBottomDlgSettings::FocusChanged);
-  setFixedSize(sizeHint().expandedTo(QSize(250, 251)));
+  tools::FitCaption(this, QSize(250, 251));
 }
 
 TOKBottomDlgSettings::~TOKBottomDlgSettings() = default;

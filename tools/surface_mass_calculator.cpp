@@ -9,6 +9,7 @@
 #include "calc/errors.h"
 #include "calc/material_estimates.h"
 #include "i18n/language.h"
+#include "tools/caption_fit.h"
 #include "tools/regional_numbers.h"
 #include "ui_light_wall_mass_calculator.h"
 #include "ui_panel_mass_calculator.h"
@@ -131,7 +132,7 @@ TCalcMSurfForm::TCalcMSurfForm(const PanelMaterialList& materials,
   FormCreate({ui_->PanelMaterialList, ui_->EdDensity, ui_->EdThickness, ui_->Label4, ui_->Label5,
               ui_->Label6, ui_->BitBtn1, ui_->OKBtn, ui_->CancelBtn},
              true);
-  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  tools::FitCaption(this);
 }
 
 TCalcMSurfForm::~TCalcMSurfForm() = default;
@@ -170,7 +171,7 @@ TCalcLWMSurfForm::TCalcLWMSurfForm(const PanelMaterialList& materials,
   FormCreate({ui_->PanelMaterialList, ui_->EdDensity, ui_->EdThickness, ui_->Label4, ui_->Label5,
               ui_->Label6, ui_->BitBtn1, ui_->OKBtn, ui_->CancelBtn},
              false);
-  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  tools::FitCaption(this);
 }
 
 TCalcLWMSurfForm::~TCalcLWMSurfForm() = default;

@@ -4,6 +4,7 @@
 #include <QScreen>
 
 #include "i18n/language.h"
+#include "tools/caption_fit.h"
 #include "ui_version_window.h"
 
 namespace orvik {
@@ -32,7 +33,7 @@ TfmVersion::TfmVersion(const updates::VersionNotice& notice, QWidget* parent)
   i18n::SetAccessibleName(ui_->cbDoNotCheckLatest,
                           QStringLiteral("Do not show this message again"));
   connect(ui_->OKButton, &QPushButton::clicked, this, &QDialog::accept);
-  setFixedSize(sizeHint().expandedTo(QSize(400, 239)));
+  tools::FitCaption(this, QSize(400, 239));
 }
 
 TfmVersion::~TfmVersion() = default;

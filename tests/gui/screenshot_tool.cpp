@@ -8,9 +8,12 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <cstdlib>
+#include <functional>
 
 #include "app/app_context.h"
 #include "app/document.h"
@@ -39,10 +42,41 @@ struct Shooter {
   }
 };
 
-void Shoot(QDialog& dialog, const QString& file) {
+// A picture of a shown dialog. On a real display (run under a window manager) it includes
+// the window's frame and caption, taken from the screen; offscreen it is the content alone.
+void Grab(QDialog& dialog, const QString& file) {
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+    QApplication::processEvents();
+    dialog.grab().save(file);
+    return;
+  }
+  QTest::qWait(100);
+  const QRect frame = dialog.frameGeometry();
+  dialog.screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height()).save(file);
+}
+
+// `prepare` runs once the dialog is on screen, as a command prepares it before showing it
+// modally: showing a window may activate the main window, which applies the language.
+void Shoot(QDialog& dialog, const QString& file, const std::function<void()>& prepare = {}) {
+  const bool screen = QGuiApplication::platformName() == QLatin1String("xcb");
+  if (screen) QTest::qWait(300);  // the window manager is done with the window before
   dialog.show();
-  QApplication::processEvents();
-  dialog.grab().save(file);
+  if (screen) {
+    if (!QTest::qWaitForWindowExposed(&dialog)) qWarning("%s: not shown", qPrintable(file));
+    // The window manager's frame comes a moment later (now and then only after showing the
+    // window again).
+    const auto framed = [&] { return dialog.frameGeometry().top() < dialog.geometry().top() - 8; };
+    for (int attempt = 0; attempt < 3 && !framed(); ++attempt) {
+      for (int i = 0; i < 30 && !framed(); ++i) QTest::qWait(50);
+      if (!framed()) {
+        dialog.hide();
+        dialog.show();
+      }
+    }
+    QTest::qWait(300);
+  }
+  if (prepare) prepare();
+  Grab(dialog, file);
   dialog.hide();
 }
 
@@ -54,9 +88,11 @@ void ShootDialogs(TfmOrvik& w, const QString& folder, const QString& suffix) {
   Shoot(tools.modelDialog(), file("model-dialog"));
   tools.settingsDialog().FormShow(w.app().state.getUnits());
   Shoot(tools.settingsDialog(), file("settings-dialog"));
-  tools.flowResistivityCalculator().FormShow();
-  tools.flowResistivityCalculator().BitBtn1Click();
-  Shoot(tools.flowResistivityCalculator(), file("flow-resistivity-calculator"));
+  TFmCalculator& calculator = tools.flowResistivityCalculator();
+  Shoot(calculator, file("flow-resistivity-calculator"), [&] {
+    calculator.FormShow();
+    calculator.BitBtn1Click();
+  });
   tools.panelMassCalculator().FormShow();
   tools.panelMassCalculator().PanelMaterialListChange(8);  // a sandwich board
   Shoot(tools.panelMassCalculator(), file("panel-mass-calculator"));
@@ -64,11 +100,15 @@ void ShootDialogs(TfmOrvik& w, const QString& folder, const QString& suffix) {
   Shoot(tools.lightWallMassCalculator(), file("light-wall-mass-calculator"));
   TfmAbout about(w.app().updates, &w);
   about.FormShow();
-  Shoot(about, file("about-box"));
-  for (int tab = 1; tab < 3; ++tab) {
-    about.findChild<QTabWidget*>("pcAbout")->setCurrentIndex(tab);
-    Shoot(about, file(tab == 1 ? "about-box-updates" : "about-box-contact"));
-  }
+  about.findChild<QTabWidget*>("pcAbout")->setCurrentIndex(2);
+  Shoot(about, file("about-box-contact"));  // a new window each time, as the command makes it
+  TfmAbout about2(w.app().updates, &w);
+  about2.FormShow();
+  about2.findChild<QTabWidget*>("pcAbout")->setCurrentIndex(1);
+  Shoot(about2, file("about-box-updates"));
+  TfmAbout about3(w.app().updates, &w);
+  about3.FormShow();
+  Shoot(about3, file("about-box"));
   updates::VersionNotice notice =
       *updates::NoticeFor(updates::CheckMode::Automatic, "3.1.0", "3.0.4", w.app().updates);
   TfmVersion version(notice, &w);
