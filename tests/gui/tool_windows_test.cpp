@@ -429,6 +429,8 @@ TEST_F(ToolWindows, TheAboutBoxNamesTheVersionAndSwitchesTheCheckAtOnce) {
     shownOn = box->isChecked();
     box->click();
     settingInTheBox = app->updates.AutoCheckUpdates;
+    auto* link = Child<QLabel>(d, "lbContactLink");
+    emit link->linkActivated(link->text().section('"', 1, 1));
     return QDialog::Accepted;
   });
   find<QToolButton>("SBAbout")->click();
@@ -445,6 +447,7 @@ TEST_F(ToolWindows, TheAboutBoxNamesTheVersionAndSwitchesTheCheckAtOnce) {
   EXPECT_TRUE(all.contains(qVersion()));
   EXPECT_TRUE(shownOn);
   EXPECT_FALSE(settingInTheBox) << "unticking switches the check off at once";
+  EXPECT_EQ(dialogs.openedUrls, QList<QUrl>{TfmAbout::ContactUrl()});
   EXPECT_FALSE(app->updates.AutoCheckUpdates);
 }
 

@@ -285,5 +285,16 @@ TEST_F(UpdateCheck, AnUnreachableServerLetsTheWindowStart) {
   EXPECT_TRUE(dialogs.errors.isEmpty());
 }
 
+TEST_F(UpdateCheck, AServerThatNeverAnswersDelaysTheStartOnlyUntilTheTimeOut) {
+  writeIni("[Settings]\nAutoCheckUpdates=1\n");
+  auto silent = HttpsTestServer::Silent();
+  qputenv(updates::kUrlVariable, silent->url().toUtf8());
+  start();  // returns once the check has given up
+  EXPECT_EQ(silent->connections(), 1);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_TRUE(dialogs.executed.isEmpty());
+  EXPECT_TRUE(dialogs.errors.isEmpty());
+}
+
 }  // namespace
 }  // namespace orvik::testing
