@@ -32,6 +32,7 @@
 #include "app/results_view.h"
 #include "app/specimen_commands.h"
 #include "app/splash_window.h"
+#include "app/tool_commands.h"
 #include "app/user_dialogs.h"
 #include "app/variant_commands.h"
 #include "calc/errors.h"
@@ -145,6 +146,9 @@ TfmOrvik::TfmOrvik(AppContext& app, Document& document, UserDialogs& dialogs, Op
           &CurveCommands::ClearReferenceFig);
 
   FormCreate();
+  // The dialogs of the run, the tool commands, and the update check of the start-up.
+  tools_ = std::make_unique<ToolCommands>(*this);
+  tools_->StartUpCheck();
   resize(954, 619 + menuBar()->sizeHint().height());
   if (const QScreen* screen = QApplication::primaryScreen()) {
     move(screen->availableGeometry().center() - rect().center());

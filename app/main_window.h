@@ -30,6 +30,7 @@ class PrintCommands;
 class ResultsView;
 class SpecimenCommands;
 class TfmSplash;
+class ToolCommands;
 class UserDialogs;
 class VariantCommands;
 namespace i18n {
@@ -85,6 +86,7 @@ class TfmOrvik : public QMainWindow {
   ExportCommands& exports() const { return *exports_; }
   PrintCommands& prints() const { return *prints_; }
   ClipboardCommands& clipboard() const { return *clipboard_; }
+  ToolCommands& tools() const { return *tools_; }
   QToolButton* toolButton(const char* name) const;
   const PanelMaterialList& panelMaterials() const { return PanelMaterials; }
   const PanelMaterialList& lightWallMaterials() const { return LWPanelMaterials; }
@@ -135,6 +137,7 @@ class TfmOrvik : public QMainWindow {
   std::unique_ptr<ExportCommands> exports_;
   std::unique_ptr<PrintCommands> prints_;
   std::unique_ptr<ClipboardCommands> clipboard_;
+  std::unique_ptr<ToolCommands> tools_;
   QToolButton* SBNRC_Aw_ = nullptr;
   QLabel* statusModel_ = nullptr;
   QLabel* statusFile_ = nullptr;

@@ -7,6 +7,7 @@
 #include <optional>
 
 class QDialog;
+class QUrl;
 class QWidget;
 
 namespace orvik {
@@ -37,6 +38,9 @@ class UserDialogs {
   virtual QStringList openFileNames(QWidget* parent, const QString& filter) = 0;
   virtual std::optional<QString> saveFileName(QWidget* parent, const QString& filter,
                                               const QString& fileName) = 0;
+  // Opens an address with the desktop's program for it (the browser for web and help
+  // pages); false when none took it.
+  virtual bool openUrl(const QUrl& url) = 0;
 };
 
 // The real dialogs.
@@ -53,6 +57,7 @@ class QtUserDialogs : public UserDialogs {
   QStringList openFileNames(QWidget* parent, const QString& filter) override;
   std::optional<QString> saveFileName(QWidget* parent, const QString& filter,
                                       const QString& fileName) override;
+  bool openUrl(const QUrl& url) override;
 };
 
 }  // namespace orvik

@@ -10,6 +10,7 @@ packages=(
   qt6-base-dev qt6-charts-dev qt6-svg-dev libqt6opengl6-dev libgl-dev
   fonts-liberation2 xvfb xauth
   poppler-utils
+  openssl ca-certificates
 )
 
 missing=()

@@ -3,6 +3,7 @@
 
 #include <QDialog>
 #include <QStringList>
+#include <QUrl>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -63,6 +64,11 @@ class FakeDialogs : public UserDialogs {
     savePresets.append(fileName);
     return takeFile();
   }
+  // Records the address; no browser is started.
+  bool openUrl(const QUrl& url) override {
+    openedUrls.append(url);
+    return urlOpens;
+  }
 
   QStringList errors;
   QStringList messages;
@@ -77,6 +83,8 @@ class FakeDialogs : public UserDialogs {
   std::deque<QStringList> fileListAnswers;         // several files; empty = cancelled
   QStringList fileFilters;
   QStringList savePresets;
+  QList<QUrl> openedUrls;
+  bool urlOpens = true;
 
  private:
   std::optional<QString> takeFile() {

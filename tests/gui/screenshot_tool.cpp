@@ -12,9 +12,12 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <cstdlib>
+#include <functional>
 
 #include "app/app_context.h"
 #include "app/document.h"
@@ -22,10 +25,17 @@
 #include "app/main_window.h"
 #include "app/results_view.h"
 #include "app/specimen_commands.h"
+#include "app/tool_commands.h"
 #include "app/user_dialogs.h"
 #include "app/variant_commands.h"
 #include "app/variants_page.h"
 #include "i18n/localised_texts.h"
+#include "tools/about_box.h"
+#include "tools/flow_resistivity_calculator.h"
+#include "tools/model_dialog.h"
+#include "tools/settings_dialog.h"
+#include "tools/surface_mass_calculator.h"
+#include "tools/version_window.h"
 
 namespace {
 
@@ -38,6 +48,79 @@ struct Shooter {
     w.grab().save(folder + "/" + name + ".png");
   }
 };
+
+// A picture of a shown dialog. On a real display (run under a window manager) it includes
+// the window's frame and caption, taken from the screen; offscreen it is the content alone.
+void Grab(QDialog& dialog, const QString& file) {
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+    QApplication::processEvents();
+    dialog.grab().save(file);
+    return;
+  }
+  QTest::qWait(100);
+  const QRect frame = dialog.frameGeometry();
+  dialog.screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height()).save(file);
+}
+
+// `prepare` runs once the dialog is on screen, as a command prepares it before showing it
+// modally: showing a window may activate the main window, which applies the language.
+void Shoot(QDialog& dialog, const QString& file, const std::function<void()>& prepare = {}) {
+  const bool screen = QGuiApplication::platformName() == QLatin1String("xcb");
+  if (screen) QTest::qWait(300);  // the window manager is done with the window before
+  dialog.show();
+  if (screen) {
+    if (!QTest::qWaitForWindowExposed(&dialog)) qWarning("%s: not shown", qPrintable(file));
+    // The window manager's frame comes a moment later (now and then only after showing the
+    // window again).
+    const auto framed = [&] { return dialog.frameGeometry().top() < dialog.geometry().top() - 8; };
+    for (int attempt = 0; attempt < 3 && !framed(); ++attempt) {
+      for (int i = 0; i < 30 && !framed(); ++i) QTest::qWait(50);
+      if (!framed()) {
+        dialog.hide();
+        dialog.show();
+      }
+    }
+    QTest::qWait(300);
+  }
+  if (prepare) prepare();
+  Grab(dialog, file);
+  dialog.hide();
+}
+
+// The tool windows as their commands prepare them, after a language has been applied.
+void ShootDialogs(TfmOrvik& w, const QString& folder, const QString& suffix) {
+  const auto file = [&](const char* name) { return folder + "/" + name + suffix + ".png"; };
+  ToolCommands& tools = w.tools();
+  tools.modelDialog().setItemIndex(1);
+  Shoot(tools.modelDialog(), file("model-dialog"));
+  tools.settingsDialog().FormShow(w.app().state.getUnits());
+  Shoot(tools.settingsDialog(), file("settings-dialog"));
+  TFmCalculator& calculator = tools.flowResistivityCalculator();
+  Shoot(calculator, file("flow-resistivity-calculator"), [&] {
+    calculator.FormShow();
+    calculator.BitBtn1Click();
+  });
+  tools.panelMassCalculator().FormShow();
+  tools.panelMassCalculator().PanelMaterialListChange(8);  // a sandwich board
+  Shoot(tools.panelMassCalculator(), file("panel-mass-calculator"));
+  tools.lightWallMassCalculator().FormShow();
+  Shoot(tools.lightWallMassCalculator(), file("light-wall-mass-calculator"));
+  TfmAbout about(w.app().updates, &w);
+  about.FormShow();
+  about.findChild<QTabWidget*>("pcAbout")->setCurrentIndex(2);
+  Shoot(about, file("about-box-contact"));  // a new window each time, as the command makes it
+  TfmAbout about2(w.app().updates, &w);
+  about2.FormShow();
+  about2.findChild<QTabWidget*>("pcAbout")->setCurrentIndex(1);
+  Shoot(about2, file("about-box-updates"));
+  TfmAbout about3(w.app().updates, &w);
+  about3.FormShow();
+  Shoot(about3, file("about-box"));
+  updates::VersionNotice notice =
+      *updates::NoticeFor(updates::CheckMode::Automatic, "3.1.0", "3.0.4", w.app().updates);
+  TfmVersion version(notice, &w);
+  Shoot(version, file("version-window"));
+}
 
 void Run(const QString& folder, Units units, Language language, const QString& suffix,
          bool everyState = true) {
@@ -76,6 +159,7 @@ void Run(const QString& folder, Units units, Language language, const QString& s
     s.shoot(w, QString("page%1-two-cloth-insulated%2").arg(page).arg(suffix));
     insulation->setChecked(false);
   }
+  ShootDialogs(w, folder, suffix);
   if (!everyState) return;
   w.inputPages()->setCurrentIndex(2);
   for (int p = 0; p < 3; ++p) {
@@ -157,6 +241,8 @@ int main(int argc, char** argv) {
   Run(folder, Units::inches, Language::English, "-inches");
   QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
   Run(folder, Units::mm, Language::Deutsch, "-de");
+  orvik::i18n::Texts() = orvik::i18n::LocalisedTexts{};
+  Run(folder, Units::inches, Language::Deutsch, "-de-inches", false);
   QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
   Run(folder, Units::mm, Language::Francais, "-fr", false);
   QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));

@@ -1,0 +1,39 @@
+// The program's help: HTML pages installed with it (share/orvik/help beside its bin folder,
+// and at the same place in the build tree, so that they are found when running uninstalled),
+// and the help contexts that lead from a control to its topic.
+#pragma once
+
+#include <QString>
+#include <QUrl>
+#include <span>
+
+class QWidget;
+
+namespace orvik::help {
+
+// The start page's context, that of the help button.
+inline constexpr int kStartContext = 10;
+
+struct ControlContext {
+  const char* window;  // objectName of the window that holds the control
+  const char* objectName;
+  int context;
+};
+struct Topic {
+  int context;
+  const char* page;  // file name, with an anchor where the topic is part of a page
+};
+std::span<const ControlContext> ControlContexts();
+std::span<const Topic> Topics();
+
+// The folder that holds the pages, looked for beside the program; empty when none does.
+QString Folder();
+// The context of a control: its own, else that of the nearest control or window around it
+// that has one; kStartContext when none has.
+int ContextOf(const QWidget* widget);
+// The page of a context (the start page for one without a topic).
+QString PageOf(int context);
+// The page as a local file address; invalid when the pages are not found.
+QUrl TopicUrl(int context);
+
+}  // namespace orvik::help
