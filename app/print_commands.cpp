@@ -20,9 +20,11 @@
 #include "app/qt_numbers.h"
 #include "app/report_painter.h"
 #include "app/results_view.h"
+#include "app/tool_commands.h"
 #include "app/user_dialogs.h"
 #include "i18n/localised_texts.h"
 #include "model/atomic_file.h"
+#include "tools/surface_mass_calculator.h"
 
 namespace orvik {
 namespace {
@@ -59,9 +61,8 @@ PrintCommands::PrintCommands(TfmOrvik& window) : QObject(&window), window_(windo
 }
 
 QString PrintCommands::panelMaterialName() const {
-  // The panel surface-mass calculator starts with the first board of the list.
-  const PanelMaterialList& list = window_.panelMaterials();
-  return list.Count > 0 ? QString::fromStdString(list.Items[0].Name) : QString();
+  // The board last chosen in the panel's surface-mass calculator (its first board until then).
+  return window_.tools().panelMassCalculator().selectedMaterialName();
 }
 
 ReportSnapshot PrintCommands::snapshot() const {

@@ -42,7 +42,7 @@ QString OpenSslVersion() {
 // text lies on a Debian system (the copyright file of its package).
 QStringList LibraryNotices() {
   return {
-      QStringLiteral("Qt %1 (Core, GUI, Widgets, Charts, SVG, Network), the application "
+      QStringLiteral("Qt %1 (Core, GUI, Widgets, Charts, SVG, Print Support, Network), the application "
                      "framework. Copyright The Qt Company Ltd. and other contributors; used under "
                      "the GNU Lesser General Public License version 3. Licence text: "
                      "/usr/share/doc/libqt6core6/copyright and the copyright files of the other "
@@ -62,6 +62,8 @@ QStringList LibraryNotices() {
                      "others; Unicode licence. Licence text: /usr/share/doc/libicu72/copyright."),
       QStringLiteral("{fmt}, the text formatting library. Copyright Victor Zverovich and "
                      "contributors; MIT licence. Licence text: /usr/share/doc/libfmt9/copyright."),
+      QStringLiteral("JSON for Modern C++, which writes results as JSON. Copyright Niels Lohmann; "
+                     "MIT licence. Licence text: /usr/share/doc/nlohmann-json3-dev/copyright."),
   };
 }
 

@@ -24,6 +24,7 @@
 #include "model/job_file.h"
 #include "model/number_text.h"
 #include "output/report_layout.h"
+#include "tools/surface_mass_calculator.h"
 
 namespace orvik::testing {
 namespace {
@@ -321,6 +322,23 @@ TEST_F(Report, NumbersInTheUsersFormatAndTheOpenAreaInTheUsersLanguage) {
   EXPECT_TRUE(page.contains("alpha random"));
   EXPECT_EQ(find<QAction>("miExportPdf")->text().remove(QLatin1Char('&')),
             QString::fromUtf8("Als PDF exportieren\u2026"));
+}
+
+// A panel's page names the board chosen in the panel's surface-mass calculator.
+TEST_F(Report, ThePanelBoardIsTheOneChosenInTheCalculator) {
+  start();
+  window->inputPages()->setCurrentIndex(4);
+  dialogs.dialogAnswers.push_back([](QDialog& d) {
+    dynamic_cast<TCalcMSurfForm&>(d).PanelMaterialListChange(3);
+    return QDialog::Accepted;
+  });
+  find<QToolButton>("SBCalcMSurf")->click();
+  const QString chosen = QString::fromStdString(window->panelMaterials().Items[3].Name);
+  ASSERT_NE(chosen, QString::fromStdString(window->panelMaterials().Items[0].Name));
+  const PdfPage page = exportPage();
+  const PdfGeometry g(Units::mm);
+  const Rules r(g.heightPx);
+  expectLabel(page, g, r.x(0.56), r.y(0.45), chosen);
 }
 
 TEST_F(Report, ExportCancelledOrImpossible) {
