@@ -55,6 +55,13 @@ const ControlContext kControlContexts[] = {
     {"TfmOrvik", "SBSetComp", 70},
     {"TfmOrvik", "SBSetRef", 70},
     {"TDialogSetLanguage", "TDialogSetLanguage", 240},
+    {"TfmOrvik", "VariantsPage", 250},
+    {"TfmOrvik", "SBKeepVariant", 250},
+    {"TDialogSpecimen", "TDialogSpecimen", 251},
+    {"TfmOrvik", "SBPrint", 260},
+    {"TfmOrvik", "SBCopy", 261},
+    {"TfmOrvik", "SBPaste", 261},
+    {"TfmOrvik", "SBCopyAdmittance", 261},
 };
 
 const Topic kTopics[] = {
@@ -80,6 +87,10 @@ const Topic kTopics[] = {
     {223, "facings.html#panel"},
     {230, "files.html"},
     {240, "settings.html#language"},
+    {250, "variants.html"},
+    {251, "variants.html#specimen"},
+    {260, "report.html"},
+    {261, "report.html#clipboard"},
 };
 
 }  // namespace

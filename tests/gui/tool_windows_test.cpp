@@ -13,6 +13,7 @@
 
 #include "app/charts.h"
 #include "app/help.h"
+#include "app/specimen_commands.h"
 #include "app/tool_commands.h"
 #include "gui/window_fixture.h"
 #include "tools/about_box.h"
@@ -581,6 +582,9 @@ TEST_F(ToolWindows, HelpOpensTheStartPageAndF1TheTopicOfTheFocusedControl) {
       {Child<QWidget>(tools.flowResistivityCalculator(), "EdDensity"),
        "flow-resistivity-calculator.html"},
       {Child<QWidget>(tools.panelMassCalculator(), "EdThickness"), "surface-mass-calculators.html"},
+      {find<QWidget>("VariantsTable"), "variants.html"},
+      {find<QWidget>("BtnRestoreVariant"), "variants.html"},
+      {window->specimen().dialog(), "variants.html#specimen"},
       {window.get(), "index.html"},
   };
   for (const auto& c : cases) {
