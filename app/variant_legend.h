@@ -1,6 +1,6 @@
 // The legend of the variants' curves under the absorption chart: a sample of each curve's
-// line and marker beside its name, in rows of three, so that twelve names stay readable
-// where the chart's own one-row legend would cut them to a few letters.
+// line and marker beside its name, in rows of up to three, so that twelve names stay
+// readable where the chart's own one-row legend would cut them to a few letters.
 #pragma once
 
 #include <QList>
@@ -23,16 +23,22 @@ class VariantLegend : public QWidget {
   void Show(const VariantList& variants);
   // The names shown, in order (elided where long; the tool tips hold them whole).
   QStringList names() const;
+  // The names as they read on screen, elided or not.
+  QStringList shownNames() const;
+  int columns() const { return columns_; }
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  // Fits the names to the width the legend has.
-  void ElideNames();
+  // Lays the entries out in as many columns as their names fit into at the legend's width
+  // (fewer columns, more rows, for long names), eliding only what still does not fit.
+  void Arrange();
 
   QGridLayout* grid_ = nullptr;
+  QList<QLabel*> samples_;
   QList<QLabel*> names_;
+  int columns_ = 0;
 };
 
 }  // namespace orvik

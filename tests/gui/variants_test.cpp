@@ -219,6 +219,35 @@ TEST_F(Variants, TwelveAtMost) {
   EXPECT_EQ(chart()->seriesCount(), 16);
 }
 
+// Long names take fewer columns rather than being cut, as long as the legend stays within
+// six rows; only then are they elided (the whole name in the tool tip).
+TEST(VariantLegendLayout, LongNamesTakeFewerColumnsBeforeTheyAreCut) {
+  VariantList list;
+  const CalculationResults results;
+  const QString longName =
+      QStringLiteral("Perforated 6/13.5 \u00b7 2\u00d750 mm \u00b7 light wall");
+  VariantLegend legend;
+  legend.resize(560, 60);
+  legend.show();
+  const auto add = [&](const QString& name, int times) {
+    for (int i = 0; i < times; ++i)
+      list.add(name + QString::number(list.size()), TOrvikModel(), results);
+    legend.Show(list);
+  };
+  add(QStringLiteral("Plain \u00b7 "), 3);
+  EXPECT_EQ(legend.columns(), 3);
+  EXPECT_EQ(legend.shownNames(), legend.names());
+  add(longName, 1);
+  EXPECT_LT(legend.columns(), 3);
+  EXPECT_EQ(legend.shownNames(), legend.names()) << "four names fit in fewer columns";
+  add(longName, 8);  // twelve: six rows of two at most
+  EXPECT_GE(legend.columns(), 2);
+  EXPECT_EQ(legend.names().size(), 12);
+  legend.resize(1400, 60);  // a wide window has room for all three columns
+  EXPECT_EQ(legend.columns(), 3);
+  EXPECT_EQ(legend.shownNames(), legend.names());
+}
+
 TEST_F(Variants, TwelveStylesDifferInMarkerAndInColourOrDash) {
   for (int a = 0; a < kVariantStyleCount; ++a) {
     for (int b = a + 1; b < kVariantStyleCount; ++b) {
