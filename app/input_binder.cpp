@@ -138,6 +138,18 @@ void InputBinder::Read(IOrvikModel& model, QWidget* dialogParent) {
   tooOpen(Parameter::SlotWidth, f.Slots.OpenArea(), "Slots");
 }
 
+QList<Parameter> InputBinder::ReadNumbers(IOrvikModel& model) const {
+  QList<Parameter> unread;
+  for (const ParameterInfo& p : Parameters()) {
+    try {
+      p.write(model, ToSI(p.unit, numbers::Parse(pages_.text(p.id)), conversion_));
+    } catch (const ConversionError&) {
+      unread.append(p.id);
+    }
+  }
+  return unread;
+}
+
 QString InputBinder::OpenAreaText(const QString& caption, double fraction) {
   return caption + QLatin1Char(' ') + numbers::Fixed(fraction * 100, 1) + QLatin1Char('%');
 }

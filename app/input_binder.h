@@ -4,6 +4,7 @@
 // areas. Showing a model in the pages is the pages' own DisplayModelData.
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <stdexcept>
 
@@ -38,6 +39,11 @@ class InputBinder {
   // the construction has, or holes or slots that would open more than the whole sheet); the
   // choices and the fields read before it are stored.
   void Read(IOrvikModel& model, QWidget* dialogParent);
+
+  // Every field that holds a number into the model, in the units the fields are shown in,
+  // without questions or checks; the fields that hold none are returned, their model values
+  // untouched.
+  QList<Parameter> ReadNumbers(IOrvikModel& model) const;
 
   // The name of an input as the window shows it (in the language applied).
   QString FieldName(Parameter field) const;

@@ -275,7 +275,7 @@ void TfmOrvik::BuildMenus() {
 
 void TfmOrvik::FormCreate() {
   showingModel_ = true;
-  ChangeUnits();
+  ApplyUnits();
   DisplayModelData();
   for (int band : kScreenBands) results_->setRefCell(band, QStringLiteral("0"));
   LoadMaterialLists();
@@ -368,6 +368,27 @@ void TfmOrvik::DisplayModelData() {
 }
 
 void TfmOrvik::ChangeUnits() {
+  // The construction stays what it is: the numbers are read in the units they were typed in
+  // and shown again in the new ones (50 mm becomes 1.969 in, not 50 in, nor the inch
+  // system's start value of 2 in). A field that holds no number keeps its text for the next
+  // calculation to report.
+  TOrvikModel model = document_.model();
+  const QList<Parameter> unread = binder_->ReadNumbers(model);
+  QList<QString> unreadTexts;
+  for (Parameter p : unread) unreadTexts.append(inputs_->text(p));
+  document_.setModel(model);
+  // Only the factors and labels: the inch system's own start values are for a new run.
+  TOrvikModel startValues;
+  ChangeConversionFactors(app_.state, app_.conversion, startValues);
+  inputs_->ChangeUnits();
+  const bool edited = inputsEdited_;
+  DisplayModelData();
+  for (qsizetype i = 0; i < unread.size(); ++i) inputs_->setText(unread[i], unreadTexts[i]);
+  inputsEdited_ = edited;
+  binder_->ShowOpenAreas(document_.model());
+}
+
+void TfmOrvik::ApplyUnits() {
   TOrvikModel model = document_.model();
   ChangeConversionFactors(app_.state, app_.conversion, model);
   document_.setModel(model);

@@ -56,6 +56,8 @@ class TfmOrvik : public QMainWindow {
   // new. A field that is not a number or the complex division check stops it with the
   // error box. Does nothing while a job file is being loaded.
   bool Calculate();
+  // Switches to the units of the application state, keeping the construction: the fields
+  // are read in the old units and shown in the new ones.
   void ChangeUnits();
   // Model → input controls and the reference column of the spectral table.
   void DisplayModelData();
@@ -97,6 +99,8 @@ class TfmOrvik : public QMainWindow {
   bool event(QEvent* event) override;
 
  private:
+  // The conversion factors and unit labels of the application state's units.
+  void ApplyUnits();
   void FormCreate();
   void FormShow();
   void BuildToolBar();

@@ -115,8 +115,8 @@ void ToolCommands::SBSettingsClick() {
 }
 
 void ToolCommands::ChooseUnits(Units units) {
-  // At once, whatever button closes the dialog: the factors and unit labels switch, the
-  // numbers in the edits keep their digits.
+  // At once, whatever button closes the dialog: the factors and unit labels switch, and the
+  // inputs show the same construction in the new units.
   window_.app().state.setUnits(units);
   window_.ChangeUnits();
 }

@@ -13,6 +13,7 @@
 
 #include "app/charts.h"
 #include "app/help.h"
+#include "app/qt_numbers.h"
 #include "app/specimen_commands.h"
 #include "app/tool_commands.h"
 #include "gui/window_fixture.h"
@@ -108,6 +109,8 @@ TEST_F(ToolWindows, EachModelIsNamedInTheStatusBar) {
 
 // ---- settings ---------------------------------------------------------------------------
 
+constexpr double kMetresToInches = 39.37;  // the program's factor
+
 TEST_F(ToolWindows, UnitsSwitchAtTheClickAndCancelKeepsThem) {
   start();
   int shownUnits = -1;
@@ -125,7 +128,8 @@ TEST_F(ToolWindows, UnitsSwitchAtTheClickAndCancelKeepsThem) {
   EXPECT_EQ(unitsInTheDialog, Units::inches);
   EXPECT_EQ(labelInTheDialog, " in");
   EXPECT_EQ(app->state.getUnits(), Units::inches);
-  EXPECT_EQ(edit("EdInnerThickness")->text(), "50") << "the digits stay";
+  EXPECT_NEAR(numbers::Parse(edit("EdInnerThickness")->text()) / kMetresToInches, 0.05, 5e-5)
+      << "50 mm shown in inches, not 50 in";
   // The next opening shows the units in use.
   dialogs.dialogAnswers.push_back([&](QDialog& d) {
     shownUnits = dynamic_cast<TOKBottomDlgSettings&>(d).unitsIndex();
@@ -136,6 +140,40 @@ TEST_F(ToolWindows, UnitsSwitchAtTheClickAndCancelKeepsThem) {
   window.reset();
   start();
   EXPECT_EQ(app->state.getUnits(), Units::inches) << "the setting of the next run";
+}
+
+// Changing the units changes how the construction is shown, not the construction: an edit
+// not yet calculated is read in the units it was typed in, and a field that holds no number
+// keeps its text for the next calculation to report.
+TEST_F(ToolWindows, TheConstructionSurvivesAChangeOfUnits) {
+  start();
+  const double nrc = window->document().results().NRCValue;
+  edit("EdInnerThickness")->setText("80");
+  edit("EdInnerR1")->setText("x");
+  dialogs.dialogAnswers.push_back([&](QDialog& d) {
+    Click(d, "rbUS");
+    return QDialog::Accepted;
+  });
+  find<QToolButton>("SBSettings")->click();
+  EXPECT_NEAR(model().getSample(0).Thickness, 0.08, 5e-5);
+  EXPECT_NEAR(numbers::Parse(edit("EdInnerThickness")->text()) / kMetresToInches, 0.08, 5e-5);
+  EXPECT_EQ(edit("EdInnerR1")->text(), "x");
+  ASSERT_EQ(dialogs.errors.size(), 1) << "the calculation after OK reports the field";
+  edit("EdInnerR1")->setText("7000");
+  ASSERT_TRUE(window->Calculate());
+  EXPECT_NEAR(model().getSample(0).Thickness, 0.08, 5e-5);
+  EXPECT_NEAR(model().getSample(0).R1, 7000, 1e-9);
+  // And back: 50 mm again reads as 50 mm.
+  edit("EdInnerThickness")->setText(numbers::General(0.05 * kMetresToInches, 4));
+  ASSERT_TRUE(window->Calculate());
+  dialogs.dialogAnswers.push_back([&](QDialog& d) {
+    Click(d, "rbMetric");
+    return QDialog::Accepted;
+  });
+  find<QToolButton>("SBSettings")->click();
+  ASSERT_TRUE(window->Calculate());
+  EXPECT_NEAR(model().getSample(0).Thickness, 0.05, 5e-5);
+  EXPECT_NEAR(window->document().results().NRCValue, nrc, 1e-9);
 }
 
 TEST_F(ToolWindows, LeavingTheUnitsGroupWarnsEveryTime) {
