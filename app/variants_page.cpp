@@ -50,8 +50,8 @@ VariantsPage::VariantsPage(QWidget* parent) : QWidget(parent) {
   table_ = new QTableWidget(0, kFirstOctaveColumn + 6, this);
   table_->setObjectName(QStringLiteral("VariantsTable"));
   i18n::SetAccessibleName(table_, QStringLiteral("Variants"));
-  QStringList titles = {QStringLiteral("Variant"), QStringLiteral("\u03b1w"),
-                        QStringLiteral("Cl."), QStringLiteral("NRC"), QStringLiteral("SAA")};
+  QStringList titles = {QStringLiteral("Variant"), QStringLiteral("\u03b1w"), QStringLiteral("Cl."),
+                        QStringLiteral("NRC"), QStringLiteral("SAA")};
   for (const char* t : kOctaveTitles) titles.append(QString::fromLatin1(t));
   table_->setHorizontalHeaderLabels(titles);
   table_->verticalHeader()->hide();
@@ -68,8 +68,9 @@ VariantsPage::VariantsPage(QWidget* parent) : QWidget(parent) {
   font.setPixelSize(11);
   table_->setFont(font);
   table_->horizontalHeader()->setFont(font);
-  table_->setStyleSheet(QStringLiteral("QTableWidget::item { padding: 0px 1px; } "
-                                       "QHeaderView::section { padding: 0px 2px; }"));
+  table_->setStyleSheet(
+      QStringLiteral("QTableWidget::item { padding: 0px 1px; } "
+                     "QHeaderView::section { padding: 0px 2px; }"));
   QHeaderView* header = table_->horizontalHeader();
   header->setSectionResizeMode(QHeaderView::Fixed);
   header->setStretchLastSection(false);

@@ -18,7 +18,11 @@ int MaxIndex(const Cpx_Spectrum& z, double TComplex::*part) {
 
 }  // namespace
 
-int MaxRealIndex(const Cpx_Spectrum& z) { return MaxIndex(z, &TComplex::Real); }
-int MaxImagIndex(const Cpx_Spectrum& z) { return MaxIndex(z, &TComplex::Imaginary); }
+int MaxRealIndex(const Cpx_Spectrum& z) {
+  return MaxIndex(z, &TComplex::Real);
+}
+int MaxImagIndex(const Cpx_Spectrum& z) {
+  return MaxIndex(z, &TComplex::Imaginary);
+}
 
 }  // namespace orvik

@@ -13,8 +13,8 @@
 #include "calc/panel_material.h"
 #include "cp1252.h"
 #include "number_text.h"
-#include "utf8.h"
 #include "specimen_element.h"
+#include "utf8.h"
 #include "xml_util.h"
 
 namespace orvik {

@@ -42,11 +42,12 @@ QString OpenSslVersion() {
 // text lies on a Debian system (the copyright file of its package).
 QStringList LibraryNotices() {
   return {
-      QStringLiteral("Qt %1 (Core, GUI, Widgets, Charts, SVG, Print Support, Network), the application "
-                     "framework. Copyright The Qt Company Ltd. and other contributors; used under "
-                     "the GNU Lesser General Public License version 3. Licence text: "
-                     "/usr/share/doc/libqt6core6/copyright and the copyright files of the other "
-                     "libqt6 packages.")
+      QStringLiteral(
+          "Qt %1 (Core, GUI, Widgets, Charts, SVG, Print Support, Network), the application "
+          "framework. Copyright The Qt Company Ltd. and other contributors; used under "
+          "the GNU Lesser General Public License version 3. Licence text: "
+          "/usr/share/doc/libqt6core6/copyright and the copyright files of the other "
+          "libqt6 packages.")
           .arg(QString::fromLatin1(qVersion())),
       QStringLiteral("%1, used through Qt's network module for the update check over HTTPS. "
                      "Copyright The OpenSSL Project Authors; Apache License 2.0. Licence text: "

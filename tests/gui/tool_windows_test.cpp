@@ -480,8 +480,8 @@ TEST_F(ToolWindows, TheAboutBoxNamesTheVersionAndSwitchesTheCheckAtOnce) {
   EXPECT_EQ(lines[6], "Release 4, Build 1, January 2026");
   EXPECT_TRUE(lines[7].startsWith("Operating system: ")) << lines[7].toStdString();
   const QString all = lines.join('\n');
-  for (const char* library : {"Qt ", "Print Support", "OpenSSL", "pugixml", "SimpleIni", "ICU", "{fmt}",
-                              "JSON for Modern C++"}) {
+  for (const char* library : {"Qt ", "Print Support", "OpenSSL", "pugixml", "SimpleIni", "ICU",
+                              "{fmt}", "JSON for Modern C++"}) {
     EXPECT_TRUE(all.contains(library)) << library;
   }
   EXPECT_TRUE(all.contains(qVersion()));

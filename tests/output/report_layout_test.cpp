@@ -78,7 +78,8 @@ TEST(ReportLayout, HeadingAndJobHeader) {
   EXPECT_EQ(heading->at, (PagePoint{r.X0(), r.U(10)}));
   EXPECT_EQ(heading->points, 14);
   EXPECT_TRUE(heading->underline);
-  EXPECT_EQ(page.text("build")->text, "Build 1, random-incidence values predicted for a 3.6 m x 3.6 m specimen");
+  EXPECT_EQ(page.text("build")->text,
+            "Build 1, random-incidence values predicted for a 3.6 m x 3.6 m specimen");
   EXPECT_EQ(page.text("build")->at, (PagePoint{r.X0(), r.U(17)}));
   EXPECT_EQ(page.text("build")->points, 8);
   EXPECT_EQ(page.text("margin")->text, "Margin of error is generally within +/- 0.05");
