@@ -24,27 +24,11 @@
 #include "model/job_file.h"
 #include "model/number_text.h"
 #include "output/report_layout.h"
+#include "support/report_rules.h"
 #include "tools/surface_mass_calculator.h"
 
 namespace orvik::testing {
 namespace {
-
-// The page rules in device pixels, written out from the layout's definition.
-struct Rules {
-  explicit Rules(int height) : u(height / 286.5) {}
-  static int R(double v) { return static_cast<int>(std::nearbyint(v)); }
-  int U(double v) const { return R(v * u); }
-  int L() const { return U(8); }
-  int X0() const { return U(18); }
-  int XR() const { return X0() + U(90); }
-  int BX() const { return 12 * L(); }
-  int BY() const { return 5 * L(); }
-  int B() const { return 10 * L(); }
-  int x(double f) const { return R(BX() + B() * f); }
-  int y(double f) const { return R(BY() + B() * f); }
-  int above(double f) const { return R(BY() - B() * f); }
-  double u;
-};
 
 // Where the exported PDF's printable area lies: device pixels at 1200 dpi from its corner,
 // points on the page.

@@ -3,6 +3,7 @@
 // absorber type and each combination of cloth and two layers; what makes the page differ
 // from its rules only where they would let texts collide.
 #include "output/report_layout.h"
+#include "support/report_rules.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,8 @@
 
 namespace orvik {
 namespace {
+
+using testing::Rules;
 
 template <typename Case>
 std::string NameOfCase(const ::testing::TestParamInfo<Case>& param) {
@@ -20,23 +23,6 @@ std::string NameOfCase(const ::testing::TestParamInfo<Case>& param) {
 int Width(std::string_view text, double points) {
   return static_cast<int>(text.size() * points);
 }
-
-// The page rules, written out from the layout's definition: [v] rounds ties to even.
-struct Rules {
-  explicit Rules(int height) : u(height / 286.5) {}
-  static int R(double v) { return static_cast<int>(std::nearbyint(v)); }
-  int U(double v) const { return R(v * u); }
-  int L() const { return U(8); }
-  int X0() const { return U(18); }
-  int XR() const { return X0() + U(90); }
-  int BX() const { return 12 * L(); }
-  int BY() const { return 5 * L(); }
-  int B() const { return 10 * L(); }
-  int x(double f) const { return R(BX() + B() * f); }
-  int y(double f) const { return R(BY() + B() * f); }
-  int above(double f) const { return R(BY() - B() * f); }
-  double u;
-};
 
 constexpr int kWidth = 9583;  // A4 at 1200 dpi
 constexpr int kHeight = 13699;
