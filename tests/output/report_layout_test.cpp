@@ -114,7 +114,8 @@ TEST(ReportLayout, ANoteTooLongForItsColumnStopsBeforeTheDrawing) {
 
 TEST(ReportLayout, LogoKeepsItsProportions) {
   const Rules r(kHeight);
-  const ReportPicture* logo = Page(Snapshot()).picture("OrvikLogo");
+  const ReportPage page = Page(Snapshot());
+  const ReportPicture* logo = page.picture("OrvikLogo");
   ASSERT_NE(logo, nullptr);
   const PageRect expected{r.X0() + r.U(120), r.U(9), r.X0() + r.U(120) + r.U(50),
                           r.U(9) + r.U(240.0 * 50 / 636)};
@@ -532,7 +533,8 @@ TEST(ReportLayout, ValueTable) {
 
 TEST(ReportLayout, ChartRectangleFollowsThePageWidth) {
   const Rules r(kHeight);
-  const ReportChart* chart = Page(Snapshot()).chart();
+  const ReportPage page = Page(Snapshot());
+  const ReportChart* chart = page.chart();
   ASSERT_NE(chart, nullptr);
   const int left = kWidth * 9 / 21;
   const int top = kHeight * 11 / 19 - r.U(2);
