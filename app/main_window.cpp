@@ -1,6 +1,8 @@
 // The main window.
 #include "main_window.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -150,9 +152,26 @@ TfmOrvik::TfmOrvik(AppContext& app, Document& document, UserDialogs& dialogs, Op
   tools_ = std::make_unique<ToolCommands>(*this);
   tools_->StartUpCheck();
   resize(954, 619 + menuBar()->sizeHint().height());
+  // Centred at the size the layout will give it: its inputs and results need more than the
+  // size asked for above.
+  resize(size().expandedTo(minimumSizeHint()));
   if (const QScreen* screen = QApplication::primaryScreen()) {
     move(screen->availableGeometry().center() - rect().center());
   }
+}
+
+void TfmOrvik::KeepOnScreen() {
+  const QScreen* screen = this->screen();
+  if (!screen) return;
+  const QRect available = screen->availableGeometry();
+  const QRect frame = frameGeometry();
+  // Left and top edges win when the window is larger than the screen: the menus stay
+  // reachable.
+  const int x =
+      std::max(available.left(), std::min(frame.left(), available.right() + 1 - frame.width()));
+  const int y =
+      std::max(available.top(), std::min(frame.top(), available.bottom() + 1 - frame.height()));
+  if (x != frame.left() || y != frame.top()) move(x, y);
 }
 
 TfmOrvik::~TfmOrvik() {
@@ -328,6 +347,8 @@ void TfmOrvik::FormShow() {
   results_->pages()->setCurrentIndex(0);
   // The stored language before the first results, so that they are shown in it.
   ApplyLanguage();
+  // Longer captions may have made the window wider than where it was placed allows.
+  KeepOnScreen();
   Calculate();
   MarkStored();
   ShowRatingPanel();

@@ -101,6 +101,8 @@ class TfmOrvik : public QMainWindow {
  private:
   // The conversion factors and unit labels of the application state's units.
   void ApplyUnits();
+  // Moves the window, as little as it takes, to lie within the screen's free area.
+  void KeepOnScreen();
   void FormCreate();
   void FormShow();
   void BuildToolBar();

@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTabBar>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -61,6 +62,22 @@ TEST_F(MainWindow, StartsWithTheDefaultConstructionCalculated) {
   EXPECT_TRUE(window->resultsView()->absorptionChart()->isVisible());
   EXPECT_FALSE(find<QToolButton>("sbTableHelp")->isVisible());
   EXPECT_TRUE(dialogs.errors.isEmpty());
+}
+
+// The window opens where its menus can be reached: within the screen's free area, or from
+// its top-left corner where the screen is smaller than the window.
+TEST_F(MainWindow, OpensWithinTheScreen) {
+  start();
+  const QRect available = window->screen()->availableGeometry();
+  const QRect frame = window->frameGeometry();
+  EXPECT_GE(frame.left(), available.left());
+  EXPECT_GE(frame.top(), available.top());
+  if (frame.width() <= available.width()) {
+    EXPECT_LE(frame.right(), available.right());
+  }
+  if (frame.height() <= available.height()) {
+    EXPECT_LE(frame.bottom(), available.bottom());
+  }
 }
 
 TEST_F(MainWindow, KeysThatCalculateAndKeysThatDoNot) {
