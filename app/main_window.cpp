@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QSet>
 #include <QStatusBar>
@@ -160,12 +161,27 @@ TfmOrvik::TfmOrvik(AppContext& app, Document& document, UserDialogs& dialogs, Op
   }
 }
 
+void TfmOrvik::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  // A window that grows by its own layout (longer captions of another language, a larger
+  // font) stays on the screen where it was placed.
+  const QSize old = event->oldSize();
+  if (isVisible() && old.isValid() &&
+      (event->size().width() > old.width() || event->size().height() > old.height())) {
+    KeepOnScreen();
+  }
+}
+
 void TfmOrvik::KeepOnScreen() {
   const QScreen* screen = this->screen();
   if (!screen) return;
   const QRect available = screen->availableGeometry();
+  // No larger than the screen, as far as the layout lets it shrink.
+  const QSize border = frameGeometry().size() - size();
+  const QSize fitting = size().boundedTo(available.size() - border).expandedTo(minimumSizeHint());
+  if (fitting != size()) resize(fitting);
   const QRect frame = frameGeometry();
-  // Left and top edges win when the window is larger than the screen: the menus stay
+  // Left and top edges win when the window is still larger than the screen: the menus stay
   // reachable.
   const int x =
       std::max(available.left(), std::min(frame.left(), available.right() + 1 - frame.width()));
@@ -347,7 +363,6 @@ void TfmOrvik::FormShow() {
   results_->pages()->setCurrentIndex(0);
   // The stored language before the first results, so that they are shown in it.
   ApplyLanguage();
-  // Longer captions may have made the window wider than where it was placed allows.
   KeepOnScreen();
   Calculate();
   MarkStored();

@@ -164,7 +164,10 @@ void ResultsView::BuildOctaveTable() {
   octTable_->verticalHeader()->setDefaultSectionSize(20);
   octTable_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   octTable_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  octTable_->setFixedSize(8 * 38 + 2, 2 * 20 + 2);
+  // The first column holds only the row's sign "α": narrower, so that the window fits a
+  // 1280-pixel screen at 122 % as well.
+  octTable_->setColumnWidth(0, 24);
+  octTable_->setFixedSize(24 + 7 * 38 + 2, 2 * 20 + 2);
   for (int r = 0; r < 2; ++r) {
     for (int c = 0; c < 8; ++c) {
       auto* item = new QTableWidgetItem;
