@@ -163,13 +163,15 @@ TfmOrvik::TfmOrvik(AppContext& app, Document& document, UserDialogs& dialogs, Op
 
 void TfmOrvik::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
-  // A window that grows by its own layout (longer captions of another language, a larger
-  // font) stays on the screen where it was placed.
+  // A window that grows because its layout needs more room (longer captions of another
+  // language, a larger font) stays on the screen where it was placed; one the user makes
+  // larger is left as the user made it.
   const QSize old = event->oldSize();
-  if (isVisible() && old.isValid() &&
-      (event->size().width() > old.width() || event->size().height() > old.height())) {
-    KeepOnScreen();
-  }
+  const QSize now = event->size();
+  const QSize needed = minimumSizeHint();
+  const bool forced = (now.width() > old.width() && now.width() <= needed.width()) ||
+                      (now.height() > old.height() && now.height() <= needed.height());
+  if (isVisible() && old.isValid() && forced) KeepOnScreen();
 }
 
 void TfmOrvik::KeepOnScreen() {
