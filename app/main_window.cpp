@@ -33,7 +33,7 @@
 #include "app/print_commands.h"
 #include "app/qt_numbers.h"
 #include "app/results_view.h"
-#include "app/specimen_commands.h"
+#include "app/test_size_commands.h"
 #include "app/splash_window.h"
 #include "app/tool_commands.h"
 #include "app/user_dialogs.h"

@@ -13,7 +13,7 @@
 #include "calc/panel_material.h"
 #include "cp1252.h"
 #include "number_text.h"
-#include "specimen_element.h"
+#include "test_size_element.h"
 #include "utf8.h"
 #include "xml_util.h"
 

@@ -10,7 +10,7 @@
 #include "calc/layers.h"
 #include "calc/porous_models.h"
 #include "orvik_types.h"
-#include "specimen_size.h"
+#include "test_size.h"
 
 namespace orvik {
 

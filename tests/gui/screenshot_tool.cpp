@@ -24,7 +24,7 @@
 #include "app/input_pages.h"
 #include "app/main_window.h"
 #include "app/results_view.h"
-#include "app/specimen_commands.h"
+#include "app/test_size_commands.h"
 #include "app/tool_commands.h"
 #include "app/user_dialogs.h"
 #include "app/variant_commands.h"

@@ -14,7 +14,7 @@
 #include "app/charts.h"
 #include "app/help.h"
 #include "app/qt_numbers.h"
-#include "app/specimen_commands.h"
+#include "app/test_size_commands.h"
 #include "app/tool_commands.h"
 #include "gui/window_fixture.h"
 #include "tools/about_box.h"

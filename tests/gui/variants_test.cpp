@@ -10,7 +10,7 @@
 
 #include "app/export_commands.h"
 #include "app/qt_numbers.h"
-#include "app/specimen_commands.h"
+#include "app/test_size_commands.h"
 #include "app/variant_commands.h"
 #include "app/variant_legend.h"
 #include "app/variant_styles.h"

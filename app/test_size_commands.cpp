@@ -1,5 +1,5 @@
 // The test specimen's size.
-#include "specimen_commands.h"
+#include "test_size_commands.h"
 
 #include <QAction>
 #include <QDialogButtonBox>

@@ -8,7 +8,7 @@
 #include <QObject>
 #include <optional>
 
-#include "model/specimen_size.h"
+#include "model/test_size.h"
 #include "model/units.h"
 
 class QLabel;

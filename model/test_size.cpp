@@ -1,5 +1,5 @@
 // The test specimen's size.
-#include "specimen_size.h"
+#include "test_size.h"
 
 #include <cmath>
 

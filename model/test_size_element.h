@@ -6,7 +6,7 @@
 
 #include <pugixml.hpp>
 
-#include "specimen_size.h"
+#include "test_size.h"
 
 namespace orvik {
 

@@ -1,5 +1,5 @@
 // The "specimen" element of a job file.
-#include "specimen_element.h"
+#include "test_size_element.h"
 
 #include "calc/errors.h"
 #include "job_file_errors.h"
