@@ -17,8 +17,8 @@
 #include <cmath>
 #include <limits>
 
-#include "app/qt_numbers.h"
 #include "calc/bands.h"
+#include "i18n/qt_numbers.h"
 
 namespace orvik {
 namespace {

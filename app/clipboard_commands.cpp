@@ -10,9 +10,9 @@
 #include "app/curve_commands.h"
 #include "app/document.h"
 #include "app/main_window.h"
-#include "app/qt_numbers.h"
 #include "app/results_view.h"
 #include "app/user_dialogs.h"
+#include "i18n/qt_numbers.h"
 #include "output/clipboard_texts.h"
 
 namespace orvik {

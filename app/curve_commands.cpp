@@ -5,10 +5,10 @@
 
 #include "app/document.h"
 #include "app/main_window.h"
-#include "app/qt_numbers.h"
 #include "app/results_view.h"
 #include "app/user_dialogs.h"
 #include "calc/errors.h"
+#include "i18n/qt_numbers.h"
 
 namespace orvik {
 

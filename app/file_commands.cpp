@@ -9,11 +9,11 @@
 #include "app/document.h"
 #include "app/input_pages.h"
 #include "app/main_window.h"
-#include "app/qt_numbers.h"
 #include "app/results_view.h"
 #include "app/user_dialogs.h"
 #include "calc/errors.h"
 #include "driver/job_io.h"
+#include "i18n/qt_numbers.h"
 #include "model/atomic_file.h"
 
 namespace orvik {

@@ -4,10 +4,10 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "app/qt_numbers.h"
 #include "app/user_dialogs.h"
 #include "calc/errors.h"
 #include "i18n/localised_texts.h"
+#include "i18n/qt_numbers.h"
 
 namespace orvik {
 namespace {

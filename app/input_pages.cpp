@@ -18,9 +18,9 @@
 #include <cmath>
 
 #include "app/artwork.h"
-#include "app/qt_numbers.h"
 #include "i18n/language.h"
 #include "i18n/localised_texts.h"
+#include "i18n/qt_numbers.h"
 
 namespace orvik {
 namespace {

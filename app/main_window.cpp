@@ -31,7 +31,6 @@
 #include "app/input_binder.h"
 #include "app/input_pages.h"
 #include "app/print_commands.h"
-#include "app/qt_numbers.h"
 #include "app/results_view.h"
 #include "app/splash_window.h"
 #include "app/test_size_commands.h"
@@ -42,6 +41,7 @@
 #include "i18n/language.h"
 #include "i18n/language_dialog.h"
 #include "i18n/localised_texts.h"
+#include "i18n/qt_numbers.h"
 #include "model/model_names.h"
 #include "model/number_text.h"
 

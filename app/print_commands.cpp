@@ -17,12 +17,12 @@
 #include "app/document.h"
 #include "app/input_pages.h"
 #include "app/main_window.h"
-#include "app/qt_numbers.h"
 #include "app/report_painter.h"
 #include "app/results_view.h"
 #include "app/tool_commands.h"
 #include "app/user_dialogs.h"
 #include "i18n/localised_texts.h"
+#include "i18n/qt_numbers.h"
 #include "model/atomic_file.h"
 #include "tools/surface_mass_calculator.h"
 

@@ -20,11 +20,11 @@
 #include "app/artwork.h"
 #include "app/charts.h"
 #include "app/document.h"
-#include "app/qt_numbers.h"
 #include "app/variant_styles.h"
 #include "calc/bands.h"
 #include "i18n/language.h"
 #include "i18n/localised_texts.h"
+#include "i18n/qt_numbers.h"
 #include "model/cp1252.h"
 
 namespace orvik {

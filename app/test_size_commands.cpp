@@ -15,11 +15,11 @@
 #include "app/command_placement.h"
 #include "app/document.h"
 #include "app/main_window.h"
-#include "app/qt_numbers.h"
 #include "app/results_view.h"
 #include "app/user_dialogs.h"
 #include "calc/errors.h"
 #include "i18n/language.h"
+#include "i18n/qt_numbers.h"
 #include "i18n/variant_texts.h"
 #include "model/parameters.h"
 

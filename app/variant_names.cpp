@@ -4,8 +4,8 @@
 #include <QStringList>
 #include <algorithm>
 
-#include "app/qt_numbers.h"
 #include "driver/calculation.h"
+#include "i18n/qt_numbers.h"
 #include "i18n/variant_texts.h"
 #include "model/model_names.h"
 #include "model/parameters.h"

@@ -9,10 +9,10 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "app/qt_numbers.h"
 #include "app/variant_list.h"
 #include "app/variant_styles.h"
 #include "i18n/language.h"
+#include "i18n/qt_numbers.h"
 
 namespace orvik {
 namespace {

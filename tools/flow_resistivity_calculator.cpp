@@ -9,7 +9,7 @@
 
 #include "calc/errors.h"
 #include "i18n/language.h"
-#include "tools/regional_numbers.h"
+#include "i18n/qt_numbers.h"
 #include "ui_flow_resistivity_calculator.h"
 
 namespace orvik {
@@ -63,13 +63,13 @@ void TFmCalculator::FormShow() {
   ui_->Label1->setText(QStringLiteral("Density") +
                        QString::fromStdString(conversion_.DensityUnitLabel));
   // In the user's regional format, so that a decimal comma reads it back.
-  ui_->EdDensity->setText(tools::General(state_.getUnits() == Units::inches ? 2.8 : 45, 4));
+  ui_->EdDensity->setText(numbers::General(state_.getUnits() == Units::inches ? 2.8 : 45, 4));
 }
 
 void TFmCalculator::BitBtn1Click() {
   double density = 0;
   try {
-    density = tools::Parse(ui_->EdDensity->text()) / conversion_.DensityFactor;
+    density = numbers::Parse(ui_->EdDensity->text()) / conversion_.DensityFactor;
   } catch (const ConversionError& e) {
     emit errorOccurred(QString::fromStdString(e.what()));
     return;
@@ -79,7 +79,7 @@ void TFmCalculator::BitBtn1Click() {
     emit errorOccurred(QStringLiteral("Invalid floating point operation"));
     return;
   }
-  ui_->EdFlowR->setText(tools::FixedPrecision(sigma, 7, 0));
+  ui_->EdFlowR->setText(numbers::FixedPrecision(sigma, 7, 0));
 }
 
 FibreMaterial TFmCalculator::material() const {

@@ -9,8 +9,8 @@
 #include "calc/errors.h"
 #include "calc/material_estimates.h"
 #include "i18n/language.h"
+#include "i18n/qt_numbers.h"
 #include "tools/caption_fit.h"
-#include "tools/regional_numbers.h"
 #include "ui_light_wall_mass_calculator.h"
 #include "ui_panel_mass_calculator.h"
 
@@ -49,8 +49,8 @@ void SurfaceMassCalculator::FormCreate(const Controls& controls, bool selectFirs
       c_.list->setCurrentIndex(-1);
       c_.list->setEditText(QString::fromStdString(first.Name));
     }
-    c_.density->setText(tools::General(first.Density * conversion_.DensityFactor, kDigits));
-    c_.thickness->setText(tools::General(first.Thickness * conversion_.LengthFactor, kDigits));
+    c_.density->setText(numbers::General(first.Density * conversion_.DensityFactor, kDigits));
+    c_.thickness->setText(numbers::General(first.Thickness * conversion_.LengthFactor, kDigits));
   }
   connect(c_.calculate, &QPushButton::clicked, this, &SurfaceMassCalculator::Calculate);
   connect(c_.list, &QComboBox::activated, this, &SurfaceMassCalculator::PanelMaterialListChange);
@@ -69,8 +69,8 @@ void SurfaceMassCalculator::FormShow() {
 void SurfaceMassCalculator::CalcMSurf() {
   // Both numbers are read before anything changes, so that a failure leaves the window as
   // it was.
-  const double thickness = tools::Parse(c_.thickness->text()) / conversion_.LengthFactor;
-  const double density = tools::Parse(c_.density->text()) / conversion_.DensityFactor;
+  const double thickness = numbers::Parse(c_.thickness->text()) / conversion_.LengthFactor;
+  const double density = numbers::Parse(c_.density->text()) / conversion_.DensityFactor;
   fThickness = thickness;
   fDensity = density;
   c_.result->setText(GetsurfaceMassString() + QLatin1Char(' ') +
@@ -91,7 +91,7 @@ double SurfaceMassCalculator::GetsurfaceMass() const {
 }
 
 QString SurfaceMassCalculator::GetsurfaceMassString() const {
-  return tools::General(GetsurfaceMass() * conversion_.SurfaceMassFactor, kDigits);
+  return numbers::General(GetsurfaceMass() * conversion_.SurfaceMassFactor, kDigits);
 }
 
 int SurfaceMassCalculator::selectedIndex() const {
@@ -103,8 +103,8 @@ void SurfaceMassCalculator::PanelMaterialListChange(int index) {
   if (index < 0 || index >= materials_.Count) return;
   if (c_.list->currentIndex() != index) c_.list->setCurrentIndex(index);
   const TPanelMaterial& m = materials_.Items[index];
-  c_.density->setText(tools::General(m.Density * conversion_.DensityFactor, kDigits));
-  c_.thickness->setText(tools::General(m.Thickness * conversion_.LengthFactor, kDigits));
+  c_.density->setText(numbers::General(m.Density * conversion_.DensityFactor, kDigits));
+  c_.thickness->setText(numbers::General(m.Thickness * conversion_.LengthFactor, kDigits));
   Calculate();
 }
 
@@ -151,10 +151,10 @@ void TCalcMSurfForm::ShowMaterialData() {
   const TPanelMaterial* m = selectedMaterial();
   if (!m) return;
   const double ei = ScaledBendingStiffness(m->EI, m->Thickness, fThickness);
-  ui_->LbEI->setText(QStringLiteral("EI ") + tools::General(ei, kDigits) +
+  ui_->LbEI->setText(QStringLiteral("EI ") + numbers::General(ei, kDigits) +
                      QStringLiteral(" Pa.m4"));
   if (m->MaterialType == MatType::ElasticCore) {
-    ui_->LbCompliance->setText(QStringLiteral("Compliance ") + tools::General(m->Ccore, kDigits) +
+    ui_->LbCompliance->setText(QStringLiteral("Compliance ") + numbers::General(m->Ccore, kDigits) +
                                QStringLiteral(" m/Pa"));
   } else {
     ui_->LbCompliance->clear();

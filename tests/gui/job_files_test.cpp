@@ -9,8 +9,8 @@
 #include <map>
 #include <vector>
 
-#include "app/qt_numbers.h"
 #include "gui/window_fixture.h"
+#include "i18n/qt_numbers.h"
 #include "model/job_file.h"
 #include "support/file_size_limit.h"
 

@@ -13,11 +13,11 @@
 #include <QTableWidget>
 
 #include "app/charts.h"
-#include "app/qt_numbers.h"
 #include "calc/bands.h"
 #include "gui/window_fixture.h"
 #include "i18n/language.h"
 #include "i18n/language_dialog.h"
+#include "i18n/qt_numbers.h"
 #include "i18n/translation_tables.h"
 #include "model/cp1252.h"
 #include "model/number_text.h"

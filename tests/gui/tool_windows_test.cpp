@@ -13,10 +13,10 @@
 
 #include "app/charts.h"
 #include "app/help.h"
-#include "app/qt_numbers.h"
 #include "app/test_size_commands.h"
 #include "app/tool_commands.h"
 #include "gui/window_fixture.h"
+#include "i18n/qt_numbers.h"
 #include "tools/about_box.h"
 #include "tools/flow_resistivity_calculator.h"
 #include "tools/model_dialog.h"

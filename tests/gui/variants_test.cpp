@@ -9,7 +9,6 @@
 #include <QTabWidget>
 
 #include "app/export_commands.h"
-#include "app/qt_numbers.h"
 #include "app/test_size_commands.h"
 #include "app/variant_commands.h"
 #include "app/variant_legend.h"
@@ -18,6 +17,7 @@
 #include "driver/calculation.h"
 #include "gui/window_fixture.h"
 #include "i18n/language.h"
+#include "i18n/qt_numbers.h"
 #include "model/job_file.h"
 #include "support/csv_reader.h"
 #include "support/model_compare.h"
