@@ -15,7 +15,7 @@ bool SameStoredFields(const IOrvikModel& a, const IOrvikModel& b) {
       a.getIsInfillDouble() != b.getIsInfillDouble() ||
       a.getIsLightWeight() != b.getIsLightWeight() ||
       a.getShowAlphaNormal() != b.getShowAlphaNormal() ||
-      a.getShowAlphaRef() != b.getShowAlphaRef()) {
+      a.getShowAlphaRef() != b.getShowAlphaRef() || a.getSpecimenSize() != b.getSpecimenSize()) {
     return false;
   }
   for (int s = 0; s < 2; ++s) {

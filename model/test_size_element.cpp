@@ -4,6 +4,7 @@
 #include "calc/errors.h"
 #include "job_file_errors.h"
 #include "number_text.h"
+#include "utf8.h"
 #include "xml_util.h"
 
 namespace orvik {
@@ -19,11 +20,12 @@ void ReadSide(pugi::xml_node specimen, const char* name, double& side) {
   double value = 0;
   if (!numtext::TryParseReal(text, value, ".", true)) {
     throw JobValueError(element, text,
-                        ConversionError::MessageFor(text, ConversionError::Kind::Real));
+                        ConversionError::MessageFor(Excerpt(text), ConversionError::Kind::Real));
   }
   if (!IsValidSpecimenSide(value)) {
-    throw JobValueError(element, text,
-                        "'" + text + "' is not a side length (a positive number of metres)");
+    throw JobValueError(
+        element, text,
+        "'" + Excerpt(text) + "' is not a side length (a positive number of metres)");
   }
   side = value;
 }

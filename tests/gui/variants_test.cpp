@@ -368,6 +368,16 @@ TEST_F(Specimen, SetInTheDialogComputedAndShown) {
   EXPECT_EQ(results().AlphaRandom, standard);
 }
 
+// The size is kept in the job file, so a new one is work the window does not drop unasked.
+TEST_F(Specimen, ANewSizeIsAskedAboutAtClosing) {
+  start();
+  answer("2.4", "2.7");
+  find<QAction>("miSpecimenSize")->trigger();
+  window->close();
+  EXPECT_EQ(dialogs.questions, QStringList({"Do you want to save the changes"}));
+  EXPECT_TRUE(window->isVisible()) << "Cancel keeps the window";
+}
+
 TEST_F(Specimen, InFeetWithInchesAndUnchangedSidesStayExact) {
   writeIni("[Settings]\nUnitsOfMeasurement=1\n");
   start();

@@ -679,7 +679,24 @@ TEST_P(BadSpecimenSide, IsRefusedNamingTheElement) {
 }
 
 INSTANTIATE_TEST_SUITE_P(NotPositiveFiniteLengths, BadSpecimenSide,
-                         ::testing::Values("0", "-2.4", "NAN", "INF", "1e999", "2,4", "", "big"));
+                         ::testing::Values("0", "-2.4", "NAN", "INF", "1e999", "2,4", "", "big",
+                                           "2\nfine"));
+
+// Whatever a side holds, the message quotes a short excerpt of it on one line.
+TEST(BadSpecimenSide, TheMessageStaysOneShortLine) {
+  for (const std::string& side : {std::string(5000, '9'), std::string(3000, 'x') + "\n\x1b[2J"}) {
+    TJob job;
+    TOrvikModel m;
+    try {
+      ReadXmlJobDocument(Document("<specimen><width>" + side + "</width></specimen>"), job, m);
+      FAIL() << "no error";
+    } catch (const JobValueError& e) {
+      const std::string message = e.what();
+      EXPECT_LT(message.size(), 200u) << message;
+      EXPECT_EQ(message.find_first_of("\n\x1b"), std::string::npos) << message;
+    }
+  }
+}
 
 }  // namespace
 }  // namespace orvik
