@@ -416,8 +416,7 @@ void TfmOrvik::ChangeUnits() {
   for (Parameter p : unread) unreadTexts.append(inputs_->text(p));
   document_.setModel(model);
   // Only the factors and labels: the inch system's own start values are for a new run.
-  TOrvikModel startValues;
-  ChangeConversionFactors(app_.state, app_.conversion, startValues);
+  app_.conversion = ConversionFor(app_.state.getUnits());
   inputs_->ChangeUnits();
   const bool edited = inputsEdited_;
   DisplayModelData();

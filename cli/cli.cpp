@@ -109,10 +109,7 @@ class Run {
   }
 
   bool PrepareReports() {
-    TOrvikModel unused;  // the job's own dimensions stay; only the unit texts are wanted
-    TOrvikState state;
-    state.setUnits(options_.units);
-    ChangeConversionFactors(state, units_, unused);
+    units_ = ConversionFor(options_.units);
     if (!IsReportFolder(options_.report)) return true;
     reportFolder_ = options_.report;
     std::error_code error;

@@ -4,15 +4,16 @@
 
 namespace orvik {
 
-void ChangeConversionFactors(const IOrvikState& state, ConversionState& c, IOrvikModel& model) {
+const ConversionState& ConversionFor(Units units) {
   static const ConversionState kMillimetres{};
   static const ConversionState kInches{39.37,  3.2808, 0.2048161, 0.06242796, " in",
                                        " in ", " ft",  " lb/ft2", " lbs/ft3"};
-  if (state.getUnits() != Units::inches) {
-    c = kMillimetres;
-    return;
-  }
-  c = kInches;
+  return units == Units::inches ? kInches : kMillimetres;
+}
+
+void ChangeConversionFactors(const IOrvikState& state, ConversionState& c, IOrvikModel& model) {
+  c = ConversionFor(state.getUnits());
+  if (state.getUnits() != Units::inches) return;
   model.getSample(0).Thickness = 0.0508;
   model.getSample(1).Thickness = 0.0254;
   TFacingParameter& f = model.getFacing();

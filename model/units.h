@@ -22,6 +22,9 @@ struct ConversionState {
   std::string DensityUnitLabel = " kg/m3";
 };
 
+// The factors and texts of a unit system.
+const ConversionState& ConversionFor(Units units);
+
 // Sets the factors and texts for the state's units; for inches it also writes the
 // imperial default thicknesses and facing dimensions into the model.
 void ChangeConversionFactors(const IOrvikState& state, ConversionState& conversion,
