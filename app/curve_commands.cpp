@@ -43,11 +43,11 @@ void CurveCommands::ControlReference() {
   }
   // The cells are read in band order; a cell that is not a number stops the command, and
   // the values read before it stay.
-  TOrvikModel model = document.model();
-  model.setShowAlphaRef(true);
+  Construction model = document.model();
+  model.SetShowReference(true);
   for (int band : kScreenBands) {
     try {
-      model.setAlphaRef(band, numbers::Parse(window_.resultsView()->refCell(band)));
+      model.SetReference(band, numbers::Parse(window_.resultsView()->refCell(band)));
     } catch (const ConversionError& e) {
       document.setModel(model);
       window_.dialogs().errorBox(&window_, QString::fromStdString(e.what()));

@@ -5,17 +5,17 @@ namespace orvik {
 
 Document::Document(QObject* parent) : QObject(parent) {}
 
-void Document::setModel(const TOrvikModel& model) {
+void Document::setModel(const Construction& model) {
   model_ = model;
   emit constructionChanged();
 }
 
-void Document::setHeader(const TJob& header) {
+void Document::setHeader(const JobHeader& header) {
   header_ = header;
   emit headerChanged();
 }
 
-void Document::setStored(const TOrvikModel& model, const TJob& header) {
+void Document::setStored(const Construction& model, const JobHeader& header) {
   storedModel_ = model;
   storedHeader_ = header;
 }
@@ -33,16 +33,16 @@ void Document::setSaved(bool saved) {
 }
 
 std::optional<spectrum> Document::reference() const {
-  if (!model_.getShowAlphaRef()) return std::nullopt;
+  if (!model_.ShowReference()) return std::nullopt;
   spectrum values{};
-  for (int band : kScreenBands) values[band] = model_.getAlphaRef(band);
+  for (int band : kScreenBands) values[band] = model_.Reference(band);
   return values;
 }
 
 void Document::setReference(const std::optional<spectrum>& values) {
-  model_.setShowAlphaRef(values.has_value());
+  model_.SetShowReference(values.has_value());
   if (values) {
-    for (int band : kScreenBands) model_.setAlphaRef(band, (*values)[band]);
+    for (int band : kScreenBands) model_.SetReference(band, (*values)[band]);
   }
   emit curvesChanged();
 }

@@ -13,8 +13,8 @@
 #include "app/variant_list.h"
 #include "driver/calculation.h"
 #include "driver/calculation_results.h"
+#include "model/construction.h"
 #include "model/job.h"
-#include "model/orvik_model.h"
 
 namespace orvik {
 
@@ -25,13 +25,13 @@ class Document : public QObject {
   explicit Document(QObject* parent = nullptr);
 
   // The construction.
-  const TOrvikModel& model() const { return model_; }
-  void setModel(const TOrvikModel& model);
+  const Construction& model() const { return model_; }
+  void setModel(const Construction& model);
 
   // The job header as stored by the last save or open (the Header page may hold newer
   // edits).
-  const TJob& header() const { return header_; }
-  void setHeader(const TJob& header);
+  const JobHeader& header() const { return header_; }
+  void setHeader(const JobHeader& header);
 
   // The job file: the name a Save writes to (empty until a file is opened or saved) and
   // whether a job has been saved in this run.
@@ -42,9 +42,9 @@ class Document : public QObject {
 
   // The job as it was last opened or saved (or first shown), to tell whether anything has
   // changed since.
-  const TOrvikModel& storedModel() const { return storedModel_; }
-  const TJob& storedHeader() const { return storedHeader_; }
-  void setStored(const TOrvikModel& model, const TJob& header);
+  const Construction& storedModel() const { return storedModel_; }
+  const JobHeader& storedHeader() const { return storedHeader_; }
+  void setStored(const Construction& model, const JobHeader& header);
 
   // The reference curve, while it is shown: the model's reference values (a job file keeps
   // them with their switch).
@@ -78,10 +78,10 @@ class Document : public QObject {
   void resultsStale();
 
  private:
-  TOrvikModel model_;
-  TJob header_;
-  TOrvikModel storedModel_;
-  TJob storedHeader_;
+  Construction model_;
+  JobHeader header_;
+  Construction storedModel_;
+  JobHeader storedHeader_;
   QString fileName_;
   bool saved_ = false;
   std::optional<spectrum> comparison_;

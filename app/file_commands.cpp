@@ -62,8 +62,8 @@ bool FileCommands::OpenJobFile(const QString& fileName) {
   // The file is read into copies; the window takes them over only once the whole file has
   // been read, so a file that fails part-way changes nothing. Values the file does not
   // hold keep those of the job shown before.
-  TJob header = document.header();
-  TOrvikModel model = document.model();
+  JobHeader header = document.header();
+  Construction model = document.model();
   JobOpenEvents events;
   events.warning = [&](const std::string& message) {
     window_.dialogs().messageBox(&window_, QString::fromStdString(message),
@@ -90,7 +90,7 @@ bool FileCommands::OpenJobFile(const QString& fileName) {
   window_.DisplayModelData();
   window_.ShowModelName();
   if (result.format == JobOpenResult::Format::Xml) {
-    window_.toolButton("SBSetRef")->setChecked(model.getShowAlphaRef());
+    window_.toolButton("SBSetRef")->setChecked(model.ShowReference());
   } else {
     AfterLegacyRead(result.legacy);
   }
@@ -116,7 +116,7 @@ bool FileCommands::SBSaveClick() {
   // The file holds what the window shows: a calculation that stops stops the save.
   if (!window_.Calculate()) return false;
   Document& document = window_.document();
-  TJob header = document.header();
+  JobHeader header = document.header();
   window_.resultsView()->GetHeader(header);
   document.setHeader(header);
   if (document.saved()) return SaveJobFile(document.fileName());
@@ -126,7 +126,7 @@ bool FileCommands::SBSaveClick() {
 bool FileCommands::miSaveAsClick() {
   if (!window_.Calculate()) return false;
   Document& document = window_.document();
-  TJob header = document.header();
+  JobHeader header = document.header();
   window_.resultsView()->GetHeader(header);
   document.setHeader(header);
   return SaveJobFileAs();
@@ -144,10 +144,10 @@ bool FileCommands::SaveJobFileAs() {
 bool FileCommands::SaveJobFile(const QString& fileName) {
   Document& document = window_.document();
   // The reference column is saved as it stands in the table.
-  TOrvikModel model = document.model();
+  Construction model = document.model();
   for (int band : kFileBands) {
     try {
-      model.setAlphaRef(band, numbers::Parse(window_.resultsView()->refCell(band)));
+      model.SetReference(band, numbers::Parse(window_.resultsView()->refCell(band)));
     } catch (const ConversionError& e) {
       document.setModel(model);
       window_.dialogs().errorBox(&window_, QString::fromStdString(e.what()));

@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QWidget>
 
+#include "model/parameters.h"
+
 namespace orvik::help {
 namespace {
 
@@ -13,9 +15,6 @@ const ControlContext kControlContexts[] = {
     {"TfmOrvik", "SBHelp", 10},
     {"TfmOrvik", "CBWallType", 19},
     {"TfmOrvik", "CBLWIsPorous", 19},
-    {"TfmOrvik", "EdInnerR1", 20},
-    {"TfmOrvik", "TxtR1", 20},
-    {"TfmOrvik", "EdClothFRes", 20},
     {"TfmOrvik", "SBModel", 21},
     {"TModelDialog", "TModelDialog", 21},
     {"TfmOrvik", "PageControl1", 50},
@@ -31,10 +30,6 @@ const ControlContext kControlContexts[] = {
     {"TfmOrvik", "CBPorousCloth", 150},
     {"TOKBottomDlgSettings", "ChooseUnitsRadioGroup", 170},
     // The program's own contexts, for the controls and windows the list above leaves out.
-    {"TfmOrvik", "EdLWThickness", 19},
-    {"TfmOrvik", "EdLWMass", 19},
-    {"TfmOrvik", "EdInnerThickness", 130},
-    {"TfmOrvik", "EdThickness", 130},
     {"TfmOrvik", "SBFlowRes1Lay", 180},
     {"TfmOrvik", "SBFlowRes2Lay", 180},
     {"TFmCalculator", "TFmCalculator", 180},
@@ -118,6 +113,11 @@ int ContextOf(const QWidget* widget) {
   // does); a control is known by its window's name and its own.
   const QString window = widget->window()->objectName();
   for (const QWidget* w = widget; w; w = w->parentWidget()) {
+    // The inputs of the construction have theirs in the parameter table.
+    if (window == QLatin1String("TfmOrvik")) {
+      const ParameterInfo* p = ParameterByControl(w->objectName().toStdString());
+      if (p && p->helpContext != 0) return p->helpContext;
+    }
     for (const ControlContext& c : kControlContexts) {
       if (window == QLatin1String(c.window) && w->objectName() == QLatin1String(c.objectName)) {
         return c.context;

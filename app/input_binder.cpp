@@ -13,26 +13,9 @@ namespace orvik {
 namespace {
 
 // The name an essential field goes by in the question that asks for it.
-QString PromptName(Parameter id) {
-  const i18n::LocalisedTexts& t = i18n::Texts();
-  switch (id) {
-    case Parameter::LightWallDepth:
-      return t.LangLightWallThickness;
-    case Parameter::LightWallMass:
-      return t.LangLightWallMass;
-    case Parameter::InnerThickness:
-      return t.LangLayer1Thickness;
-    case Parameter::InnerFlowResistivity:
-      return t.LangLayer1FlowRes;
-    case Parameter::OuterThickness:
-      return t.LangLayer2Thickness;
-    case Parameter::OuterFlowResistivity:
-      return t.LangLayer2FlowRes;
-    case Parameter::ClothFlowResistance:
-      return t.LangClothFlowRes;
-    default:
-      return {};
-  }
+QString PromptName(const ParameterInfo& p) {
+  const QString* name = i18n::Texts().byName(QString::fromLatin1(p.promptName));
+  return name ? *name : QString();
 }
 
 }  // namespace
@@ -46,7 +29,7 @@ QString InputBinder::EssentialText(const ParameterInfo& p, QWidget* dialogParent
   const QString defaultText = QString::fromStdString(
       PromptDefaultText(p, conversion_, numbers::DecimalSeparator().toStdString()));
   const i18n::LocalisedTexts& t = i18n::Texts();
-  const QString question = t.LangNoValueFor + PromptName(p.id) + t.LangEnterOne;
+  const QString question = t.LangNoValueFor + PromptName(p) + t.LangEnterOne;
   const std::optional<QString> answer =
       dialogs_.inputBox(dialogParent, question, question, defaultText);
   // Written into the field first, so that its mirrors follow.
@@ -58,53 +41,18 @@ QString InputBinder::FieldName(Parameter field) const {
   return pages_.edit(field)->accessibleName();
 }
 
-bool InputBinder::InUse(Parameter field, const ConstructionChoices& choices) const {
-  using F = Parameter;
-  const int page = pages_.currentIndex();
-  switch (field) {
-    case F::LightWallDepth:
-    case F::LightWallMass:
-      return choices.lightWall;
-    case F::InnerThickness:
-    case F::InnerFlowResistivity:
-      return true;
-    case F::OuterThickness:
-    case F::OuterFlowResistivity:
-      return choices.twoLayers;
-    case F::ClothFlowResistance:
-      return choices.porousCloth && page != static_cast<int>(TAbsorber::taPanel);
-    case F::PanelMass:
-    case F::PanelSpan:
-      return page == static_cast<int>(TAbsorber::taPanel);
-    case F::SlatDepth:
-    case F::SlatGap:
-    case F::SlatWidth:
-      return page == static_cast<int>(TAbsorber::taSlat);
-    case F::PerfThickness:
-    case F::HoleDiameter:
-    case F::HoleSpacing:
-      return page == static_cast<int>(TAbsorber::taPerforated);
-    case F::HoleSecondSpacing:
-      return page == static_cast<int>(TAbsorber::taPerforated) && choices.perfPattern == 2;
-    case F::SlotSheetThickness:
-    case F::SlotRowSpacing:
-    case F::SlotWidth:
-    case F::SlotLength:
-    case F::SlotEndGap:
-      return page == static_cast<int>(TAbsorber::taSlot);
-  }
-  return false;
-}
-
-void InputBinder::Read(IOrvikModel& model, QWidget* dialogParent) {
+void InputBinder::Read(Construction& model, QWidget* dialogParent) {
   const ConstructionChoices choices = pages_.choices();
-  model.setIsLightWeight(choices.lightWall);
-  model.setLightWallIsPorous(choices.cavityInsulated);
-  model.setIsInfillDouble(choices.twoLayers);
-  model.getFacing().IsPorCloth = choices.porousCloth;
+  model.SetAbsorber(static_cast<TAbsorber>(pages_.currentIndex()));
+  model.SetOnLightWall(choices.lightWall);
+  model.SetLightWallInsulated(choices.cavityInsulated);
+  model.SetTwoLayers(choices.twoLayers);
+  model.UpdateFacing([&](TFacingParameter& f) { f.IsPorCloth = choices.porousCloth; });
   // Any other item leaves the pattern as it is.
   if (choices.perfPattern >= 0 && choices.perfPattern < kPerfPatternCount) {
-    model.getFacing().Perfs.PerfPattern = static_cast<PPerfPattern>(choices.perfPattern);
+    model.UpdateFacing([&](TFacingParameter& f) {
+      f.Perfs.PerfPattern = static_cast<PPerfPattern>(choices.perfPattern);
+    });
   }
   for (const ParameterInfo& p : Parameters()) {
     const QString text =
@@ -115,30 +63,30 @@ void InputBinder::Read(IOrvikModel& model, QWidget* dialogParent) {
     } catch (const ConversionError& e) {
       throw InputError(p.id, FieldName(p.id) + QStringLiteral(": ") + QString::fromUtf8(e.what()));
     }
-    // No part of a construction has a negative size, flow resistivity or mass; zero may be
-    // meant (a flow resistivity of 0 is air).
-    if (value < 0 && InUse(p.id, choices)) {
-      throw InputError(
-          p.id, FieldName(p.id) + QStringLiteral(": %1 cannot be negative.").arg(text.trimmed()));
+    if (InUse(p, model)) {
+      if (const std::optional<std::string> reason = Refusal(p, value)) {
+        throw InputError(
+            p.id,
+            FieldName(p.id) +
+                QStringLiteral(": %1 %2.").arg(text.trimmed(), QString::fromStdString(*reason)));
+      }
     }
     p.write(model, ToSI(p.unit, value, conversion_));
   }
   // Holes or slots that would open more than the whole sheet.
-  const TFacingParameter& f = model.getFacing();
+  const TFacingParameter& f = model.Facing();
   const auto tooOpen = [&](Parameter field, double fraction, const char* what) {
-    if (!(fraction > 1) || !InUse(field, choices)) return;
-    throw InputError(
-        field,
-        FieldName(field) + QStringLiteral(": %1 of this size and spacing would open %2% of "
-                                          "the sheet; the open area cannot be more than "
-                                          "100%.")
-                               .arg(QString::fromLatin1(what), numbers::Fixed(fraction * 100, 1)));
+    if (!(fraction > 1) || !InUse(ParameterOf(field), model)) return;
+    throw InputError(field, FieldName(field) + QStringLiteral(": ") +
+                                QString::fromStdString(OpenAreaRefusal(
+                                    what, numbers::Fixed(fraction * 100, 1).toStdString())) +
+                                QLatin1Char('.'));
   };
   tooOpen(Parameter::HoleDiameter, f.Perfs.OpenArea(), "Holes");
   tooOpen(Parameter::SlotWidth, f.Slots.OpenArea(), "Slots");
 }
 
-QList<Parameter> InputBinder::ReadNumbers(IOrvikModel& model) const {
+QList<Parameter> InputBinder::ReadNumbers(Construction& model) const {
   QList<Parameter> unread;
   for (const ParameterInfo& p : Parameters()) {
     try {
@@ -154,9 +102,9 @@ QString InputBinder::OpenAreaText(const QString& caption, double fraction) {
   return caption + QLatin1Char(' ') + numbers::Fixed(fraction * 100, 1) + QLatin1Char('%');
 }
 
-void InputBinder::ShowOpenAreas(const IOrvikModel& model) {
+void InputBinder::ShowOpenAreas(const Construction& model) {
   const QString caption = i18n::Texts().LangOpenArea;
-  const TFacingParameter& f = model.getFacing();
+  const TFacingParameter& f = model.Facing();
   pages_.openAreaLabel(OpenAreaLabel::Slats)->setText(OpenAreaText(caption, f.Slats.OpenArea()));
   pages_.openAreaLabel(OpenAreaLabel::Perforations)
       ->setText(OpenAreaText(caption, f.Perfs.OpenArea()));

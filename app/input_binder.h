@@ -9,7 +9,7 @@
 #include <stdexcept>
 
 #include "app/input_pages.h"
-#include "model/orvik_model.h"
+#include "model/construction.h"
 #include "model/units.h"
 
 class QWidget;
@@ -38,18 +38,18 @@ class InputBinder {
   // or whose value cannot be physical (a negative length, flow resistivity or mass of a part
   // the construction has, or holes or slots that would open more than the whole sheet); the
   // choices and the fields read before it are stored.
-  void Read(IOrvikModel& model, QWidget* dialogParent);
+  void Read(Construction& model, QWidget* dialogParent);
 
   // Every field that holds a number into the model, in the units the fields are shown in,
   // without questions or checks; the fields that hold none are returned, their model values
   // untouched.
-  QList<Parameter> ReadNumbers(IOrvikModel& model) const;
+  QList<Parameter> ReadNumbers(Construction& model) const;
 
   // The name of an input as the window shows it (in the language applied).
   QString FieldName(Parameter field) const;
 
   // "Open Area 6.3%" on the three facing pages, from the model's dimensions.
-  void ShowOpenAreas(const IOrvikModel& model);
+  void ShowOpenAreas(const Construction& model);
 
   // The caption, a blank and the percentage with one decimal in the user's format.
   static QString OpenAreaText(const QString& caption, double fraction);
@@ -58,9 +58,6 @@ class InputBinder {
   // The text of an essential field; an empty one is asked for, and the answer (or, when the
   // question is cancelled, the default) is written into the field first.
   QString EssentialText(const ParameterInfo& p, QWidget* dialogParent);
-  // Whether the construction as the pages show it has the part an input describes.
-  bool InUse(Parameter field, const ConstructionChoices& choices) const;
-
   InputPages& pages_;
   UserDialogs& dialogs_;
   const ConversionState& conversion_;

@@ -147,14 +147,23 @@ InputPages::Page InputPages::MakePage(const QString& name, const QString& captio
   return p;
 }
 
-QLineEdit* InputPages::MakeEdit(QWidget* page, Parameter field, const char* name,
-                                const QString& accessibleName) {
+QLineEdit* InputPages::MakeEdit(QWidget* page, Parameter field) {
+  const ParameterInfo& p = ParameterOf(field);
   auto* e = new QLineEdit(page);
-  e->setObjectName(QString::fromLatin1(name));
-  i18n::SetAccessibleName(e, accessibleName);
+  e->setObjectName(QString::fromLatin1(p.control));
+  i18n::SetAccessibleName(e, QString::fromLatin1(p.accessibleName));
+  if (*p.toolTip) e->setToolTip(QString::fromLatin1(p.toolTip));
   e->installEventFilter(this);
   edits_[static_cast<int>(field)] = e;
+  MakeLabel(page, p.unitLabel, UnitLabelText(p.unit));
   return e;
+}
+
+QString InputPages::UnitLabelText(UnitKind unit) const {
+  const QString text = QString::fromStdString(UnitText(unit, conversion_));
+  // Flow units stand under their fields; the others beside them, after a blank.
+  if (unit == UnitKind::FlowResistivity || unit == UnitKind::FlowResistance) return text;
+  return QLatin1Char(' ') + text;
 }
 
 QLabel* InputPages::MakeLabel(QWidget* page, const char* name, const QString& text) {
@@ -164,13 +173,10 @@ QLabel* InputPages::MakeLabel(QWidget* page, const char* name, const QString& te
   return l;
 }
 
-QLineEdit* InputPages::MakeFacingRow(int page, Parameter field, const char* name,
-                                     const char* unitName, const QString& unit, double y,
-                                     const char* text, const QString& accessibleName) {
-  QWidget* w = pages_[page].widget;
-  QLineEdit* e = MakeEdit(w, field, name, accessibleName);
-  e->setText(QString::fromLatin1(text));
-  facingRows_[page].push_back({e, MakeLabel(w, unitName, unit), y});
+QLineEdit* InputPages::MakeFacingRow(int page, Parameter field, double y) {
+  QLineEdit* e = MakeEdit(pages_[page].widget, field);
+  facingRows_[page].push_back(
+      {e, labels_.value(QString::fromLatin1(ParameterOf(field).unitLabel)), y});
   return e;
 }
 
@@ -201,42 +207,20 @@ void InputPages::BuildPlainPage() {
   checkBox(CBPorousCloth_, "CBPorousCloth", "Porous cloth", "Porous cloth");
 
   // Light wall: lining mass and cavity depth.
-  MakeEdit(w, Parameter::LightWallMass, "EdLWMass",
-           QStringLiteral("Surface mass of the light wall's lining"))
-      ->setText(QStringLiteral("1.2"));
+  MakeEdit(w, Parameter::LightWallMass);
   SBLWCalcMsurf_ = MakeCalcButton(w, "SBLWCalcMsurf", QStringLiteral("calculate surface mass"));
-  MakeLabel(w, "LbLWMass", QStringLiteral("kg/m2"));
-  MakeEdit(w, Parameter::LightWallDepth, "EdLWThickness",
-           QStringLiteral("Cavity depth of the light wall"))
-      ->setText(QStringLiteral("50"));
-  MakeLabel(w, "mmLW", QStringLiteral(" mm"));
+  MakeEdit(w, Parameter::LightWallDepth);
 
   // Porous layers.
-  QLineEdit* r1 = MakeEdit(w, Parameter::InnerFlowResistivity, "EdInnerR1",
-                           QStringLiteral("Flow resistivity of the inner layer"));
-  r1->setText(QStringLiteral("7000"));
-  r1->setToolTip(QStringLiteral("flow resistivity"));
-  MakeLabel(w, "LbInnerR1Unit", QStringLiteral("Rayls/m"));
+  MakeEdit(w, Parameter::InnerFlowResistivity);
   SBFlowRes1Lay_ = MakeCalcButton(w, "SBFlowRes1Lay", QStringLiteral("calculate flow resistivity"));
-  QLineEdit* r2 = MakeEdit(w, Parameter::OuterFlowResistivity, "TxtR1",
-                           QStringLiteral("Flow resistivity of the outer layer"));
-  r2->setText(QStringLiteral("20000"));
-  r2->setToolTip(QStringLiteral("flow resistivity of top layer"));
-  MakeLabel(w, "Rayl2lay", QStringLiteral("Rayls/m"));
+  MakeEdit(w, Parameter::OuterFlowResistivity);
   SBFlowRes2Lay_ = MakeCalcButton(w, "SBFlowRes2Lay", QStringLiteral("calculate flow resistivity"));
-  MakeEdit(w, Parameter::InnerThickness, "EdInnerThickness",
-           QStringLiteral("Thickness of the inner layer"));
-  MakeLabel(w, "mm1Lay", QStringLiteral(" mm"));
-  MakeEdit(w, Parameter::OuterThickness, "EdThickness",
-           QStringLiteral("Thickness of the outer layer"));
-  MakeLabel(w, "mm2Lay", QStringLiteral(" mm"));
+  MakeEdit(w, Parameter::InnerThickness);
+  MakeEdit(w, Parameter::OuterThickness);
 
   // Porous cloth.
-  QLineEdit* cloth = MakeEdit(w, Parameter::ClothFlowResistance, "EdClothFRes",
-                              QStringLiteral("Flow resistance of the porous cloth"));
-  cloth->setText(QStringLiteral("7000"));
-  cloth->setToolTip(QStringLiteral("flow resistance"));
-  MakeLabel(w, "LbClothFRes", QStringLiteral("Rayls"));
+  MakeEdit(w, Parameter::ClothFlowResistance);
 }
 
 void InputPages::MakeMirrors(int index, const QString& prefix, bool withCloth) {
@@ -249,18 +233,18 @@ void InputPages::MakeMirrors(int index, const QString& prefix, bool withCloth) {
     return l;
   };
   m.flowRes1 = label("Lb" + prefix + "Fr1", QString());
-  m.flowRes1Unit = label("Lb" + prefix + "Fr1Unit", QStringLiteral("Rayls/m"));
+  m.flowRes1Unit = label("Lb" + prefix + "Fr1Unit", UnitLabelText(UnitKind::FlowResistivity));
   m.flowRes2 = label("Lb" + prefix + "Fr2", QString());
-  m.flowRes2Unit = label("Lb" + prefix + "Fr2Unit", QStringLiteral("Rayls/m"));
+  m.flowRes2Unit = label("Lb" + prefix + "Fr2Unit", UnitLabelText(UnitKind::FlowResistivity));
   m.thickness1 = label("Lb" + prefix + "L1", QString());
   m.thickness2 = label("Lb" + prefix + "L2", QString());
   m.lwThickness = label("Lb" + prefix + "LWL", QString());
   // The panel page's mass mirror has always been called LbPaneLWM.
   m.lwMass = label(index == 3 ? QStringLiteral("LbPaneLWM") : "Lb" + prefix + "LWM", QString());
-  m.lwMassUnit = label("Lb" + prefix + "LWKg", QStringLiteral("kg/m2"));
+  m.lwMassUnit = label("Lb" + prefix + "LWKg", UnitLabelText(UnitKind::SurfaceMass).trimmed());
   if (withCloth) {
     m.cloth = label("Lb" + prefix + "CFR", QString(), true);
-    m.clothUnit = label("Lb" + prefix + "R", QStringLiteral("Rayls"), true);
+    m.clothUnit = label("Lb" + prefix + "R", UnitLabelText(UnitKind::FlowResistance), true);
   }
   // The band above the drawing says what the Plain page's options are, and leads there.
   page.choices = MakeLabel(w, ("Lb" + prefix + "Choices").toLatin1().constData(), QString());
@@ -272,13 +256,9 @@ void InputPages::MakeMirrors(int index, const QString& prefix, bool withCloth) {
 void InputPages::BuildSlatPage() {
   pages_[1] = MakePage(QStringLiteral("TabSlat"), QStringLiteral("Slat Absorber"));
   MakeMirrors(0, kMirrorPrefix[0], true);
-  const QString mm = QStringLiteral(" mm");
-  MakeFacingRow(1, Parameter::SlatGap, "EdSlatd1", "Label5", mm, 68, "6",
-                QStringLiteral("Gap between slats"));
-  MakeFacingRow(1, Parameter::SlatWidth, "EdSlatD2", "Label8", mm, 148, "90",
-                QStringLiteral("Slat width"));
-  MakeFacingRow(1, Parameter::SlatDepth, "EdSlatDl", "Label9", mm, 228, "6",
-                QStringLiteral("Slat depth"));
+  MakeFacingRow(1, Parameter::SlatGap, 68);
+  MakeFacingRow(1, Parameter::SlatWidth, 148);
+  MakeFacingRow(1, Parameter::SlatDepth, 228);
   LbPercentageOpenArea_ = MakeLabel(pages_[1].widget, "LbPercentageOpenArea", QString());
   i18n::SetAccessibleName(LbPercentageOpenArea_, QStringLiteral("Open area of the slats"));
 }
@@ -287,18 +267,10 @@ void InputPages::BuildPerfPage() {
   QWidget* w =
       (pages_[2] = MakePage(QStringLiteral("TabPerf"), QStringLiteral("Perf Facing"))).widget;
   MakeMirrors(1, kMirrorPrefix[1], true);
-  const QString mm = QStringLiteral(" mm");
-  MakeFacingRow(2, Parameter::HoleDiameter, "EdPerfDiam", "Label12", mm, 48, "6",
-                QStringLiteral("Hole diameter"))
-      ->setToolTip(QStringLiteral("round hole"));
-  MakeFacingRow(2, Parameter::HoleSpacing, "EdPerfD", "Label13", mm, 108, "13.5",
-                QStringLiteral("Hole spacing"))
-      ->setToolTip(QStringLiteral("on centre spacing of holes"));
-  MakeFacingRow(2, Parameter::HoleSecondSpacing, "EdPerfd2", "LbPerfd2", mm, 168, "6",
-                QStringLiteral("Second hole spacing"))
-      ->setToolTip(QStringLiteral("round hole"));
-  MakeFacingRow(2, Parameter::PerfThickness, "EdPerfDl", "Label14", mm, 228, "9",
-                QStringLiteral("Thickness of the perforated sheet"));
+  MakeFacingRow(2, Parameter::HoleDiameter, 48);
+  MakeFacingRow(2, Parameter::HoleSpacing, 108);
+  MakeFacingRow(2, Parameter::HoleSecondSpacing, 168);
+  MakeFacingRow(2, Parameter::PerfThickness, 228);
 
   RGPerfPattern_ = new QGroupBox(w);
   RGPerfPattern_->setObjectName(QStringLiteral("RGPerfPattern"));
@@ -322,17 +294,11 @@ void InputPages::BuildPerfPage() {
 void InputPages::BuildSlotPage() {
   pages_[3] = MakePage(QStringLiteral("TabSlot"), QStringLiteral("Slot absorber"));
   MakeMirrors(2, kMirrorPrefix[2], true);
-  const QString mm = QStringLiteral(" mm");
-  MakeFacingRow(3, Parameter::SlotLength, "EdSlotdx1", "Label15", mm, 48, "250",
-                QStringLiteral("Slot length"));
-  MakeFacingRow(3, Parameter::SlotEndGap, "EdSlotDmD", "Label19", mm, 103, "25",
-                QStringLiteral("Gap between slot ends"));
-  MakeFacingRow(3, Parameter::SlotWidth, "EdSlotdy1", "Label20", mm, 158, "8",
-                QStringLiteral("Slot width"));
-  MakeFacingRow(3, Parameter::SlotRowSpacing, "EdSlotDy2", "Label21", mm, 213, "65",
-                QStringLiteral("Row spacing of the slots"));
-  MakeFacingRow(3, Parameter::SlotSheetThickness, "EdslotDl", "Label22", mm, 268, "9",
-                QStringLiteral("Thickness of the slotted sheet"));
+  MakeFacingRow(3, Parameter::SlotLength, 48);
+  MakeFacingRow(3, Parameter::SlotEndGap, 103);
+  MakeFacingRow(3, Parameter::SlotWidth, 158);
+  MakeFacingRow(3, Parameter::SlotRowSpacing, 213);
+  MakeFacingRow(3, Parameter::SlotSheetThickness, 268);
   LbPercentOpenAreaSlotted_ = MakeLabel(pages_[3].widget, "LbPercentOpenAreaSlotted", QString());
   i18n::SetAccessibleName(LbPercentOpenAreaSlotted_, QStringLiteral("Open area of the slots"));
 }
@@ -340,14 +306,12 @@ void InputPages::BuildSlotPage() {
 void InputPages::BuildPanelPage() {
   QWidget* w = (pages_[4] = MakePage(QStringLiteral("TabPanel"), QStringLiteral("Panel"))).widget;
   MakeMirrors(3, kMirrorPrefix[3], false);
-  MakeFacingRow(4, Parameter::PanelMass, "TxtPanelMass", "Label6", QStringLiteral(" kg/m2"), 98,
-                "1.2", QStringLiteral("Surface mass of the panel"));
+  MakeFacingRow(4, Parameter::PanelMass, 98);
   SBCalcMSurf_ = MakeCalcButton(w, "SBCalcMSurf", QStringLiteral("calculate surface mass"));
   MakeLabel(w, "LbSpan", QStringLiteral("Spacing between supports"));
   // The span is an input like the others: a change makes the results stale, Enter
   // calculates.
-  MakeFacingRow(4, Parameter::PanelSpan, "EdSpan", "Label23", QStringLiteral(" m"), 198, "2.4",
-                QStringLiteral("Spacing between supports"));
+  MakeFacingRow(4, Parameter::PanelSpan, 198);
 }
 
 void InputPages::ConnectHandlers() {
@@ -642,14 +606,21 @@ QSizeF InputPages::NeededScale(bool withTabs) const {
     const int text = metrics.horizontalAdvance(e->text());
     return std::max(normal, EditWidth(1 + text / std::max(1, metrics.horizontalAdvance('0'))));
   };
-  const auto unit = [&](std::initializer_list<const char*> texts) {
+  // A unit label's room: the widest of its kinds in either unit system.
+  const auto unit = [&](std::initializer_list<UnitKind> kinds) {
     int width = 0;
-    for (const char* t : texts) width = std::max(width, metrics.horizontalAdvance(t) + 4);
+    for (const UnitKind kind : kinds) {
+      for (const Units units : {Units::mm, Units::inches}) {
+        const QString text =
+            QLatin1Char(' ') + QString::fromStdString(UnitText(kind, ConversionFor(units)));
+        width = std::max(width, metrics.horizontalAdvance(text) + 4);
+      }
+    }
     return width;
   };
-  const int length = unit({" mm", " in"});
-  const int mass = unit({" kg/m2", " lb/ft2"});
-  const int facingUnit = unit({" mm", " in", " kg/m2", " lb/ft2", " m", " ft"});
+  const int length = unit({UnitKind::Length});
+  const int mass = unit({UnitKind::SurfaceMass});
+  const int facingUnit = unit({UnitKind::Length, UnitKind::SurfaceMass, UnitKind::Span});
   const int button = SBCalcMSurf_->sizeHint().width();
   const int lineHeight =
       std::max(edit(Parameter::InnerThickness)->sizeHint().height(), metrics.height() + 4);
@@ -677,7 +648,7 @@ QSizeF InputPages::NeededScale(bool withTabs) const {
       (field(F::LightWallMass) + kGap + button) / (kInnerFlowResX - kWallMassX - 4),
       double(mass) / (kInnerFlowResX - kWallMassX - 4),
       field(F::InnerFlowResistivity) / (kOuterFlowResX - kInnerFlowResX - 4),
-      double(metrics.horizontalAdvance(QStringLiteral("Rayls/m")) + 4) /
+      double(metrics.horizontalAdvance(UnitLabelText(UnitKind::FlowResistivity)) + 4) /
           (kOuterFlowResX - kInnerFlowResX - 4),
       facing / (kDrawingWidth - kFacingEditX - 2),
       mirror / ((kFacingX - kPorousX) / 2 - 2),
@@ -890,23 +861,16 @@ void InputPages::FitTabs() {
 }
 
 void InputPages::ChangeUnits() {
-  const QString length = QString::fromStdString(conversion_.LengthUnitLabel);
-  for (const char* name :
-       {"mm1Lay", "mm2Lay", "mmLW", "LbPerfd2", "Label5", "Label8", "Label9", "Label12", "Label13",
-        "Label14", "Label15", "Label19", "Label20", "Label21", "Label22"}) {
-    labels_.value(QString::fromLatin1(name))->setText(length);
+  for (const ParameterInfo& p : Parameters()) {
+    labels_.value(QString::fromLatin1(p.unitLabel))->setText(UnitLabelText(p.unit));
   }
-  const QString mass = QString::fromStdString(conversion_.SurfaceMassUnitLabel);
-  labels_.value("Label6")->setText(mass);
-  labels_.value("LbLWMass")->setText(mass);
   // The mirrors of the lining mass show the same unit as its field.
-  for (Mirrors& m : mirrors_) m.lwMassUnit->setText(mass.trimmed());
-  labels_.value("Label23")->setText(QString::fromStdString(conversion_.SpanUnitLabel));
+  for (Mirrors& m : mirrors_) m.lwMassUnit->setText(UnitLabelText(UnitKind::SurfaceMass).trimmed());
   if (laidOut_) Layout();
 }
 
-void InputPages::DisplayModelData(const IOrvikModel& model) {
-  setCurrentIndex(static_cast<int>(model.getAbsorber()));
+void InputPages::DisplayModelData(const Construction& model) {
+  setCurrentIndex(static_cast<int>(model.Absorber()));
 
   const std::string separator = numbers::DecimalSeparator().toStdString();
   for (const ParameterInfo& p : Parameters()) {
@@ -922,14 +886,14 @@ void InputPages::DisplayModelData(const IOrvikModel& model) {
   MirrorThickness(&Mirrors::thickness1, text(Parameter::InnerThickness));
   MirrorText(&Mirrors::cloth, text(Parameter::ClothFlowResistance));
 
-  const TFacingParameter& f = model.getFacing();
+  const TFacingParameter& f = model.Facing();
   if (QAbstractButton* b = patternButtons_->button(static_cast<int>(f.Perfs.PerfPattern))) {
     b->setChecked(true);
   }
-  CBLWIsPorous_->setChecked(model.getLightWall().IsPorous);
-  CBdoublelayers_->setChecked(model.getIsInfillDouble());
+  CBLWIsPorous_->setChecked(model.LightWall().IsPorous);
+  CBdoublelayers_->setChecked(model.TwoLayers());
   CBPorousCloth_->setChecked(f.IsPorCloth);
-  CBWallType_->setChecked(model.getIsLightWeight());
+  CBWallType_->setChecked(model.OnLightWall());
 
   SetPerfPattern();
   SetDbLayer();

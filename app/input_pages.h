@@ -15,7 +15,7 @@
 #include <array>
 #include <vector>
 
-#include "model/orvik_model.h"
+#include "model/construction.h"
 #include "model/parameters.h"
 #include "model/units.h"
 
@@ -50,7 +50,7 @@ class InputPages : public QTabWidget {
 
   // Model → controls: every field through the parameter table, the check boxes and the
   // pattern, then the pictures, mirrors and visibility that follow from them.
-  void DisplayModelData(const IOrvikModel& model);
+  void DisplayModelData(const Construction& model);
   // Relabels the unit labels from the conversion state.
   void ChangeUnits();
   // Fits the pages to the texts they now hold (after a language, the units or the font
@@ -133,13 +133,12 @@ class InputPages : public QTabWidget {
   void BuildPanelPage();
   Page MakePage(const QString& name, const QString& caption);
   void MakeMirrors(int index, const QString& prefix, bool withCloth);
-  QLineEdit* MakeEdit(QWidget* page, Parameter field, const char* name,
-                      const QString& accessibleName);
+  // The edit of a parameter with its unit label, as the parameter table describes them.
+  QLineEdit* MakeEdit(QWidget* page, Parameter field);
+  QString UnitLabelText(UnitKind unit) const;
   QLabel* MakeLabel(QWidget* page, const char* name, const QString& text);
   // An edit in the facing column with its unit label beside it, at height y of the drawing.
-  QLineEdit* MakeFacingRow(int page, Parameter field, const char* name, const char* unitName,
-                           const QString& unit, double y, const char* text,
-                           const QString& accessibleName);
+  QLineEdit* MakeFacingRow(int page, Parameter field, double y);
   QToolButton* MakeCalcButton(QWidget* page, const char* name, const QString& hint);
   void ConnectHandlers();
   void SetTabOrder();

@@ -32,8 +32,8 @@
 #include "app/input_pages.h"
 #include "app/print_commands.h"
 #include "app/results_view.h"
+#include "app/specimen_commands.h"
 #include "app/splash_window.h"
-#include "app/test_size_commands.h"
 #include "app/tool_commands.h"
 #include "app/user_dialogs.h"
 #include "app/variant_commands.h"
@@ -44,6 +44,7 @@
 #include "i18n/qt_numbers.h"
 #include "model/model_names.h"
 #include "model/number_text.h"
+#include "model/stored_fields.h"
 
 namespace orvik {
 namespace {
@@ -132,8 +133,8 @@ TfmOrvik::TfmOrvik(AppContext& app, Document& document, UserDialogs& dialogs, Op
     if (!showingModel_) inputsEdited_ = true;
   });
   connect(inputs_, &InputPages::absorberChanged, this, [this](int page) {
-    TOrvikModel model = document_.model();
-    model.setAbsorber(static_cast<TAbsorber>(page));
+    Construction model = document_.model();
+    model.SetAbsorber(static_cast<TAbsorber>(page));
     document_.setModel(model);
     Calculate();
   });
@@ -317,7 +318,7 @@ void TfmOrvik::FormCreate() {
   for (int band : kScreenBands) results_->setRefCell(band, QStringLiteral("0"));
   LoadMaterialLists();
   results_->impedanceChart()->PlotAlphaCircles();
-  inputs_->setCurrentIndex(static_cast<int>(document_.model().getAbsorber()));
+  inputs_->setCurrentIndex(static_cast<int>(document_.model().Absorber()));
   results_->pages()->setCurrentIndex(0);
   fUpdatingFromCode = false;
   // Both thickness edits start at 50 mm, or 2 in in the inch system (50 there would be
@@ -401,7 +402,7 @@ void TfmOrvik::DisplayModelData() {
   inputs_->DisplayModelData(document_.model());
   showingModel_ = showing;
   for (int band : kFileBands) {
-    results_->setRefCell(band, numbers::Fixed(document_.model().getAlphaRef(band), 2));
+    results_->setRefCell(band, numbers::Fixed(document_.model().Reference(band), 2));
   }
 }
 
@@ -410,7 +411,7 @@ void TfmOrvik::ChangeUnits() {
   // and shown again in the new ones (50 mm becomes 1.969 in, not 50 in, nor the inch
   // system's start value of 2 in). A field that holds no number keeps its text for the next
   // calculation to report.
-  TOrvikModel model = document_.model();
+  Construction model = document_.model();
   const QList<Parameter> unread = binder_->ReadNumbers(model);
   QList<QString> unreadTexts;
   for (Parameter p : unread) unreadTexts.append(inputs_->text(p));
@@ -426,7 +427,7 @@ void TfmOrvik::ChangeUnits() {
 }
 
 void TfmOrvik::ApplyUnits() {
-  TOrvikModel model = document_.model();
+  Construction model = document_.model();
   ChangeConversionFactors(app_.state, app_.conversion, model);
   document_.setModel(model);
   inputs_->ChangeUnits();
@@ -435,7 +436,7 @@ void TfmOrvik::ApplyUnits() {
 void TfmOrvik::ShowModelName() {
   statusModel_->setText(
       i18n::Texts().LangAbsorberModel + QStringLiteral(":  ") +
-      QString::fromStdString(PropagationModelName(document_.model().getAbsorberModel())));
+      QString::fromStdString(PropagationModelName(document_.model().PropagationModel())));
 }
 
 void TfmOrvik::ShowRatingPanel() {
@@ -450,7 +451,7 @@ void TfmOrvik::ToggleCriterion() {
 }
 
 void TfmOrvik::MarkStored() {
-  TJob header = document_.header();
+  JobHeader header = document_.header();
   results_->GetHeader(header);
   document_.setStored(document_.model(), header);
   inputsEdited_ = false;
@@ -460,7 +461,7 @@ bool TfmOrvik::HasUnsavedChanges() const {
   if (inputsEdited_ || !SameStoredFields(document_.model(), document_.storedModel())) {
     return true;
   }
-  TJob header = document_.header();
+  JobHeader header = document_.header();
   results_->GetHeader(header);
   if (!SameStoredFields(header, document_.storedHeader())) return true;
   // The Ref column is saved as it stands; it is shown with two decimals.
@@ -468,7 +469,7 @@ bool TfmOrvik::HasUnsavedChanges() const {
     double cell = 0;
     if (!numtext::TryParseReal(results_->refCell(band).toStdString(), cell,
                                numbers::DecimalSeparator().toStdString()) ||
-        cell != numbers::Parse(numbers::Fixed(document_.model().getAlphaRef(band), 2))) {
+        cell != numbers::Parse(numbers::Fixed(document_.model().Reference(band), 2))) {
       return true;
     }
   }
@@ -478,7 +479,7 @@ bool TfmOrvik::HasUnsavedChanges() const {
 bool TfmOrvik::Calculate() {
   if (fUpdatingFromCode) return false;
   // Edits → model: what was read before a field that is not a number stays in the model.
-  TOrvikModel model = document_.model();
+  Construction model = document_.model();
   reportedField_ = nullptr;
   try {
     binder_->Read(model, this);

@@ -62,15 +62,15 @@ PdfReportWriter::PdfReportWriter() = default;
 PdfReportWriter::~PdfReportWriter() = default;
 
 void PdfReportWriter::Write(const std::filesystem::path& pdf, const ReportSnapshot& snapshot,
-                            const IOrvikModel& model, const CalculationResults& results,
+                            const Construction& model, const CalculationResults& results,
                             Units units) {
   if (!session_) session_ = std::make_unique<Session>();
   AbsorptionChart::Curves curves;
   curves.random = ChartValues(results.AlphaRandom);
-  if (model.getShowAlphaNormal()) curves.normal = ChartValues(results.AlphaNormal);
-  if (model.getShowAlphaRef()) {
+  if (model.ShowAlphaNormal()) curves.normal = ChartValues(results.AlphaNormal);
+  if (model.ShowReference()) {
     spectrum reference{};
-    for (int band : kScreenBands) reference[band] = model.getAlphaRef(band);
+    for (int band : kScreenBands) reference[band] = model.Reference(band);
     curves.reference = ChartValues(reference);
   }
   session_->chart->setCurves(curves);

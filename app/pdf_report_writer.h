@@ -18,7 +18,7 @@ class PdfReportWriter final : public ReportWriter {
   // chart shows the random-incidence curve and the model's normal-incidence and reference
   // curves where it has them switched on.
   void Write(const std::filesystem::path& pdf, const ReportSnapshot& snapshot,
-             const IOrvikModel& model, const CalculationResults& results, Units units) override;
+             const Construction& model, const CalculationResults& results, Units units) override;
 
  private:
   struct Session;

@@ -68,7 +68,7 @@ QString PrintCommands::panelMaterialName() const {
 ReportSnapshot PrintCommands::snapshot() const {
   const Document& document = window_.document();
   const AppContext& app = window_.app();
-  const TOrvikModel& model = document.model();
+  const Construction& model = document.model();
   const CalculationResults& results = document.results();
   const InputPages& inputs = *window_.inputPages();
 
@@ -81,16 +81,16 @@ ReportSnapshot PrintCommands::snapshot() const {
   s.fileName = QFileInfo(document.fileName()).fileName().toStdString();
 
   const ConstructionChoices choices = inputs.choices();
-  s.absorber = model.getAbsorber();
+  s.absorber = model.Absorber();
   s.perfPattern = choices.perfPattern;
   s.twoLayers = choices.twoLayers;
   s.lightWall = choices.lightWall;
   s.cavityInsulated = choices.cavityInsulated;
-  s.porousCloth = model.getFacing().IsPorCloth;
+  s.porousCloth = model.Facing().IsPorCloth;
   for (const ParameterInfo& p : Parameters()) {
     s.fields[static_cast<size_t>(p.id)] = inputs.text(p.id).toStdString();
   }
-  const TFacingParameter& facing = model.getFacing();
+  const TFacingParameter& facing = model.Facing();
   s.slatOpenArea = facing.Slats.OpenArea();
   s.perfOpenArea = facing.Perfs.OpenArea();
   s.slotOpenArea = facing.Slots.OpenArea();
@@ -98,7 +98,7 @@ ReportSnapshot PrintCommands::snapshot() const {
   s.panelMaterial = panelMaterialName().toStdString();
   s.lengthSuffix = app.conversion.LengthUnitSuffix;
   s.surfaceMassSuffix = app.conversion.SurfaceMassUnitLabel;
-  s.specimen = SpecimenText(model.getSpecimenSize());
+  s.specimen = SpecimenText(model.Specimen());
 
   s.showNRC = window_.toolButton("SBNRC_Aw")->isChecked();
   s.nrc = results.NRCValue;

@@ -360,8 +360,8 @@ std::optional<AbsorptionChart::Values> ChartValues(const std::optional<spectrum>
 
 void ResultsView::Present(const Document& document) {
   Present(document.results(),
-          Curves{document.model().getShowAlphaNormal(), document.comparison(), document.reference(),
-                 VariantOverlays(document.variants(), document.model().getShowAlphaNormal()),
+          Curves{document.model().ShowAlphaNormal(), document.comparison(), document.reference(),
+                 VariantOverlays(document.variants(), document.model().ShowAlphaNormal()),
                  VariantImpedances(document.variants())});
 }
 
@@ -434,24 +434,24 @@ void ResultsView::addBelowAbsorptionChart(QWidget* widget) {
   absorptionPage_->addWidget(widget);
 }
 
-void ResultsView::ShowJobHeader(const TJob& job) {
+void ResultsView::ShowJobHeader(const JobHeader& job) {
   edJobNo_->setText(QString::fromStdString(Cp1252ToUtf8(job.JobNo)));
   edJobName_->setText(QString::fromStdString(Cp1252ToUtf8(job.JobName)));
   edInitials_->setText(QString::fromStdString(Cp1252ToUtf8(job.Initials)));
   QStringList lines;
-  for (const std::string& line : job.TheLines) lines.append(QString::fromStdString(line));
+  for (const std::string& line : job.Notes) lines.append(QString::fromStdString(line));
   mmNotes_->setPlainText(lines.join(QLatin1Char('\n')));
 }
 
-void ResultsView::GetHeader(TJob& job) const {
-  job.JobNo = ToSingleByte(edJobNo_->text().toStdString(), TJob::kJobNoMax);
-  job.JobName = ToSingleByte(edJobName_->text().toStdString(), TJob::kJobNameMax);
-  job.Initials = ToSingleByte(edInitials_->text().toStdString(), TJob::kInitialsMax);
-  job.TheLines.clear();
+void ResultsView::GetHeader(JobHeader& job) const {
+  job.JobNo = ToSingleByte(edJobNo_->text().toStdString(), JobHeader::kJobNoMax);
+  job.JobName = ToSingleByte(edJobName_->text().toStdString(), JobHeader::kJobNameMax);
+  job.Initials = ToSingleByte(edInitials_->text().toStdString(), JobHeader::kInitialsMax);
+  job.Notes.clear();
   const QString notes = mmNotes_->toPlainText();
   if (!notes.isEmpty()) {
     for (const QString& line : notes.split(QLatin1Char('\n'))) {
-      job.TheLines.push_back(line.toStdString());
+      job.Notes.push_back(line.toStdString());
     }
   }
 }

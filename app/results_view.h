@@ -66,8 +66,8 @@ class ResultsView : public QWidget {
   void addBelowAbsorptionChart(QWidget* widget);
 
   // Header page.
-  void ShowJobHeader(const TJob& job);
-  void GetHeader(TJob& job) const;
+  void ShowJobHeader(const JobHeader& job);
+  void GetHeader(JobHeader& job) const;
 
   AbsorptionChart* absorptionChart() const { return chart1_; }
   ImpedanceChart* impedanceChart() const { return chart2_; }

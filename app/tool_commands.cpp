@@ -92,12 +92,12 @@ bool ToolCommands::eventFilter(QObject* watched, QEvent* event) {
 
 void ToolCommands::SBModelClick() {
   Document& document = window_.document();
-  modelDialog_->setItemIndex(static_cast<int>(document.model().getAbsorberModel()));
+  modelDialog_->setItemIndex(static_cast<int>(document.model().PropagationModel()));
   if (window_.dialogs().exec(*modelDialog_) != QDialog::Accepted) return;
   const int index = modelDialog_->itemIndex();
   if (index < 0 || index >= kAbsorberModelCount) return;
-  TOrvikModel model = document.model();
-  model.setAbsorberModel(static_cast<TAbsorberModel>(index));
+  Construction model = document.model();
+  model.SetPropagationModel(static_cast<TAbsorberModel>(index));
   document.setModel(model);
   window_.ShowModelName();
   window_.Calculate();
@@ -105,11 +105,11 @@ void ToolCommands::SBModelClick() {
 
 void ToolCommands::SBSettingsClick() {
   Document& document = window_.document();
-  settings_->setShowAlphaNormal(document.model().getShowAlphaNormal());
+  settings_->SetShowAlphaNormal(document.model().ShowAlphaNormal());
   settings_->FormShow(window_.app().state.getUnits());
   if (window_.dialogs().exec(*settings_) != QDialog::Accepted) return;
-  TOrvikModel model = document.model();
-  model.setShowAlphaNormal(settings_->showAlphaNormal());
+  Construction model = document.model();
+  model.SetShowAlphaNormal(settings_->showAlphaNormal());
   document.setModel(model);
   window_.Calculate();
 }
@@ -160,13 +160,14 @@ void ToolCommands::SBCalcMSurfClick() {
     // The board's listed stiffness data, not scaled to the entered thickness: the thickness
     // reaches the panel only through its surface mass.
     if (const TPanelMaterial* board = panelMass_->selectedMaterial()) {
-      TOrvikModel model = window_.document().model();
-      TAPanel& panel = model.getFacing().ThePanel;
-      panel.EI = board->EI;
-      panel.Rbeam = board->Rbeam;
-      panel.Ccore = board->Ccore;
-      panel.Rcore = board->Rcore;
-      panel.MaterialType = board->MaterialType;
+      Construction model = window_.document().model();
+      model.UpdateFacing([board](TFacingParameter& f) {
+        f.ThePanel.EI = board->EI;
+        f.ThePanel.Rbeam = board->Rbeam;
+        f.ThePanel.Ccore = board->Ccore;
+        f.ThePanel.Rcore = board->Rcore;
+        f.ThePanel.MaterialType = board->MaterialType;
+      });
       window_.document().setModel(model);
     }
   }

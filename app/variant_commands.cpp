@@ -107,8 +107,8 @@ void VariantCommands::AddJobFiles(const QStringList& files) {
       problems.append(FullMessage() + QStringLiteral(" Not added: \"%1\".").arg(file));
       continue;
     }
-    TJob job;
-    TOrvikModel model;
+    JobHeader job;
+    Construction model;
     JobOpenEvents events;
     events.warning = [&](const std::string& message) {
       problems.append(QStringLiteral("\"%1\": %2").arg(file, QString::fromStdString(message)));
@@ -149,11 +149,11 @@ void VariantCommands::Restore(int index) {
   if (index < 0 || index >= document.variants().size()) return;
   // The construction only: the reference curve and the display switches belong to the
   // comparison being made, not to the variant.
-  TOrvikModel model = document.variants().at(index).model;
-  const TOrvikModel& now = document.model();
-  model.setShowAlphaNormal(now.getShowAlphaNormal());
-  model.setShowAlphaRef(now.getShowAlphaRef());
-  for (int band = 0; band < kBandCount; ++band) model.setAlphaRef(band, now.getAlphaRef(band));
+  Construction model = document.variants().at(index).model;
+  const Construction& now = document.model();
+  model.SetShowAlphaNormal(now.ShowAlphaNormal());
+  model.SetShowReference(now.ShowReference());
+  for (int band = 0; band < kBandCount; ++band) model.SetReference(band, now.Reference(band));
 
   window_.setUpdatingFromCode(true);
   document.setModel(model);
@@ -196,7 +196,7 @@ void VariantCommands::SaveAsJob(int index) {
       window_.dialogs().saveFileName(&window_, kJobFilter, folder + FileNameOf(variant.name));
   if (!file) return;
   // The header as the Header page shows it: the variant belongs to the same job.
-  TJob header = document.header();
+  JobHeader header = document.header();
   window_.resultsView()->GetHeader(header);
   try {
     SaveXmlJobFile(file->toStdString(), header, variant.model, window_.app().state,

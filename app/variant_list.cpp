@@ -7,7 +7,7 @@ namespace orvik {
 
 VariantList::VariantList(QObject* parent) : QObject(parent) {}
 
-bool VariantList::add(const QString& name, const TOrvikModel& model,
+bool VariantList::add(const QString& name, const Construction& model,
                       const CalculationResults& results) {
   if (full()) return false;
   int style = 0;

@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "driver/calculation_results.h"
-#include "model/orvik_model.h"
+#include "model/construction.h"
 
 namespace orvik {
 
 struct Variant {
   QString name;
-  TOrvikModel model;
+  Construction model;
   CalculationResults results;
   int style = 0;  // curve style, 0 .. VariantList::kMaxVariants - 1
 };
@@ -36,7 +36,7 @@ class VariantList : public QObject {
 
   // Appends a variant with the first style no other has; false (and nothing kept) when the
   // list is full.
-  bool add(const QString& name, const TOrvikModel& model, const CalculationResults& results);
+  bool add(const QString& name, const Construction& model, const CalculationResults& results);
   void remove(int index);
   void rename(int index, const QString& name);
   // Moves the variant at `from` to position `to`.

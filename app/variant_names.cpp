@@ -21,10 +21,10 @@ class Namer {
       : c_(conversion), words_(i18n::WordsOf(language)) {}
 
   // What the construction is.
-  QStringList Base(const IOrvikModel& m) const {
+  QStringList Base(const Construction& m) const {
     QStringList parts = {Facing(m), Layers(m)};
-    if (m.getIsLightWeight()) parts.append(Word(words_.lightWall));
-    if (m.getFacing().IsPorCloth && m.getAbsorber() != TAbsorber::taPanel) {
+    if (m.OnLightWall()) parts.append(Word(words_.lightWall));
+    if (m.Facing().IsPorCloth && m.Absorber() != TAbsorber::taPanel) {
       parts.append(Word(words_.cloth));
     }
     return parts;
@@ -32,45 +32,47 @@ class Namer {
 
   // What else may tell two constructions of the same base apart, in this order; an empty
   // text where the construction has no such value.
-  std::vector<QString> Extras(const IOrvikModel& m) const {
-    QString resistivity = numbers::General(m.getSample(0).R1, 6);
-    if (m.getIsInfillDouble()) {
-      resistivity = numbers::General(m.getSample(1).R1, 6) + QLatin1Char('/') + resistivity;
+  std::vector<QString> Extras(const Construction& m) const {
+    QString resistivity = numbers::General(m.Layer(0).R1, 6);
+    if (m.TwoLayers()) {
+      resistivity = numbers::General(m.Layer(1).R1, 6) + QLatin1Char('/') + resistivity;
     }
     QString wall;
-    if (m.getIsLightWeight()) {
-      const TLightWall& w = m.getLightWall();
-      wall = Length(w.Thickness) + QStringLiteral(" ") + Unit(c_.LengthUnitLabel) +
-             QStringLiteral(", ") + Shown(UnitKind::SurfaceMass, w.MSurf, 4) +
-             Unit(c_.SurfaceMassUnitLabel);
+    if (m.OnLightWall()) {
+      const TLightWall& w = m.LightWall();
+      wall = Length(w.Thickness) + Unit(UnitKind::Length) + QStringLiteral(", ") +
+             Shown(UnitKind::SurfaceMass, w.MSurf, 4) + Unit(UnitKind::SurfaceMass);
     }
     QString cloth;
-    if (m.getFacing().IsPorCloth && m.getAbsorber() != TAbsorber::taPanel) {
+    if (m.Facing().IsPorCloth && m.Absorber() != TAbsorber::taPanel) {
       cloth = Word(words_.cloth) + QLatin1Char(' ') +
-              numbers::General(m.getFacing().Cloth.FlowRes, 6) + QStringLiteral(" Rayl");
+              numbers::General(m.Facing().Cloth.FlowRes, 6) + Unit(UnitKind::FlowResistance);
     }
     QString specimen;
-    if (const SpecimenSize s = m.getSpecimenSize(); !s.isStandard()) {
+    if (const SpecimenSize s = m.Specimen(); !s.isStandard()) {
       specimen = Shown(UnitKind::Span, s.width, 4) + QStringLiteral(" \u00d7 ") +
-                 Shown(UnitKind::Span, s.length, 4) + Unit(c_.SpanUnitLabel);
+                 Shown(UnitKind::Span, s.length, 4) + Unit(UnitKind::Span);
     }
-    return {resistivity + QStringLiteral(" Rayl/m"), wall, cloth,
-            QString::fromStdString(PropagationModelName(m.getAbsorberModel())), specimen};
+    return {resistivity + Unit(UnitKind::FlowResistivity), wall, cloth,
+            QString::fromStdString(PropagationModelName(m.PropagationModel())), specimen};
   }
 
  private:
   static QString Word(const char* utf8) { return QString::fromUtf8(utf8); }
-  static QString Unit(const std::string& label) { return QString::fromStdString(label).trimmed(); }
+  // A unit after a blank.
+  QString Unit(UnitKind unit) const {
+    return QLatin1Char(' ') + QString::fromStdString(UnitText(unit, c_));
+  }
 
   QString Shown(UnitKind unit, double si, int digits) const {
     return numbers::General(ToShown(unit, si, c_), digits);
   }
   QString Length(double metres) const { return Shown(UnitKind::Length, metres, 4); }
 
-  QString Facing(const IOrvikModel& m) const {
-    const TAbsorber a = m.getAbsorber();
+  QString Facing(const Construction& m) const {
+    const TAbsorber a = m.Absorber();
     const QString name = Word(words_.absorber[static_cast<int>(a)]);
-    const TFacingParameter& f = m.getFacing();
+    const TFacingParameter& f = m.Facing();
     switch (a) {
       case TAbsorber::taPlain:
         return name;
@@ -85,17 +87,17 @@ class Namer {
                Length(f.Slots.dy1);
       case TAbsorber::taPanel:
         return name + QLatin1Char(' ') + Shown(UnitKind::SurfaceMass, f.ThePanel.MSurf, 4) +
-               QLatin1Char(' ') + Unit(c_.SurfaceMassUnitLabel);
+               Unit(UnitKind::SurfaceMass);
     }
     return name;
   }
 
   // From the room to the wall: "50 mm", "2×50 mm", "30+50 mm".
-  QString Layers(const IOrvikModel& m) const {
-    const QString unit = QLatin1Char(' ') + Unit(c_.LengthUnitLabel);
-    const QString inner = Length(m.getSample(0).Thickness);
-    if (!m.getIsInfillDouble()) return inner + unit;
-    const QString outer = Length(m.getSample(1).Thickness);
+  QString Layers(const Construction& m) const {
+    const QString unit = Unit(UnitKind::Length);
+    const QString inner = Length(m.Layer(0).Thickness);
+    if (!m.TwoLayers()) return inner + unit;
+    const QString outer = Length(m.Layer(1).Thickness);
     if (outer == inner) return QStringLiteral("2\u00d7") + inner + unit;
     return outer + QLatin1Char('+') + inner + unit;
   }
@@ -106,7 +108,7 @@ class Namer {
 
 }  // namespace
 
-QString VariantName(const IOrvikModel& model, const std::vector<Variant>& kept,
+QString VariantName(const Construction& model, const std::vector<Variant>& kept,
                     const ConversionState& conversion, Language language) {
   const Namer namer(conversion, language);
   const QStringList base = namer.Base(model);

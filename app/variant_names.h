@@ -15,7 +15,7 @@
 namespace orvik {
 
 // The name of `model` among `kept`, such as "Slats 96/6 · 2×50 mm · light wall".
-QString VariantName(const IOrvikModel& model, const std::vector<Variant>& kept,
+QString VariantName(const Construction& model, const std::vector<Variant>& kept,
                     const ConversionState& conversion, Language language);
 
 }  // namespace orvik

@@ -8,9 +8,9 @@ namespace orvik {
 namespace {
 
 void FullCalculation(benchmark::State& state) {
-  TOrvikModel model;
-  model.setAbsorber(TAbsorber(state.range(0)));
-  model.setIsLightWeight(state.range(1) != 0);
+  Construction model;
+  model.SetAbsorber(TAbsorber(state.range(0)));
+  model.SetOnLightWall(state.range(1) != 0);
   CalculationResults results;
   for (auto _ : state) {
     Evaluate(model, results);
@@ -31,8 +31,8 @@ void Register() {
 }
 
 void PorousModel(benchmark::State& state) {
-  TOrvikModel model;
-  model.setAbsorberModel(TAbsorberModel(state.range(0)));
+  Construction model;
+  model.SetPropagationModel(TAbsorberModel(state.range(0)));
   CalculationResults results;
   for (auto _ : state) {
     Evaluate(model, results);

@@ -17,9 +17,9 @@ namespace {
 enum class Shape { RootAttributes, ForeignNamespaces, NotesLines };
 
 std::string JobDocument(size_t notesLines) {
-  TJob job;
-  job.TheLines.assign(notesLines, "Ceiling of the rehearsal room, 40 mm wool behind slats");
-  TOrvikModel model;
+  JobHeader job;
+  job.Notes.assign(notesLines, "Ceiling of the rehearsal room, 40 mm wool behind slats");
+  Construction model;
   TOrvikState state;
   return JobDocumentText(job, model, state, {"3.0", "4", "1"}, std::chrono::system_clock::now());
 }
@@ -54,8 +54,8 @@ void ReadGeneratedJobFile(benchmark::State& state) {
   const int n = static_cast<int>(state.range(1));
   const std::string document = Generated(shape, n);
   for (auto _ : state) {
-    TJob job;
-    TOrvikModel model;
+    JobHeader job;
+    Construction model;
     ReadXmlJobDocument(document, job, model);
     benchmark::DoNotOptimize(model);
   }

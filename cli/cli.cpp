@@ -76,7 +76,7 @@ class Run {
 
   // The XML job file, or else the text job file of earlier versions under the same
   // extension.
-  bool Open(const std::string& file, TJob& job, TOrvikModel& model) {
+  bool Open(const std::string& file, JobHeader& job, Construction& model) {
     JobOpenEvents events;
     events.warning = [&](const std::string& message) {
       err_ << "orvik-calc: " << file << ": warning: " << message << '\n';
@@ -89,10 +89,10 @@ class Run {
   // Memory that runs out fails this file only: what it needed is freed again, and the next
   // file may well fit.
   void Process(const std::optional<std::string>& file) try {
-    TJob job;
-    TOrvikModel model;
+    JobHeader job;
+    Construction model;
     if (file && !Open(*file, job, model)) return;
-    if (options_.specimen) model.setSpecimenSize(*options_.specimen);
+    if (options_.specimen) model.SetSpecimen(*options_.specimen);
     CalculationResults results;
     bool computed = true;
     try {
@@ -124,8 +124,8 @@ class Run {
 
   // A folder gets one PDF per job, named after the job file ("default.pdf" for the default
   // construction).
-  void Report(const std::optional<std::string>& file, const TJob& job, const IOrvikModel& model,
-              const CalculationResults& results) {
+  void Report(const std::optional<std::string>& file, const JobHeader& job,
+              const Construction& model, const CalculationResults& results) {
     std::filesystem::path pdf = options_.report;
     if (reportFolder_) {
       const std::string name = file ? std::filesystem::path(*file).stem().string() : "default";
@@ -150,7 +150,7 @@ class Run {
 
   // Text and CSV blocks of several constructions are separated by an empty line; JSON has
   // one object per line.
-  void Print(const std::optional<std::string>& file, const IOrvikModel& model,
+  void Print(const std::optional<std::string>& file, const Construction& model,
              const CalculationResults& results) {
     buffer_.clear();
     if (options_.summary) {
@@ -163,7 +163,8 @@ class Run {
     printed_ = true;
   }
 
-  void Save(const std::optional<std::string>& file, const TJob& job, const IOrvikModel& model) {
+  void Save(const std::optional<std::string>& file, const JobHeader& job,
+            const Construction& model) {
     try {
       SaveXmlJobFile(options_.save, job, model, state_, version_);
     } catch (const FileWriteError& error) {

@@ -22,40 +22,39 @@ PFacingType FacingTypeOf(TAbsorber absorber) {
   return PFacingType::NoFacing;
 }
 
-void Evaluate(const IOrvikModel& model, CalculationResults& r, SpecimenSize specimen) {
+void Evaluate(const Construction& model, CalculationResults& r, SpecimenSize specimen) {
   // The porous layers, the outer one first.
-  const TAbsorberModel porous = model.getAbsorberModel();
-  RunPorousModel(porous, model.getSample(1), r.ZcOuter, r.GammaOuter);
-  RunPorousModel(porous, model.getSample(0), r.ZcInner, r.GammaInner);
+  const TAbsorberModel porous = model.PropagationModel();
+  RunPorousModel(porous, model.Layer(1), r.ZcOuter, r.GammaOuter);
+  RunPorousModel(porous, model.Layer(0), r.ZcInner, r.GammaInner);
 
   // From the backing to the room, in place on the surface impedance. The wall's own
   // impedance is kept for the size correction of the random-incidence absorption.
-  const bool lightWall = model.getIsLightWeight();
+  const bool lightWall = model.OnLightWall();
   Cpx_Spectrum ZWall{};
   if (lightWall) {
-    model.getLightWall().Impedance(r.SurfaceImpedance);
-    model.getLightWall().Impedance(ZWall);
-    LayerOnBacking(r.ZcInner, r.GammaInner, model.getSample(0), r.SurfaceImpedance);
+    model.LightWall().Impedance(r.SurfaceImpedance);
+    model.LightWall().Impedance(ZWall);
+    LayerOnBacking(r.ZcInner, r.GammaInner, model.Layer(0), r.SurfaceImpedance);
   } else {
-    RigidBackedLayer(r.ZcInner, r.GammaInner, model.getSample(0), r.SurfaceImpedance);
+    RigidBackedLayer(r.ZcInner, r.GammaInner, model.Layer(0), r.SurfaceImpedance);
   }
   int behindFacing = 0;
-  if (model.getIsInfillDouble()) {
-    LayerOnBacking(r.ZcOuter, r.GammaOuter, model.getSample(1), r.SurfaceImpedance);
+  if (model.TwoLayers()) {
+    LayerOnBacking(r.ZcOuter, r.GammaOuter, model.Layer(1), r.SurfaceImpedance);
     behindFacing = 1;
   }
   // The facing works on a copy: its derived values (open areas, end corrections, the kind
   // last used) belong to this evaluation, not to the construction.
-  TFacingParameter facing = model.getFacing();
+  TFacingParameter facing = model.Facing();
   facing.DeriveOpenAreas();
-  facing.Impedance(FacingTypeOf(model.getAbsorber()), model.getSample(behindFacing),
-                   r.SurfaceImpedance);
+  facing.Impedance(FacingTypeOf(model.Absorber()), model.Layer(behindFacing), r.SurfaceImpedance);
 
   // Spectra.
   AdmittanceSpectrum(r.SurfaceImpedance, r.Admittance);
-  LayerTransmissionLoss(r.ZcInner, r.GammaInner, model.getSample(0), r.LayerTL);
+  LayerTransmissionLoss(r.ZcInner, r.GammaInner, model.Layer(0), r.LayerTL);
   NormalAbsorption(r.SurfaceImpedance, r.AlphaNormal);
-  RandomAbsorption(lightWall, model.getAbsorber() == TAbsorber::taPanel, r.SurfaceImpedance, ZWall,
+  RandomAbsorption(lightWall, model.Absorber() == TAbsorber::taPanel, r.SurfaceImpedance, ZWall,
                    specimen.width, specimen.length, r.AlphaRandom);
 
   // Octave values and ratings.
@@ -67,8 +66,8 @@ void Evaluate(const IOrvikModel& model, CalculationResults& r, SpecimenSize spec
   r.SAAValue = SoundAbsorptionAverage(r.AlphaRandom);
 }
 
-void Evaluate(const IOrvikModel& model, CalculationResults& results) {
-  Evaluate(model, results, model.getSpecimenSize());
+void Evaluate(const Construction& model, CalculationResults& results) {
+  Evaluate(model, results, model.Specimen());
 }
 
 }  // namespace orvik

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "calculation_results.h"
-#include "model/orvik_model.h"
+#include "model/construction.h"
 
 namespace orvik {
 
@@ -23,8 +23,8 @@ PFacingType FacingTypeOf(TAbsorber absorber);
 //
 // Raises DivisionByZero when the complex division check stops the calculation; the result
 // fields written before it keep their new values. Allocates nothing.
-void Evaluate(const IOrvikModel& model, CalculationResults& results, SpecimenSize specimen);
+void Evaluate(const Construction& model, CalculationResults& results, SpecimenSize specimen);
 // The same for the specimen the model describes.
-void Evaluate(const IOrvikModel& model, CalculationResults& results);
+void Evaluate(const Construction& model, CalculationResults& results);
 
 }  // namespace orvik

@@ -35,12 +35,13 @@ HeaderReadHandler HeaderEvents(const IVersion& version, const JobOpenEvents& eve
 
 }  // namespace
 
-JobDocumentInfo OpenXmlJobFile(const std::filesystem::path& file, TJob& job, IOrvikModel& model,
-                               const IVersion& version, const JobOpenEvents& events) {
+JobDocumentInfo OpenXmlJobFile(const std::filesystem::path& file, JobHeader& job,
+                               Construction& model, const IVersion& version,
+                               const JobOpenEvents& events) {
   return ReadXmlJobFile(file, job, model, HeaderEvents(version, events));
 }
 
-JobOpenResult OpenJobFile(const std::filesystem::path& file, TJob& job, IOrvikModel& model,
+JobOpenResult OpenJobFile(const std::filesystem::path& file, JobHeader& job, Construction& model,
                           const IVersion& version, const JobOpenEvents& events) {
   JobOpenResult result;
   // Read once: both readers see the same bytes, even when the file changes meanwhile.
@@ -108,8 +109,8 @@ JobOpenResult OpenJobFile(const std::filesystem::path& file, TJob& job, IOrvikMo
   return result;
 }
 
-void SaveXmlJobFile(const std::filesystem::path& file, const TJob& job, const IOrvikModel& model,
-                    const IOrvikState& state, const IVersion& version) {
+void SaveXmlJobFile(const std::filesystem::path& file, const JobHeader& job,
+                    const Construction& model, const IOrvikState& state, const IVersion& version) {
   SaveJobDocument(file, job, model, state, StampOf(version));
 }
 

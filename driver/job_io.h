@@ -53,19 +53,20 @@ struct JobOpenResult {
 // files of the earlier versions on the same bytes. The file is read once, and only when it
 // is a regular file of at most kFileSizeLimit bytes. Raises nothing but std::bad_alloc,
 // when memory runs out.
-JobOpenResult OpenJobFile(const std::filesystem::path& file, TJob& job, IOrvikModel& model,
+JobOpenResult OpenJobFile(const std::filesystem::path& file, JobHeader& job, Construction& model,
                           const IVersion& version, const JobOpenEvents& events = {});
 
 // Reads an XML job file into the job header and the model (errors as ReadXmlJobFile).
-JobDocumentInfo OpenXmlJobFile(const std::filesystem::path& file, TJob& job, IOrvikModel& model,
-                               const IVersion& version, const JobOpenEvents& events = {});
+JobDocumentInfo OpenXmlJobFile(const std::filesystem::path& file, JobHeader& job,
+                               Construction& model, const IVersion& version,
+                               const JobOpenEvents& events = {});
 
 // The newer-version message for what a reader found, if the file is newer than `version`.
 std::optional<std::string> NewerVersionWarning(const JobDocumentInfo& info,
                                                const IVersion& version);
 
 // Writes an XML job file stamped with the program's version; raises FileWriteError.
-void SaveXmlJobFile(const std::filesystem::path& file, const TJob& job, const IOrvikModel& model,
-                    const IOrvikState& state, const IVersion& version);
+void SaveXmlJobFile(const std::filesystem::path& file, const JobHeader& job,
+                    const Construction& model, const IOrvikState& state, const IVersion& version);
 
 }  // namespace orvik

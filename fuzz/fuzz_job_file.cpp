@@ -21,7 +21,7 @@ const auto kTime = std::chrono::system_clock::time_point{};
 
 }  // namespace
 
-void Compute(orvik::IOrvikModel& model) {
+void Compute(orvik::Construction& model) {
   orvik::CalculationResults results;
   try {
     orvik::Evaluate(model, results);
@@ -33,13 +33,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace orvik;
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   {
-    TJob job;
-    TOrvikModel model;
+    JobHeader job;
+    Construction model;
     ReadLegacyJobText(bytes, job, model);
     Compute(model);
   }
-  TJob job;
-  TOrvikModel model;
+  JobHeader job;
+  Construction model;
   try {
     ReadXmlJobDocument(bytes, job, model);
   } catch (const JobFileError&) {
@@ -52,8 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
   if (!strict) std::abort();
   xmlFreeDoc(strict);
-  TJob job2;
-  TOrvikModel model2;
+  JobHeader job2;
+  Construction model2;
   ReadXmlJobDocument(written, job2, model2);
   if (JobDocumentText(job2, model2, state, kStamp, kTime) != written) std::abort();
   Compute(model);

@@ -10,21 +10,21 @@ std::string Cut(const std::string& s, size_t max) {
 
 }  // namespace
 
-void TJob::assign(const TJob& aJob) {
+void JobHeader::assign(const JobHeader& aJob) {
   JobNo = Cut(aJob.JobNo, kJobNoMax);
   JobName = Cut(aJob.JobName, kJobNameMax);
   Date = Cut(aJob.Date, kDateMax);
   Initials = Cut(aJob.Initials, kInitialsMax);
-  for (size_t i = 0; i < kLineCount; ++i) Lines[i] = Cut(aJob.Lines[i], kLineMax);
-  TheLines = aJob.TheLines;
+  for (size_t i = 0; i < kLineCount; ++i) LegacyLines[i] = Cut(aJob.LegacyLines[i], kLineMax);
+  Notes = aJob.Notes;
   ComparisonCaption = aJob.ComparisonCaption;
-  referenceCaption = aJob.referenceCaption;
+  ReferenceCaption = aJob.ReferenceCaption;
 }
 
-bool SameStoredFields(const TJob& a, const TJob& b) {
+bool SameStoredFields(const JobHeader& a, const JobHeader& b) {
   return a.JobNo == b.JobNo && a.JobName == b.JobName && a.Initials == b.Initials &&
-         a.TheLines == b.TheLines && a.ComparisonCaption == b.ComparisonCaption &&
-         a.referenceCaption == b.referenceCaption;
+         a.Notes == b.Notes && a.ComparisonCaption == b.ComparisonCaption &&
+         a.ReferenceCaption == b.ReferenceCaption;
 }
 
 }  // namespace orvik

@@ -13,7 +13,7 @@
 #include "calc/panel_material.h"
 #include "cp1252.h"
 #include "number_text.h"
-#include "test_size_element.h"
+#include "stored_fields.h"
 #include "utf8.h"
 #include "xml_util.h"
 
@@ -40,24 +40,8 @@ std::string Int(int v) {
   return std::to_string(v);
 }
 
-void AddReal(xml_node n, const char* name, double v) {
-  XmlAddTextChild(n, name, Real(v));
-}
-void AddBool(xml_node n, const char* name, bool v) {
-  XmlAddTextChild(n, name, Bool(v));
-}
 void AddInt(xml_node n, const char* name, int v) {
   XmlAddTextChild(n, name, Int(v));
-}
-
-double ReadReal(xml_node e) {
-  const std::string text = ElementText(e);
-  double v = 0;
-  if (!numtext::TryParseReal(text, v, ".", true)) {
-    throw JobValueError(e.name(), text,
-                        ConversionError::MessageFor(Excerpt(text), ConversionError::Kind::Real));
-  }
-  return v;
 }
 
 bool ReadBool(xml_node e) {
@@ -80,29 +64,6 @@ int ReadInt(xml_node e) {
   return v;
 }
 
-// An ordinal of an enumeration with `count` values.
-template <typename Enum>
-Enum ReadCode(xml_node e, int count) {
-  const int v = ReadInt(e);
-  if (v < 0 || v >= count) {
-    const std::string text = ElementText(e);
-    throw JobValueError(
-        e.name(), text,
-        "'" + Excerpt(text) + "' is not a valid code (0 to " + std::to_string(count - 1) + ")");
-  }
-  return static_cast<Enum>(v);
-}
-
-// Stores the value of child `name` of `parent` when it is present.
-template <typename Read, typename Store>
-void IfPresent(xml_node parent, const char* name, Read read, Store store) {
-  if (const xml_node e = FindChild(parent, name)) store(read(e));
-}
-
-void StoreReal(xml_node parent, const char* name, double& field) {
-  IfPresent(parent, name, ReadReal, [&](double v) { field = v; });
-}
-
 // ---- header ------------------------------------------------------------------------
 
 // A single-byte header text as document text. The control characters XML cannot hold
@@ -116,8 +77,8 @@ std::string SingleByteText(std::string_view bytes) {
   return text;
 }
 
-// TJob.XMLSave2025
-void SaveJobInfo(const TJob& job, xml_node header, std::chrono::system_clock::time_point t) {
+// JobHeader.XMLSave2025
+void SaveJobInfo(const JobHeader& job, xml_node header, std::chrono::system_clock::time_point t) {
   const xml_node info = XmlAddElement(header, "JobInfo");
   XmlAddTextChild(info, "JobNo", SingleByteText(job.JobNo));
   XmlAddTextChild(info, "JobName", SingleByteText(job.JobName));
@@ -125,11 +86,11 @@ void SaveJobInfo(const TJob& job, xml_node header, std::chrono::system_clock::ti
   XmlAddTextChild(info, "Initials", SingleByteText(job.Initials));
   XmlAddTextChild(info, "ComparisonCaption1", job.ComparisonCaption[0]);
   XmlAddTextChild(info, "ComparisonCaption2", job.ComparisonCaption[1]);
-  XmlAddTextChild(info, "referenceCaption1", job.referenceCaption[0]);
-  XmlAddTextChild(info, "referenceCaption2", job.referenceCaption[1]);
-  if (!job.TheLines.empty()) {
+  XmlAddTextChild(info, "referenceCaption1", job.ReferenceCaption[0]);
+  XmlAddTextChild(info, "referenceCaption2", job.ReferenceCaption[1]);
+  if (!job.Notes.empty()) {
     std::string notes;
-    for (const std::string& line : job.TheLines) notes += line + "\r\n";
+    for (const std::string& line : job.Notes) notes += line + "\r\n";
     XmlAddTextChild(info, "Notes", notes);
   }
 }
@@ -139,15 +100,15 @@ std::string TextOf(xml_node parent, const char* name) {
   return e ? ElementText(e) : std::string();
 }
 
-// TJob.XMLOpenV10. A value that cannot be read leaves marker values in the header and is
+// JobHeader.XMLOpenV10. A value that cannot be read leaves marker values in the header and is
 // not passed on: the rest of the file is still read. Memory that runs out is no such value.
-void OpenJobInfo(TJob& job, xml_node info) {
+void OpenJobInfo(JobHeader& job, xml_node info) {
   try {
-    job.JobNo = ToSingleByte(TextOf(info, "JobNo"), TJob::kJobNoMax);
-    job.JobName = ToSingleByte(TextOf(info, "JobName"), TJob::kJobNameMax);
-    job.Date = ToSingleByte(TextOf(info, "Date"), TJob::kDateMax);
-    job.Initials = ToSingleByte(TextOf(info, "Initials"), TJob::kInitialsMax);
-    job.TheLines = SplitLines(TextOf(info, "Notes"));
+    job.JobNo = ToSingleByte(TextOf(info, "JobNo"), JobHeader::kJobNoMax);
+    job.JobName = ToSingleByte(TextOf(info, "JobName"), JobHeader::kJobNameMax);
+    job.Date = ToSingleByte(TextOf(info, "Date"), JobHeader::kDateMax);
+    job.Initials = ToSingleByte(TextOf(info, "Initials"), JobHeader::kInitialsMax);
+    job.Notes = SplitLines(TextOf(info, "Notes"));
     for (int i = 0; i < 2; ++i) {
       const std::string suffix = std::to_string(i + 1);
       if (const xml_node e = FindChild(info, ("ComparisonCaption" + suffix).c_str())) {
@@ -157,197 +118,185 @@ void OpenJobInfo(TJob& job, xml_node info) {
     for (int i = 0; i < 2; ++i) {
       const std::string suffix = std::to_string(i + 1);
       const xml_node e = FindChild(info, ("referenceCaption" + suffix).c_str());
-      job.referenceCaption[i] = e ? ElementText(e) : std::string();
+      job.ReferenceCaption[i] = e ? ElementText(e) : std::string();
     }
   } catch (const JobValueError&) {
     job.JobNo = "a";
     job.JobName = "b";
     job.Date = "d";
     job.Initials = "e";
-    job.Lines[0] = "f";
+    job.LegacyLines[0] = "f";
   }
 }
 
-// ---- model parts -------------------------------------------------------------------
+// ---- the construction ---------------------------------------------------------------
 
-void SaveSample(const TModelParameters& s, xml_node model, int index) {
-  const xml_node e = XmlAddElement(model, "sample");
-  xml::XmlSetAttribute(e, "id", Int(index));
-  AddReal(e, "thickness", s.Thickness);
-  AddReal(e, "R1", s.R1);
+// The stored fields grouped by their parent element, in the order of the table.
+struct FieldGroup {
+  std::string path;
+  size_t first = 0;
+  size_t count = 0;
+  std::vector<std::string> elements;
+};
+
+const std::vector<FieldGroup>& FieldGroups() {
+  static const std::vector<FieldGroup> groups = [] {
+    std::vector<FieldGroup> out;
+    const std::span<const StoredField> fields = StoredFields();
+    for (size_t i = 0; i < fields.size(); ++i) {
+      if (out.empty() || out.back().path != fields[i].group) {
+        out.push_back({fields[i].group, i, 0, {}});
+      }
+      ++out.back().count;
+      out.back().elements.push_back(fields[i].element);
+    }
+    return out;
+  }();
+  return groups;
 }
 
-void OpenSample(TModelParameters& s, xml_node model, int index) {
-  xml::ChildMatcher samples(model);
-  for (const xml_node child : model.children()) {
-    if (!samples.Matches(child, "sample")) continue;
+// A step of a group's path: an element name, and for "sample#1" the id it must carry.
+struct PathStep {
+  std::string_view name;
+  std::optional<int> id;
+};
+
+PathStep StepOf(std::string_view step) {
+  const size_t hash = step.find('#');
+  if (hash == std::string_view::npos) return {step, std::nullopt};
+  int id = 0;
+  numtext::TryParseInteger(std::string(step.substr(hash + 1)), id);
+  return {step.substr(0, hash), id};
+}
+
+// The child of `parent` for one step: the first of that name, or for a step with an id the
+// first whose "id" is that number. Every "sample" passed on the way must carry a numeric id.
+xml_node FindStep(xml_node parent, const PathStep& step) {
+  if (!step.id) return FindChild(parent, step.name);
+  xml::ChildMatcher matcher(parent);
+  for (const xml_node child : parent.children()) {
+    if (!matcher.Matches(child, step.name)) continue;
     const std::string id = child.attribute("id").value();
     int value = 0;
     if (!child.attribute("id") || !numtext::TryParseInteger(id, value)) {
       throw JobValueError(
-          "sample", id,
+          std::string(step.name), id,
           child.attribute("id")
               ? "attribute \"id\": " +
                     ConversionError::MessageFor(Excerpt(id), ConversionError::Kind::Integer)
               : "attribute \"id\" is missing");
     }
-    if (value != index) continue;
-    StoreReal(child, "thickness", s.Thickness);
-    StoreReal(child, "R1", s.R1);
-    return;
+    if (value == *step.id) return child;
+  }
+  return {};
+}
+
+template <typename Visit>
+void ForEachStep(std::string_view path, Visit visit) {
+  size_t start = 0;
+  while (start <= path.size()) {
+    const size_t end = std::min(path.find('/', start), path.size());
+    visit(StepOf(path.substr(start, end - start)));
+    start = end + 1;
   }
 }
 
-void SaveLightWall(const TLightWall& w, xml_node model) {
-  const xml_node e = XmlAddElement(model, "lightWall");
-  AddBool(e, "isPorous", w.IsPorous);
-  AddReal(e, "thickness", w.Thickness);
-  AddReal(e, "density", w.MSurf);
-}
-
-void OpenLightWall(TLightWall& w, xml_node model) {
-  const xml_node e = FindChild(model, "lightWall");
-  if (!e) return;
-  IfPresent(e, "isPorous", ReadBool, [&](bool v) { w.IsPorous = v; });
-  StoreReal(e, "thickness", w.Thickness);
-  StoreReal(e, "density", w.MSurf);
-}
-
-void SaveFacing(const TFacingParameter& f, xml_node model) {
-  const xml_node e = XmlAddElement(model, "facing");
-  AddInt(e, "type", static_cast<int>(f.FacingType));
-  AddBool(e, "isCloth", f.IsPorCloth);
-
-  const xml_node cloth = XmlAddElement(e, "porousCloth");
-  AddReal(cloth, "R1", f.Cloth.FlowRes);
-
-  const xml_node slats = XmlAddElement(e, "slats");
-  AddReal(slats, "Dl", f.Slats.Dl);
-  AddReal(slats, "d1", f.Slats.d1);
-  AddReal(slats, "D2", f.Slats.D2);
-
-  const xml_node slots = XmlAddElement(e, "slots");
-  AddReal(slots, "dx1", f.Slots.dx1);
-  AddReal(slots, "dy1", f.Slots.dy1);
-  AddReal(slots, "Dl", f.Slots.Dl);
-  AddReal(slots, "Dx2", f.Slots.Dx2);
-  AddReal(slots, "Dy2", f.Slots.Dy2);
-
-  const xml_node perf = XmlAddElement(e, "perforated");
-  AddReal(perf, "Dl", f.Perfs.Dl);
-  AddReal(perf, "R", f.Perfs.R);
-  AddReal(perf, "D", f.Perfs.D);
-  AddReal(perf, "d2", f.Perfs.d2);
-  AddInt(perf, "pattern", static_cast<int>(f.Perfs.PerfPattern));
-
-  const xml_node panel = XmlAddElement(e, "panel");
-  AddReal(panel, "density", f.ThePanel.MSurf);
-  AddReal(panel, "ei", f.ThePanel.EI);
-  AddReal(panel, "rBeam", f.ThePanel.Rbeam);
-  AddReal(panel, "cCore", f.ThePanel.Ccore);
-  AddReal(panel, "rCore", f.ThePanel.Rcore);
-  AddReal(panel, "span", f.ThePanel.Span);
-  AddInt(panel, "type", static_cast<int>(f.ThePanel.MaterialType));
-}
-
-void OpenFacing(TFacingParameter& f, xml_node model) {
-  const xml_node e = FindChild(model, "facing");
-  if (!e) return;
-  IfPresent(e, "isCloth", ReadBool, [&](bool v) { f.IsPorCloth = v; });
-  if (const xml_node t = FindChild(e, "type")) {
-    f.FacingType = ReadCode<PFacingType>(t, kFacingTypeCount);
-  }
-  if (const xml_node cloth = FindChild(e, "porousCloth")) {
-    StoreReal(cloth, "R1", f.Cloth.FlowRes);
-  }
-  if (const xml_node slats = FindChild(e, "slats")) {
-    StoreReal(slats, "Dl", f.Slats.Dl);
-    StoreReal(slats, "d1", f.Slats.d1);
-    StoreReal(slats, "D2", f.Slats.D2);
-  }
-  if (const xml_node slots = FindChild(e, "slots")) {
-    StoreReal(slots, "dx1", f.Slots.dx1);
-    StoreReal(slots, "dy1", f.Slots.dy1);
-    StoreReal(slots, "Dl", f.Slots.Dl);
-    StoreReal(slots, "Dx2", f.Slots.Dx2);
-    StoreReal(slots, "Dy2", f.Slots.Dy2);
-  }
-  if (const xml_node perf = FindChild(e, "perforated")) {
-    StoreReal(perf, "Dl", f.Perfs.Dl);
-    StoreReal(perf, "R", f.Perfs.R);
-    StoreReal(perf, "D", f.Perfs.D);
-    StoreReal(perf, "d2", f.Perfs.d2);
-    if (const xml_node p = FindChild(perf, "pattern")) {
-      f.Perfs.PerfPattern = ReadCode<PPerfPattern>(p, kPerfPatternCount);
+double ReadStored(const StoredField& f, xml_node e) {
+  switch (f.kind) {
+    case StoredKind::Boolean:
+      return ReadBool(e) ? 1 : 0;
+    case StoredKind::Code: {
+      const int v = ReadInt(e);
+      if (v < 0 || v >= f.codeCount) {
+        const std::string text = ElementText(e);
+        throw JobValueError(e.name(), text,
+                            "'" + Excerpt(text) + "' is not a valid code (0 to " +
+                                std::to_string(f.codeCount - 1) + ")");
+      }
+      return v;
     }
+    case StoredKind::Real:
+      break;
   }
-  if (const xml_node panel = FindChild(e, "panel")) {
-    StoreReal(panel, "density", f.ThePanel.MSurf);
-    StoreReal(panel, "ei", f.ThePanel.EI);
-    StoreReal(panel, "rBeam", f.ThePanel.Rbeam);
-    StoreReal(panel, "cCore", f.ThePanel.Ccore);
-    StoreReal(panel, "rCore", f.ThePanel.Rcore);
-    StoreReal(panel, "span", f.ThePanel.Span);
-    if (const xml_node t = FindChild(panel, "type")) {
-      f.ThePanel.MaterialType = ReadCode<MatType>(t, kMatTypeCount);
-    }
+  const std::string text = ElementText(e);
+  double v = 0;
+  if (!numtext::TryParseReal(text, v, ".", true)) {
+    throw JobValueError(f.reportedAs.empty() ? std::string(e.name()) : f.reportedAs, text,
+                        ConversionError::MessageFor(Excerpt(text), ConversionError::Kind::Real));
   }
+  if (f.accepts && !f.accepts(v)) {
+    throw JobValueError(f.reportedAs.empty() ? std::string(e.name()) : f.reportedAs, text,
+                        "'" + Excerpt(text) + "' " + f.refusal);
+  }
+  return v;
+}
+
+std::string WrittenText(const StoredField& f, double v) {
+  switch (f.kind) {
+    case StoredKind::Boolean:
+      return Bool(v != 0);
+    case StoredKind::Code:
+      return Int(static_cast<int>(v));
+    case StoredKind::Real:
+      break;
+  }
+  return Real(v);
 }
 
 // TOrvikModel.saveXML: "Model", then "referenceSpectrum".
-void SaveModel(const IOrvikModel& m, xml_node root) {
-  const xml_node model = XmlAddElement(root, "Model");
-  AddInt(model, "absorberModel", static_cast<int>(m.getAbsorberModel()));
-  AddInt(model, "Absorber", static_cast<int>(m.getAbsorber()));
-  AddBool(model, "isDoubleInfill", m.getIsInfillDouble());
-  AddBool(model, "isLightWeight", m.getIsLightWeight());
-  AddBool(model, "showAlphaNormal", m.getShowAlphaNormal());
-  SaveSample(m.getSample(0), model, 0);
-  SaveSample(m.getSample(1), model, 1);
-  SaveLightWall(m.getLightWall(), model);
-  SaveFacing(m.getFacing(), model);
-  SaveSpecimenElement(model, m.getSpecimenSize());
-
-  const xml_node ref = XmlAddElement(root, "referenceSpectrum");
-  AddBool(ref, "visible", m.getShowAlphaRef());
-  for (int band = 4; band <= 24; ++band) {
-    AddReal(ref, ReferenceElementName(band).c_str(), m.getAlphaRef(band));
+void SaveModel(const Construction& m, xml_node root) {
+  const std::span<const StoredField> fields = StoredFields();
+  std::vector<std::pair<std::string_view, xml_node>> made;
+  // The element of a group path, made (with its parents) when first needed.
+  const auto groupNode = [&](std::string_view path) {
+    for (const auto& [p, node] : made) {
+      if (p == path) return node;
+    }
+    xml_node node = root;
+    size_t start = 0;
+    ForEachStep(path, [&](const PathStep& step) {
+      const size_t end = std::min(path.find('/', start), path.size());
+      const std::string_view prefix = path.substr(0, end);
+      start = end + 1;
+      for (const auto& [p, n] : made) {
+        if (p == prefix) {
+          node = n;
+          return;
+        }
+      }
+      node = XmlAddElement(node, step.name);
+      if (step.id) xml::XmlSetAttribute(node, "id", Int(*step.id));
+      made.emplace_back(prefix, node);
+    });
+    return node;
+  };
+  for (const StoredField& f : fields) {
+    if (f.written && !f.written(m)) continue;
+    XmlAddTextChild(groupNode(f.group), f.element, WrittenText(f, f.get(m)));
   }
 }
 
-// TOrvikModel.openXML
-void OpenModel(IOrvikModel& m, xml_node root) {
-  if (const xml_node model = FindChild(root, "Model")) {
-    if (const xml_node e = FindChild(model, "absorberModel")) {
-      m.setAbsorberModel(ReadCode<TAbsorberModel>(e, kAbsorberModelCount));
-    }
-    if (const xml_node e = FindChild(model, "Absorber")) {
-      m.setAbsorber(ReadCode<TAbsorber>(e, kAbsorberCount));
-    }
-    IfPresent(model, "isDoubleInfill", ReadBool, [&](bool v) { m.setIsInfillDouble(v); });
-    IfPresent(model, "isLightWeight", ReadBool, [&](bool v) { m.setIsLightWeight(v); });
-    // Only switches the curve on: a file never hides a curve the user has chosen to see.
-    IfPresent(model, "showAlphaNormal", ReadBool, [&](bool v) {
-      if (v) m.setShowAlphaNormal(true);
+// TOrvikModel.openXML. Each group's element is found once and its values in one walk over
+// its children.
+void OpenModel(Construction& m, xml_node root) {
+  const std::span<const StoredField> fields = StoredFields();
+  for (const FieldGroup& group : FieldGroups()) {
+    xml_node node = root;
+    ForEachStep(group.path, [&](const PathStep& step) {
+      if (node) node = FindStep(node, step);
     });
-    OpenSample(m.getSample(0), model, 0);
-    OpenSample(m.getSample(1), model, 1);
-    OpenLightWall(m.getLightWall(), model);
-    OpenFacing(m.getFacing(), model);
-  }
-  // Unlike the other values, an absent specimen is not "as before": it is the standard one.
-  m.setSpecimenSize(ReadSpecimenElement(FindChild(root, "Model")));
-  if (const xml_node ref = FindChild(root, "referenceSpectrum")) {
-    IfPresent(ref, "visible", ReadBool, [&](bool v) { m.setShowAlphaRef(v); });
-    // One walk over the 21 bands' elements; the values are then read in band order.
-    static const std::vector<std::string> names = [] {
-      std::vector<std::string> n;
-      for (int band : kFileBands) n.push_back(ReferenceElementName(band));
-      return n;
-    }();
-    const std::vector<xml_node> bands = xml::FindChildren(ref, names);
-    for (int band : kFileBands) {
-      if (const xml_node e = bands[band - kFileBands.first]) m.setAlphaRef(band, ReadReal(e));
+    std::vector<xml_node> found;
+    if (node) found = xml::FindChildren(node, group.elements);
+    for (size_t i = 0; i < group.count; ++i) {
+      const StoredField& f = fields[group.first + i];
+      const xml_node e = node ? found[i] : xml_node();
+      if (!e) {
+        if (f.resetWhenAbsent) f.set(m, f.absentValue);
+        continue;
+      }
+      const double v = ReadStored(f, e);
+      if (f.onlySwitchesOn && v == 0) continue;
+      f.set(m, v);
     }
   }
 }
@@ -392,8 +341,8 @@ std::string IsoLocalDateTime(std::chrono::system_clock::time_point t) {
   return out;
 }
 
-std::string JobDocumentText(const TJob& job, const IOrvikModel& model, const IOrvikState& state,
-                            const ProgramStamp& stamp,
+std::string JobDocumentText(const JobHeader& job, const Construction& model,
+                            const IOrvikState& state, const ProgramStamp& stamp,
                             std::chrono::system_clock::time_point savedAt) {
   pugi::xml_document doc;
   pugi::xml_node declaration = doc.append_child(pugi::node_declaration);
@@ -434,13 +383,14 @@ std::string JobDocumentText(const TJob& job, const IOrvikModel& model, const IOr
   return escaped;
 }
 
-void SaveJobDocument(const std::filesystem::path& file, const TJob& job, const IOrvikModel& model,
-                     const IOrvikState& state, const ProgramStamp& stamp) {
+void SaveJobDocument(const std::filesystem::path& file, const JobHeader& job,
+                     const Construction& model, const IOrvikState& state,
+                     const ProgramStamp& stamp) {
   WriteFileReplacing(file,
                      JobDocumentText(job, model, state, stamp, std::chrono::system_clock::now()));
 }
 
-JobDocumentInfo ReadXmlJobDocument(std::string_view bytes, TJob& job, IOrvikModel& model,
+JobDocumentInfo ReadXmlJobDocument(std::string_view bytes, JobHeader& job, Construction& model,
                                    const HeaderReadHandler& afterHeader) {
   pugi::xml_document doc;
   // Whitespace that is an element's whole text is a value (a job number of one blank).
@@ -475,8 +425,8 @@ JobDocumentInfo ReadXmlJobDocument(std::string_view bytes, TJob& job, IOrvikMode
   return info;
 }
 
-JobDocumentInfo ReadXmlJobFile(const std::filesystem::path& file, TJob& job, IOrvikModel& model,
-                               const HeaderReadHandler& afterHeader) {
+JobDocumentInfo ReadXmlJobFile(const std::filesystem::path& file, JobHeader& job,
+                               Construction& model, const HeaderReadHandler& afterHeader) {
   std::string bytes;
   try {
     bytes = ReadWholeFile(file);

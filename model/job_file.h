@@ -10,9 +10,9 @@
 #include <string>
 #include <string_view>
 
+#include "construction.h"
 #include "job.h"
 #include "job_file_errors.h"
-#include "orvik_model.h"
 #include "orvik_state.h"
 
 namespace orvik {
@@ -36,25 +36,26 @@ struct JobDocumentInfo {
 };
 
 // The document text. savedAt is written as the job's date in local time.
-std::string JobDocumentText(const TJob& job, const IOrvikModel& model, const IOrvikState& state,
-                            const ProgramStamp& stamp,
+std::string JobDocumentText(const JobHeader& job, const Construction& model,
+                            const IOrvikState& state, const ProgramStamp& stamp,
                             std::chrono::system_clock::time_point savedAt);
 
 // Writes the job file, replacing any file of that name only once the new one is complete.
 // Raises FileWriteError.
-void SaveJobDocument(const std::filesystem::path& file, const TJob& job, const IOrvikModel& model,
-                     const IOrvikState& state, const ProgramStamp& stamp);
+void SaveJobDocument(const std::filesystem::path& file, const JobHeader& job,
+                     const Construction& model, const IOrvikState& state,
+                     const ProgramStamp& stamp);
 
 // Reads a job document into the job header and the model. Raises JobFileNotXmlError (not
 // well-formed; nothing changed), NotAJobFileError (another root element; nothing changed)
 // or JobValueError (a value that does not convert; what was stored before it stays).
 // afterHeader, when given, runs once the header part is read and before the model is.
 using HeaderReadHandler = std::function<void(const JobDocumentInfo&)>;
-JobDocumentInfo ReadXmlJobDocument(std::string_view bytes, TJob& job, IOrvikModel& model,
+JobDocumentInfo ReadXmlJobDocument(std::string_view bytes, JobHeader& job, Construction& model,
                                    const HeaderReadHandler& afterHeader = {});
 // The same from a file; raises JobFileAccessError when the file cannot be read.
-JobDocumentInfo ReadXmlJobFile(const std::filesystem::path& file, TJob& job, IOrvikModel& model,
-                               const HeaderReadHandler& afterHeader = {});
+JobDocumentInfo ReadXmlJobFile(const std::filesystem::path& file, JobHeader& job,
+                               Construction& model, const HeaderReadHandler& afterHeader = {});
 
 // Local time as ISO 8601 with milliseconds and the UTC offset ("Z" for none), as written
 // into "Date".

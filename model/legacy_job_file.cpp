@@ -21,9 +21,9 @@ constexpr size_t kJobNameWidth = 20;
 constexpr size_t kDateWidth = 9;
 constexpr size_t kInitialsWidth = 24;
 constexpr size_t kNoteWidth = 120;
-static_assert(kJobNoWidth <= TJob::kJobNoMax && kJobNameWidth <= TJob::kJobNameMax &&
-                  kDateWidth <= TJob::kDateMax && kInitialsWidth <= TJob::kInitialsMax &&
-                  kNoteWidth <= TJob::kLineMax,
+static_assert(kJobNoWidth <= JobHeader::kJobNoMax && kJobNameWidth <= JobHeader::kJobNameMax &&
+                  kDateWidth <= JobHeader::kDateMax && kInitialsWidth <= JobHeader::kInitialsMax &&
+                  kNoteWidth <= JobHeader::kLineMax,
               "a header field of the file is wider than the job keeps");
 
 constexpr int kResultsPageCount = 4;
@@ -169,29 +169,30 @@ class LegacyReader {
 
 // ---- header and layers -------------------------------------------------------------
 
-// TJob.Load2025: the header line, then the ten note lines.
-void ReadJobHeader(LegacyText& text, TJob& job) {
+// JobHeader.Load2025: the header line, then the ten note lines.
+void ReadJobHeader(LegacyText& text, JobHeader& job) {
   job.JobNo = WithoutLeadingBlanks(text.Chars(kJobNoWidth));
   job.JobName = WithoutLeadingBlanks(text.Chars(kJobNameWidth));
   job.Date = std::string(text.Chars(kDateWidth));
   job.Initials = std::string(text.Chars(kInitialsWidth));
   text.EndOfLine();
   std::vector<std::string> notes;
-  for (std::string& line : job.Lines) {
+  for (std::string& line : job.LegacyLines) {
     line = std::string(text.Chars(kNoteWidth));
     text.EndOfLine();
     notes.push_back(Cp1252ToUtf8(line));
   }
-  job.TheLines = std::move(notes);
+  job.Notes = std::move(notes);
 }
 
 // TModelParameters.Load / Load24: the outer layer's line first.
-void ReadSamples(LegacyReader& r, IOrvikModel& model, bool millimetres) {
+void ReadSamples(LegacyReader& r, Construction& model, bool millimetres) {
   for (const int index : {1, 0}) {
-    TModelParameters& sample = model.getSample(index);
     const double thickness = r.Real();
-    sample.Thickness = millimetres ? thickness / 1000 : thickness;
+    model.SetLayerThickness(index, millimetres ? thickness / 1000 : thickness);
+    TModelParameters sample = model.Layer(index);
     sample.R1 = r.Real();
+    model.SetLayer(index, sample);
     r.EndOfLine();
   }
 }
@@ -220,10 +221,10 @@ AbsorberLine ReadAbsorberLine(LegacyReader& r) {
 }
 
 // TLightWall.Load27
-void ReadLightWall(LegacyReader& r, IOrvikModel& model) {
-  model.setLightWallThickness(r.Real());
-  model.setLightWallIsPorous(r.Integer() == 1);
-  model.setLightWallMSurf(r.Real());
+void ReadLightWall(LegacyReader& r, Construction& model) {
+  model.SetLightWallDepth(r.Real());
+  model.SetLightWallInsulated(r.Integer() == 1);
+  model.SetLightWallMass(r.Real());
   r.EndOfLine();
 }
 
@@ -392,7 +393,7 @@ void ReadFacing28(LegacyReader& r, TFacingParameter& f) {
   ReadPanel(r, f.ThePanel);
 }
 
-void ReadBlocks(LegacyReader& r, TJob& job, IOrvikModel& model, const LegacyJobEvents& events,
+void ReadBlocks(LegacyReader& r, JobHeader& job, Construction& model, const LegacyJobEvents& events,
                 LegacyJobResult& result) {
   LegacyText& text = r.text();
   text.Line();
@@ -412,36 +413,36 @@ void ReadBlocks(LegacyReader& r, TJob& job, IOrvikModel& model, const LegacyJobE
   ReadSamples(r, model, v <= 24);
 
   const AbsorberLine absorber = ReadAbsorberLine(r);
-  model.setAbsorber(absorber.absorber);
+  model.SetAbsorber(absorber.absorber);
   // These versions knew only the standard specimen.
-  model.setSpecimenSize({});
+  model.SetSpecimen({});
   result.absorberLineRead = absorber.read;
   result.resultsPage = absorber.resultsPage;
 
-  TFacingParameter& facing = model.getFacing();
   if (v == 25 || v == 26) {
     if (v == 25) {
-      ReadFacing25(r, facing);
+      model.UpdateFacing([&](TFacingParameter& facing) { ReadFacing25(r, facing); });
     } else {
-      ReadFacing26(r, facing);
+      model.UpdateFacing([&](TFacingParameter& facing) { ReadFacing26(r, facing); });
     }
-    model.setIsInfillDouble(r.FlagLine());
+    model.SetTwoLayers(r.FlagLine());
   } else if (v >= 27 && v <= 30) {
     const bool lightWeight = r.FlagLine();
     ReadLightWall(r, model);
     const bool infillDouble = r.FlagLine();
     if (v == 27) {
-      ReadFacing26(r, facing);
+      model.UpdateFacing([&](TFacingParameter& facing) { ReadFacing26(r, facing); });
     } else {
-      ReadFacing28(r, facing);
+      model.UpdateFacing([&](TFacingParameter& facing) { ReadFacing28(r, facing); });
     }
-    model.setIsInfillDouble(infillDouble);
-    model.setIsLightWeight(lightWeight);
+    model.SetTwoLayers(infillDouble);
+    model.SetOnLightWall(lightWeight);
   } else {
-    ReadFacing24(r, facing, absorber.absorber);
+    model.UpdateFacing(
+        [&](TFacingParameter& facing) { ReadFacing24(r, facing, absorber.absorber); });
   }
 
-  for (int band = 4; band <= 24; ++band) model.setAlphaRef(band, r.Real());
+  for (int band = 4; band <= 24; ++band) model.SetReference(band, r.Real());
   if (events.modelRead) events.modelRead();
 
   if (v >= 25) {
@@ -465,7 +466,7 @@ int LegacyVersionNumber(std::string_view line) {
   return major * 10 + minor;
 }
 
-LegacyJobResult ReadLegacyJobText(std::string_view bytes, TJob& job, IOrvikModel& model,
+LegacyJobResult ReadLegacyJobText(std::string_view bytes, JobHeader& job, Construction& model,
                                   const LegacyJobEvents& events) {
   LegacyJobResult result;
   LegacyReader reader(bytes);
@@ -478,8 +479,8 @@ LegacyJobResult ReadLegacyJobText(std::string_view bytes, TJob& job, IOrvikModel
   return result;
 }
 
-LegacyJobResult ReadLegacyJobFile(const std::filesystem::path& file, TJob& job, IOrvikModel& model,
-                                  const LegacyJobEvents& events) {
+LegacyJobResult ReadLegacyJobFile(const std::filesystem::path& file, JobHeader& job,
+                                  Construction& model, const LegacyJobEvents& events) {
   std::string bytes;
   try {
     bytes = ReadWholeFile(file);

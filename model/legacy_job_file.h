@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "construction.h"
 #include "job.h"
-#include "orvik_model.h"
 
 namespace orvik {
 
@@ -36,11 +36,11 @@ struct LegacyJobResult {
 // Reads a legacy job text into the job header and the model. On failure `read` is false and
 // `problem` names the line and the offending token or condition; everything stored before
 // the failure keeps its new value.
-LegacyJobResult ReadLegacyJobText(std::string_view bytes, TJob& job, IOrvikModel& model,
+LegacyJobResult ReadLegacyJobText(std::string_view bytes, JobHeader& job, Construction& model,
                                   const LegacyJobEvents& events = {});
 // The same from a file; a file that cannot be read fails without changing anything.
-LegacyJobResult ReadLegacyJobFile(const std::filesystem::path& file, TJob& job, IOrvikModel& model,
-                                  const LegacyJobEvents& events = {});
+LegacyJobResult ReadLegacyJobFile(const std::filesystem::path& file, JobHeader& job,
+                                  Construction& model, const LegacyJobEvents& events = {});
 
 // The version line: digit at position 1 × 10 + digit at position 3 ("2.8" gives 28); -1 when
 // either is not a digit.

@@ -7,88 +7,122 @@ namespace orvik {
 namespace {
 
 using K = DisplayFormat::Kind;
+using A = TAbsorber;
 constexpr DisplayFormat kLengthFormat{K::General, 4};
 constexpr DisplayFormat kPlainFormat{K::General, 15};
 // Surface masses with 4 significant digits: a mass shown in either unit system and read back
 // is the mass it was to 3 digits at least (one decimal in lb/ft² lost a fifth of a panel).
 constexpr DisplayFormat kMassFormat{K::General, 4};
+constexpr DisplayFormat kSpanFormat{K::Fixed, 2};
 
-TFacingParameter& Facing(IOrvikModel& m) {
-  return m.getFacing();
-}
-const TFacingParameter& Facing(const IOrvikModel& m) {
-  return m.getFacing();
-}
+// Help topics of the inputs that have their own.
+constexpr int kBackingHelp = 19;
+constexpr int kFlowResistivityHelp = 20;
+constexpr int kLayersHelp = 130;
+
+// A facing field's value and a writer of it.
+#define ORVIK_FACING(expr)                               \
+  [](const Construction& m) { return m.Facing().expr; }, \
+      [](Construction& m, double v) { m.UpdateFacing([v](TFacingParameter& f) { f.expr = v; }); }
 
 // Readers and writers take and give SI values. Captureless lambdas convert to the table's
 // function pointers.
 const std::array<ParameterInfo, kParameterCount> kParameters = {{
-    {Parameter::LightWallDepth, "EdLWThickness", UnitKind::Length, WhenEmpty::Ask, 0.05,
-     kLengthFormat, [](const IOrvikModel& m) { return m.getLightWall().Thickness; },
-     [](IOrvikModel& m, double v) { m.setLightWallThickness(v); }},
-    {Parameter::LightWallMass, "EdLWMass", UnitKind::SurfaceMass, WhenEmpty::Ask, 6.5, kMassFormat,
-     [](const IOrvikModel& m) { return m.getLightWall().MSurf; },
-     [](IOrvikModel& m, double v) { m.setLightWallMSurf(v); }},
-    {Parameter::InnerThickness, "EdInnerThickness", UnitKind::Length, WhenEmpty::Ask, 0.05,
-     kLengthFormat, [](const IOrvikModel& m) { return m.getSample(0).Thickness; },
-     [](IOrvikModel& m, double v) { m.setSampleThickness(0, v); }},
-    {Parameter::InnerFlowResistivity, "EdInnerR1", UnitKind::FlowResistivity, WhenEmpty::Ask, 7000,
-     kPlainFormat, [](const IOrvikModel& m) { return m.getSample(0).R1; },
-     [](IOrvikModel& m, double v) { m.setSampleR1(0, v); }},
-    {Parameter::OuterThickness, "EdThickness", UnitKind::Length, WhenEmpty::Ask, 0.05,
-     kLengthFormat, [](const IOrvikModel& m) { return m.getSample(1).Thickness; },
-     [](IOrvikModel& m, double v) { m.setSampleThickness(1, v); }},
-    {Parameter::OuterFlowResistivity, "TxtR1", UnitKind::FlowResistivity, WhenEmpty::Ask, 10000,
-     kPlainFormat, [](const IOrvikModel& m) { return m.getSample(1).R1; },
-     [](IOrvikModel& m, double v) { m.setSampleR1(1, v); }},
-    {Parameter::ClothFlowResistance, "EdClothFRes", UnitKind::FlowResistance, WhenEmpty::Ask, 100,
-     kPlainFormat, [](const IOrvikModel& m) { return Facing(m).Cloth.FlowRes; },
-     [](IOrvikModel& m, double v) { Facing(m).Cloth.FlowRes = v; }},
-    {Parameter::PanelMass, "TxtPanelMass", UnitKind::SurfaceMass, WhenEmpty::Refuse, 0, kMassFormat,
-     [](const IOrvikModel& m) { return Facing(m).ThePanel.MSurf; },
-     [](IOrvikModel& m, double v) { Facing(m).ThePanel.MSurf = v; }},
-    {Parameter::PanelSpan, "EdSpan", UnitKind::Span, WhenEmpty::Refuse, 0,
-     DisplayFormat{K::Fixed, 2}, [](const IOrvikModel& m) { return Facing(m).ThePanel.Span; },
-     [](IOrvikModel& m, double v) { Facing(m).ThePanel.Span = v; }},
-    {Parameter::SlatDepth, "EdSlatDl", UnitKind::Length, WhenEmpty::Refuse, 0, kLengthFormat,
-     [](const IOrvikModel& m) { return Facing(m).Slats.Dl; },
-     [](IOrvikModel& m, double v) { Facing(m).Slats.Dl = v; }},
-    {Parameter::SlatGap, "EdSlatd1", UnitKind::Length, WhenEmpty::Refuse, 0, kLengthFormat,
-     [](const IOrvikModel& m) { return Facing(m).Slats.d1; },
-     [](IOrvikModel& m, double v) { Facing(m).Slats.d1 = v; }},
+    {Parameter::LightWallDepth, "lightWall.depth", "EdLWThickness", "mmLW",
+     "Cavity depth of the light wall", "", A::taPlain, InUseWhen::LightWall, UnitKind::Length, 0,
+     WhenEmpty::Ask, "LangLightWallThickness", 0.05, kLengthFormat, kBackingHelp,
+     [](const Construction& m) { return m.LightWall().Thickness; },
+     [](Construction& m, double v) { m.SetLightWallDepth(v); }},
+    {Parameter::LightWallMass, "lightWall.mass", "EdLWMass", "LbLWMass",
+     "Surface mass of the light wall's lining", "", A::taPlain, InUseWhen::LightWall,
+     UnitKind::SurfaceMass, 0, WhenEmpty::Ask, "LangLightWallMass", std::nullopt, kMassFormat,
+     kBackingHelp, [](const Construction& m) { return m.LightWall().MSurf; },
+     [](Construction& m, double v) { m.SetLightWallMass(v); }},
+    {Parameter::InnerThickness, "inner.thickness", "EdInnerThickness", "mm1Lay",
+     "Thickness of the inner layer", "", A::taPlain, InUseWhen::Always, UnitKind::Length, 0,
+     WhenEmpty::Ask, "LangLayer1Thickness", std::nullopt, kLengthFormat, kLayersHelp,
+     [](const Construction& m) { return m.Layer(0).Thickness; },
+     [](Construction& m, double v) { m.SetLayerThickness(0, v); }},
+    {Parameter::InnerFlowResistivity, "inner.flowResistivity", "EdInnerR1", "LbInnerR1Unit",
+     "Flow resistivity of the inner layer", "flow resistivity", A::taPlain, InUseWhen::Always,
+     UnitKind::FlowResistivity, 0, WhenEmpty::Ask, "LangLayer1FlowRes", std::nullopt, kPlainFormat,
+     kFlowResistivityHelp, [](const Construction& m) { return m.Layer(0).R1; },
+     [](Construction& m, double v) { m.SetLayerFlowResistivity(0, v); }},
+    {Parameter::OuterThickness, "outer.thickness", "EdThickness", "mm2Lay",
+     "Thickness of the outer layer", "", A::taPlain, InUseWhen::TwoLayers, UnitKind::Length, 0,
+     WhenEmpty::Ask, "LangLayer2Thickness", 0.05, kLengthFormat, kLayersHelp,
+     [](const Construction& m) { return m.Layer(1).Thickness; },
+     [](Construction& m, double v) { m.SetLayerThickness(1, v); }},
+    {Parameter::OuterFlowResistivity, "outer.flowResistivity", "TxtR1", "Rayl2lay",
+     "Flow resistivity of the outer layer", "flow resistivity of top layer", A::taPlain,
+     InUseWhen::TwoLayers, UnitKind::FlowResistivity, 0, WhenEmpty::Ask, "LangLayer2FlowRes",
+     std::nullopt, kPlainFormat, kFlowResistivityHelp,
+     [](const Construction& m) { return m.Layer(1).R1; },
+     [](Construction& m, double v) { m.SetLayerFlowResistivity(1, v); }},
+    {Parameter::ClothFlowResistance, "cloth.flowResistance", "EdClothFRes", "LbClothFRes",
+     "Flow resistance of the porous cloth", "flow resistance", A::taPlain, InUseWhen::Cloth,
+     UnitKind::FlowResistance, 0, WhenEmpty::Ask, "LangClothFlowRes", std::nullopt, kPlainFormat,
+     kFlowResistivityHelp, ORVIK_FACING(Cloth.FlowRes)},
+    {Parameter::PanelMass, "panel.mass", "TxtPanelMass", "Label6", "Surface mass of the panel", "",
+     A::taPanel, InUseWhen::Facing, UnitKind::SurfaceMass, 0, WhenEmpty::Refuse, nullptr,
+     std::nullopt, kMassFormat, 0, ORVIK_FACING(ThePanel.MSurf)},
+    {Parameter::PanelSpan, "panel.span", "EdSpan", "Label23", "Spacing between supports", "",
+     A::taPanel, InUseWhen::Facing, UnitKind::Span, 0, WhenEmpty::Refuse, nullptr, std::nullopt,
+     kSpanFormat, 0, ORVIK_FACING(ThePanel.Span)},
+    {Parameter::SlatDepth, "slats.depth", "EdSlatDl", "Label9", "Slat depth", "", A::taSlat,
+     InUseWhen::Facing, UnitKind::Length, 0, WhenEmpty::Refuse, nullptr, std::nullopt,
+     kLengthFormat, 0, ORVIK_FACING(Slats.Dl)},
+    {Parameter::SlatGap, "slats.gap", "EdSlatd1", "Label5", "Gap between slats", "", A::taSlat,
+     InUseWhen::Facing, UnitKind::Length, 0, WhenEmpty::Refuse, nullptr, std::nullopt,
+     kLengthFormat, 0, ORVIK_FACING(Slats.d1)},
     // The pitch is the slat width plus the gap.
-    {Parameter::SlatWidth, "EdSlatD2", UnitKind::Length, WhenEmpty::Refuse, 0, kLengthFormat,
-     [](const IOrvikModel& m) { return Facing(m).Slats.D2 - Facing(m).Slats.d1; },
-     [](IOrvikModel& m, double v) { Facing(m).Slats.D2 = v + Facing(m).Slats.d1; }},
-    {Parameter::PerfThickness, "EdPerfDl", UnitKind::Length, WhenEmpty::Refuse, 0, kLengthFormat,
-     [](const IOrvikModel& m) { return Facing(m).Perfs.Dl; },
-     [](IOrvikModel& m, double v) { Facing(m).Perfs.Dl = v; }},
-    {Parameter::HoleDiameter, "EdPerfDiam", UnitKind::Length, WhenEmpty::Refuse, 0, kLengthFormat,
-     [](const IOrvikModel& m) { return 2 * Facing(m).Perfs.R; },
-     [](IOrvikModel& m, double v) { Facing(m).Perfs.R = v / 2; }},
-    {Parameter::HoleSpacing, "EdPerfD", UnitKind::Length, WhenEmpty::Refuse, 0, kLengthFormat,
-     [](const IOrvikModel& m) { return Facing(m).Perfs.D; },
-     [](IOrvikModel& m, double v) { Facing(m).Perfs.D = v; }},
-    {Parameter::HoleSecondSpacing, "EdPerfd2", UnitKind::Length, WhenEmpty::Refuse, 0,
-     kLengthFormat, [](const IOrvikModel& m) { return Facing(m).Perfs.d2; },
-     [](IOrvikModel& m, double v) { Facing(m).Perfs.d2 = v; }},
-    {Parameter::SlotSheetThickness, "EdslotDl", UnitKind::Length, WhenEmpty::Refuse, 0,
-     kLengthFormat, [](const IOrvikModel& m) { return Facing(m).Slots.Dl; },
-     [](IOrvikModel& m, double v) { Facing(m).Slots.Dl = v; }},
-    {Parameter::SlotRowSpacing, "EdSlotDy2", UnitKind::Length, WhenEmpty::Refuse, 0, kLengthFormat,
-     [](const IOrvikModel& m) { return Facing(m).Slots.Dy2; },
-     [](IOrvikModel& m, double v) { Facing(m).Slots.Dy2 = v; }},
-    {Parameter::SlotWidth, "EdSlotdy1", UnitKind::Length, WhenEmpty::Refuse, 0, kLengthFormat,
-     [](const IOrvikModel& m) { return Facing(m).Slots.dy1; },
-     [](IOrvikModel& m, double v) { Facing(m).Slots.dy1 = v; }},
-    {Parameter::SlotLength, "EdSlotdx1", UnitKind::Length, WhenEmpty::Refuse, 0, kLengthFormat,
-     [](const IOrvikModel& m) { return Facing(m).Slots.dx1; },
-     [](IOrvikModel& m, double v) { Facing(m).Slots.dx1 = v; }},
+    {Parameter::SlatWidth, "slats.width", "EdSlatD2", "Label8", "Slat width", "", A::taSlat,
+     InUseWhen::Facing, UnitKind::Length, 0, WhenEmpty::Refuse, nullptr, std::nullopt,
+     kLengthFormat, 0,
+     [](const Construction& m) { return m.Facing().Slats.D2 - m.Facing().Slats.d1; },
+     [](Construction& m, double v) {
+       m.UpdateFacing([v](TFacingParameter& f) { f.Slats.D2 = v + f.Slats.d1; });
+     }},
+    {Parameter::PerfThickness, "perforated.thickness", "EdPerfDl", "Label14",
+     "Thickness of the perforated sheet", "", A::taPerforated, InUseWhen::Facing, UnitKind::Length,
+     0, WhenEmpty::Refuse, nullptr, std::nullopt, kLengthFormat, 0, ORVIK_FACING(Perfs.Dl)},
+    {Parameter::HoleDiameter, "perforated.holeDiameter", "EdPerfDiam", "Label12", "Hole diameter",
+     "round hole", A::taPerforated, InUseWhen::Facing, UnitKind::Length, 0, WhenEmpty::Refuse,
+     nullptr, std::nullopt, kLengthFormat, 0,
+     [](const Construction& m) { return 2 * m.Facing().Perfs.R; },
+     [](Construction& m, double v) {
+       m.UpdateFacing([v](TFacingParameter& f) { f.Perfs.R = v / 2; });
+     }},
+    {Parameter::HoleSpacing, "perforated.holeSpacing", "EdPerfD", "Label13", "Hole spacing",
+     "on centre spacing of holes", A::taPerforated, InUseWhen::Facing, UnitKind::Length, 0,
+     WhenEmpty::Refuse, nullptr, std::nullopt, kLengthFormat, 0, ORVIK_FACING(Perfs.D)},
+    {Parameter::HoleSecondSpacing, "perforated.secondSpacing", "EdPerfd2", "LbPerfd2",
+     "Second hole spacing", "round hole", A::taPerforated, InUseWhen::DiamondRectanglePattern,
+     UnitKind::Length, 0, WhenEmpty::Refuse, nullptr, std::nullopt, kLengthFormat, 0,
+     ORVIK_FACING(Perfs.d2)},
+    {Parameter::SlotSheetThickness, "slots.thickness", "EdslotDl", "Label22",
+     "Thickness of the slotted sheet", "", A::taSlot, InUseWhen::Facing, UnitKind::Length, 0,
+     WhenEmpty::Refuse, nullptr, std::nullopt, kLengthFormat, 0, ORVIK_FACING(Slots.Dl)},
+    {Parameter::SlotRowSpacing, "slots.rowSpacing", "EdSlotDy2", "Label21",
+     "Row spacing of the slots", "", A::taSlot, InUseWhen::Facing, UnitKind::Length, 0,
+     WhenEmpty::Refuse, nullptr, std::nullopt, kLengthFormat, 0, ORVIK_FACING(Slots.Dy2)},
+    {Parameter::SlotWidth, "slots.width", "EdSlotdy1", "Label20", "Slot width", "", A::taSlot,
+     InUseWhen::Facing, UnitKind::Length, 0, WhenEmpty::Refuse, nullptr, std::nullopt,
+     kLengthFormat, 0, ORVIK_FACING(Slots.dy1)},
+    {Parameter::SlotLength, "slots.length", "EdSlotdx1", "Label15", "Slot length", "", A::taSlot,
+     InUseWhen::Facing, UnitKind::Length, 0, WhenEmpty::Refuse, nullptr, std::nullopt,
+     kLengthFormat, 0, ORVIK_FACING(Slots.dx1)},
     // The pitch along the slots is the slot length plus the gap between slot ends.
-    {Parameter::SlotEndGap, "EdSlotDmD", UnitKind::Length, WhenEmpty::Refuse, 0, kLengthFormat,
-     [](const IOrvikModel& m) { return Facing(m).Slots.Dx2 - Facing(m).Slots.dx1; },
-     [](IOrvikModel& m, double v) { Facing(m).Slots.Dx2 = v + Facing(m).Slots.dx1; }},
+    {Parameter::SlotEndGap, "slots.endGap", "EdSlotDmD", "Label19", "Gap between slot ends", "",
+     A::taSlot, InUseWhen::Facing, UnitKind::Length, 0, WhenEmpty::Refuse, nullptr, std::nullopt,
+     kLengthFormat, 0,
+     [](const Construction& m) { return m.Facing().Slots.Dx2 - m.Facing().Slots.dx1; },
+     [](Construction& m, double v) {
+       m.UpdateFacing([v](TFacingParameter& f) { f.Slots.Dx2 = v + f.Slots.dx1; });
+     }},
 }};
+
+#undef ORVIK_FACING
 
 }  // namespace
 
@@ -105,6 +139,64 @@ const ParameterInfo* ParameterByControl(std::string_view control) {
     if (control == p.control) return &p;
   }
   return nullptr;
+}
+
+const ParameterInfo* ParameterByName(std::string_view name) {
+  for (const ParameterInfo& p : kParameters) {
+    if (name == p.name) return &p;
+  }
+  return nullptr;
+}
+
+bool InUse(const ParameterInfo& p, const Construction& m) {
+  switch (p.inUse) {
+    case InUseWhen::Always:
+      return true;
+    case InUseWhen::LightWall:
+      return m.OnLightWall();
+    case InUseWhen::TwoLayers:
+      return m.TwoLayers();
+    case InUseWhen::Cloth:
+      return m.Facing().IsPorCloth && m.Absorber() != TAbsorber::taPanel;
+    case InUseWhen::Facing:
+      return m.Absorber() == p.page;
+    case InUseWhen::DiamondRectanglePattern:
+      return m.Absorber() == p.page &&
+             m.Facing().Perfs.PerfPattern == PPerfPattern::DiamondRectangle;
+  }
+  return false;
+}
+
+double PromptValue(const ParameterInfo& p) {
+  return p.promptValue ? *p.promptValue : p.read(Construction());
+}
+
+std::optional<std::string> Refusal(const ParameterInfo& p, double value) {
+  if (value < p.minimum) return std::string("cannot be negative");
+  return std::nullopt;
+}
+
+std::string OpenAreaRefusal(std::string_view what, std::string_view percent) {
+  return std::string(what) + " of this size and spacing would open " + std::string(percent) +
+         "% of the sheet; the open area cannot be more than 100%";
+}
+
+std::optional<InputRefusal> FirstRefusal(const Construction& model) {
+  for (const ParameterInfo& p : kParameters) {
+    if (!InUse(p, model)) continue;
+    if (std::optional<std::string> reason = Refusal(p, p.read(model))) {
+      return InputRefusal{p.id, std::move(*reason)};
+    }
+  }
+  const TFacingParameter& f = model.Facing();
+  const auto tooOpen = [&](Parameter field, double fraction,
+                           const char* what) -> std::optional<InputRefusal> {
+    if (!(fraction > 1) || !InUse(ParameterOf(field), model)) return std::nullopt;
+    return InputRefusal{field,
+                        OpenAreaRefusal(what, numtext::FormatDecimals(fraction * 100, 1, "."))};
+  };
+  if (auto r = tooOpen(Parameter::HoleDiameter, f.Perfs.OpenArea(), "Holes")) return r;
+  return tooOpen(Parameter::SlotWidth, f.Slots.OpenArea(), "Slots");
 }
 
 double ToSI(UnitKind unit, double shown, const ConversionState& c) {
@@ -139,7 +231,7 @@ double ToShown(UnitKind unit, double si, const ConversionState& c) {
   return si;
 }
 
-std::string ShownText(const ParameterInfo& p, const IOrvikModel& model,
+std::string ShownText(const ParameterInfo& p, const Construction& model,
                       const ConversionState& conversion, std::string_view separator) {
   const double shown = ToShown(p.unit, p.read(model), conversion);
   if (p.format.kind == DisplayFormat::Kind::Fixed) {
@@ -150,7 +242,7 @@ std::string ShownText(const ParameterInfo& p, const IOrvikModel& model,
 
 std::string PromptDefaultText(const ParameterInfo& p, const ConversionState& conversion,
                               std::string_view separator) {
-  const double shown = ToShown(p.unit, p.promptDefault, conversion);
+  const double shown = ToShown(p.unit, PromptValue(p), conversion);
   switch (p.unit) {
     case UnitKind::Length:
       return numtext::FormatGeneral(shown, 2, separator);

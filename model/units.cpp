@@ -11,15 +11,56 @@ const ConversionState& ConversionFor(Units units) {
   return units == Units::inches ? kInches : kMillimetres;
 }
 
-void ChangeConversionFactors(const IOrvikState& state, ConversionState& c, IOrvikModel& model) {
+void ChangeConversionFactors(const IOrvikState& state, ConversionState& c, Construction& model) {
   c = ConversionFor(state.getUnits());
   if (state.getUnits() != Units::inches) return;
-  model.getSample(0).Thickness = 0.0508;
-  model.getSample(1).Thickness = 0.0254;
-  TFacingParameter& f = model.getFacing();
-  f.Slats.init(0.00635, 0.00635, 0.0889);
-  f.Perfs.init(0.00635, 0.003175, 0.0127, 0.0095);
-  f.Slots.init(0.009525, 0.254, 0.2794, 0.0079375, 0.0635);
+  model.SetLayerThickness(0, 0.0508);
+  model.SetLayerThickness(1, 0.0254);
+  model.UpdateFacing([](TFacingParameter& f) {
+    f.Slats.init(0.00635, 0.00635, 0.0889);
+    f.Perfs.init(0.00635, 0.003175, 0.0127, 0.0095);
+    f.Slots.init(0.009525, 0.254, 0.2794, 0.0079375, 0.0635);
+  });
+}
+
+namespace {
+
+std::string Trimmed(const std::string& text) {
+  const size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+}  // namespace
+
+std::string UnitText(UnitKind unit, const ConversionState& c) {
+  switch (unit) {
+    case UnitKind::Length:
+      return Trimmed(c.LengthUnitLabel);
+    case UnitKind::SurfaceMass:
+      return Trimmed(c.SurfaceMassUnitLabel);
+    case UnitKind::Span:
+      return Trimmed(c.SpanUnitLabel);
+    case UnitKind::FlowResistivity:
+    case UnitKind::FlowResistance:
+      break;
+  }
+  return SiUnitText(unit);
+}
+
+std::string SiUnitText(UnitKind unit) {
+  switch (unit) {
+    case UnitKind::Length:
+    case UnitKind::Span:
+      return "m";
+    case UnitKind::SurfaceMass:
+      return "kg/m2";
+    case UnitKind::FlowResistivity:
+      return "Rayl/m";
+    case UnitKind::FlowResistance:
+      return "Rayl";
+  }
+  return {};
 }
 
 }  // namespace orvik

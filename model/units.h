@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "orvik_model.h"
+#include "construction.h"
 #include "orvik_state.h"
 
 namespace orvik {
@@ -22,12 +22,27 @@ struct ConversionState {
   std::string DensityUnitLabel = " kg/m3";
 };
 
+// The kinds of unit an input is entered in.
+enum class UnitKind {
+  Length,           // display unit: mm or in
+  FlowResistivity,  // Rayl/m in every unit system
+  FlowResistance,   // Rayl in every unit system
+  SurfaceMass,      // kg/m² or lb/ft²
+  Span,             // m or ft
+};
+
+// The one spelling of each unit, without blanks around it: "mm", "Rayl/m", "lb/ft2".
+std::string UnitText(UnitKind unit, const ConversionState& conversion);
+// The SI unit of a kind, as job files and the command line use it: "m", "Rayl/m", "Rayl",
+// "kg/m2".
+std::string SiUnitText(UnitKind unit);
+
 // The factors and texts of a unit system.
 const ConversionState& ConversionFor(Units units);
 
 // Sets the factors and texts for the state's units; for inches it also writes the
 // imperial default thicknesses and facing dimensions into the model.
 void ChangeConversionFactors(const IOrvikState& state, ConversionState& conversion,
-                             IOrvikModel& model);
+                             Construction& model);
 
 }  // namespace orvik

@@ -3,12 +3,26 @@
 
 #include "model/model_names.h"
 #include "model/number_text.h"
+#include "model/parameters.h"
+#include "model/units.h"
 
 namespace orvik {
 namespace {
 
+const ConversionState& Millimetres() {
+  return ConversionFor(Units::mm);
+}
+
+std::string Unit(UnitKind unit) {
+  return " " + UnitText(unit, Millimetres());
+}
+
+// A length in millimetres without and with its unit.
+std::string MmNumber(double metres) {
+  return numtext::FormatGeneral(ToShown(UnitKind::Length, metres, Millimetres()), 4);
+}
 std::string Mm(double metres) {
-  return numtext::FormatGeneral(metres * 1000, 4) + " mm";
+  return MmNumber(metres) + Unit(UnitKind::Length);
 }
 std::string Num(double v) {
   return numtext::FormatGeneral(v, 6);
@@ -18,7 +32,7 @@ std::string Percent(double fraction) {
 }
 
 std::string Layer(const TModelParameters& s) {
-  return Mm(s.Thickness) + " of " + Num(s.R1) + " Rayl/m";
+  return Mm(s.Thickness) + " of " + Num(s.R1) + Unit(UnitKind::FlowResistivity);
 }
 
 std::string AbsorberName(TAbsorber a) {
@@ -49,10 +63,10 @@ std::string PatternName(PPerfPattern p) {
   return "";
 }
 
-std::string Facing(const IOrvikModel& m) {
-  const TFacingParameter& f = m.getFacing();
+std::string Facing(const Construction& m) {
+  const TFacingParameter& f = m.Facing();
   std::string text;
-  switch (m.getAbsorber()) {
+  switch (m.Absorber()) {
     case TAbsorber::taPlain:
       text = "No facing";
       break;
@@ -63,7 +77,7 @@ std::string Facing(const IOrvikModel& m) {
     case TAbsorber::taPerforated: {
       std::string spacing = Mm(f.Perfs.D);
       if (f.Perfs.PerfPattern == PPerfPattern::DiamondRectangle) {
-        spacing = numtext::FormatGeneral(f.Perfs.D * 1000, 4) + " x " + Mm(f.Perfs.d2);
+        spacing = MmNumber(f.Perfs.D) + " x " + Mm(f.Perfs.d2);
       }
       text = "Perforated board, " + PatternName(f.Perfs.PerfPattern) +
              " pattern: " + Mm(2 * f.Perfs.R) + " holes at " + spacing + ", " + Mm(f.Perfs.Dl) +
@@ -71,41 +85,39 @@ std::string Facing(const IOrvikModel& m) {
       break;
     }
     case TAbsorber::taSlot:
-      text = "Slotted board: slots " + numtext::FormatGeneral(f.Slots.dx1 * 1000, 4) + " x " +
-             Mm(f.Slots.dy1) + " at " + numtext::FormatGeneral(f.Slots.Dx2 * 1000, 4) + " x " +
-             Mm(f.Slots.Dy2) + ", " + Mm(f.Slots.Dl) + " thick, open area " +
-             Percent(f.Slots.OpenArea());
+      text = "Slotted board: slots " + MmNumber(f.Slots.dx1) + " x " + Mm(f.Slots.dy1) + " at " +
+             MmNumber(f.Slots.Dx2) + " x " + Mm(f.Slots.Dy2) + ", " + Mm(f.Slots.Dl) +
+             " thick, open area " + Percent(f.Slots.OpenArea());
       break;
     case TAbsorber::taPanel:
-      text = "Panel: " + Num(f.ThePanel.MSurf) + " kg/m2, span " + Num(f.ThePanel.Span) +
-             " m, EI " + Num(f.ThePanel.EI) + " N.m, " +
+      text = "Panel: " + Num(f.ThePanel.MSurf) + Unit(UnitKind::SurfaceMass) + ", span " +
+             Num(f.ThePanel.Span) + Unit(UnitKind::Span) + ", EI " + Num(f.ThePanel.EI) + " N.m, " +
              (f.ThePanel.MaterialType == MatType::ElasticCore ? "elastic core" : "isotropic");
       break;
   }
-  if (f.IsPorCloth && m.getAbsorber() != TAbsorber::taPanel) {
-    text += ", porous cloth " + Num(f.Cloth.FlowRes) + " Rayl";
+  if (f.IsPorCloth && m.Absorber() != TAbsorber::taPanel) {
+    text += ", porous cloth " + Num(f.Cloth.FlowRes) + Unit(UnitKind::FlowResistance);
   }
   return text;
 }
 
 }  // namespace
 
-std::vector<std::string> DescribeConstruction(const IOrvikModel& m) {
-  std::string layers = m.getIsInfillDouble()
-                           ? Layer(m.getSample(1)) + " in front of " + Layer(m.getSample(0))
-                           : Layer(m.getSample(0));
-  const TLightWall& w = m.getLightWall();
-  const std::string backing = m.getIsLightWeight()
+std::vector<std::string> DescribeConstruction(const Construction& m) {
+  std::string layers =
+      m.TwoLayers() ? Layer(m.Layer(1)) + " in front of " + Layer(m.Layer(0)) : Layer(m.Layer(0));
+  const TLightWall& w = m.LightWall();
+  const std::string backing = m.OnLightWall()
                                   ? "a light wall (" + Mm(w.Thickness) + " cavity, " +
                                         (w.IsPorous ? "insulated" : "empty") + ", " + Num(w.MSurf) +
-                                        " kg/m2 lining)"
+                                        Unit(UnitKind::SurfaceMass) + " lining)"
                                   : "a rigid wall";
-  std::vector<std::string> lines = {AbsorberName(m.getAbsorber()) + ": " + layers + " on " +
-                                        backing + "; " +
-                                        PropagationModelName(m.getAbsorberModel()) + " model",
+  std::vector<std::string> lines = {AbsorberName(m.Absorber()) + ": " + layers + " on " + backing +
+                                        "; " + PropagationModelName(m.PropagationModel()) +
+                                        " model",
                                     Facing(m)};
-  if (const SpecimenSize s = m.getSpecimenSize(); !s.isStandard()) {
-    lines.push_back("Specimen " + Num(s.width) + " x " + Num(s.length) + " m");
+  if (const SpecimenSize s = m.Specimen(); !s.isStandard()) {
+    lines.push_back("Specimen " + Num(s.width) + " x " + Num(s.length) + Unit(UnitKind::Span));
   }
   return lines;
 }

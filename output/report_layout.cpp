@@ -87,6 +87,9 @@ class Layout {
     page_.items.emplace_back(std::in_place_type<ReportLine>, std::move(points), pen);
   }
 
+  // A flow resistivity or resistance after a blank: the same unit in every unit system.
+  static std::string FlowUnit(UnitKind unit) { return " " + SiUnitText(unit); }
+
   std::string LabelText(Parameter p, const std::string& suffix) const {
     return s_.field(p) + suffix;
   }
@@ -200,17 +203,18 @@ class Layout {
 
     // The flow-resistance labels step down towards the drawing, one step per label.
     const double innerAbove = C() ? (D() ? 0.19 : 0.16) : (D() ? 0.13 : 0.1);
-    LabelWithLeader(Parameter::InnerFlowResistivity, " Rayls/m",
+    LabelWithLeader(Parameter::InnerFlowResistivity, FlowUnit(UnitKind::FlowResistivity),
                     {D() ? X(0.37) : X(0.43), Above(innerAbove)}, D() ? 0.2 : 0.28);
     if (D()) {
-      LabelWithLeader(Parameter::OuterFlowResistivity, " Rayls/m",
+      LabelWithLeader(Parameter::OuterFlowResistivity, FlowUnit(UnitKind::FlowResistivity),
                       {X(0.5), Above(C() ? 0.13 : 0.07)}, 0.37);
     }
     if (C()) {
-      LabelWithLeader(Parameter::ClothFlowResistance, " Rayls", {X(0.56), Above(0.07)}, 0.455);
+      LabelWithLeader(Parameter::ClothFlowResistance, FlowUnit(UnitKind::FlowResistance),
+                      {X(0.56), Above(0.07)}, 0.455);
     } else if (s_.porousCloth) {
       // A plain absorber has no facing to lead from: its cloth is labelled in the drawing.
-      Label(Parameter::ClothFlowResistance, " Rayls", {X(0.45), Y(0.4)});
+      Label(Parameter::ClothFlowResistance, FlowUnit(UnitKind::FlowResistance), {X(0.45), Y(0.4)});
     }
   }
 

@@ -14,11 +14,11 @@ std::string AlphaWCaption(const CalculationResults& r, std::string_view separato
   return caption;
 }
 
-void SetJobHeader(ReportSnapshot& s, const TJob& job) {
+void SetJobHeader(ReportSnapshot& s, const JobHeader& job) {
   s.jobName = Cp1252ToUtf8(job.JobName);
   s.jobNo = Cp1252ToUtf8(job.JobNo);
   s.initials = Cp1252ToUtf8(job.Initials);
-  for (size_t i = 0; i < s.notes.size(); ++i) s.notes[i] = Cp1252ToUtf8(job.Lines[i]);
+  for (size_t i = 0; i < s.notes.size(); ++i) s.notes[i] = Cp1252ToUtf8(job.LegacyLines[i]);
 }
 
 std::string SpecimenText(const SpecimenSize& size) {
@@ -42,7 +42,7 @@ std::string EnglishShortDate(int year, unsigned month, unsigned day) {
   return text + std::to_string(yy);
 }
 
-ReportSnapshot SnapshotOf(const IOrvikModel& model, const TJob& job,
+ReportSnapshot SnapshotOf(const Construction& model, const JobHeader& job,
                           const CalculationResults& results, const ConversionState& units,
                           const IVersion& version) {
   ReportSnapshot s;
@@ -50,12 +50,12 @@ ReportSnapshot SnapshotOf(const IOrvikModel& model, const TJob& job,
   s.build = version.getVersionBuildString();
   SetJobHeader(s, job);
 
-  const TFacingParameter& facing = model.getFacing();
-  s.absorber = model.getAbsorber();
+  const TFacingParameter& facing = model.Facing();
+  s.absorber = model.Absorber();
   s.perfPattern = static_cast<int>(facing.Perfs.PerfPattern);
-  s.twoLayers = model.getIsInfillDouble();
-  s.lightWall = model.getIsLightWeight();
-  s.cavityInsulated = model.getLightWall().IsPorous;
+  s.twoLayers = model.TwoLayers();
+  s.lightWall = model.OnLightWall();
+  s.cavityInsulated = model.LightWall().IsPorous;
   s.porousCloth = facing.IsPorCloth;
   for (const ParameterInfo& p : Parameters()) {
     s.fields[static_cast<size_t>(p.id)] = ShownText(p, model, units, ".");
@@ -65,7 +65,7 @@ ReportSnapshot SnapshotOf(const IOrvikModel& model, const TJob& job,
   s.slotOpenArea = facing.Slots.OpenArea();
   s.lengthSuffix = units.LengthUnitSuffix;
   s.surfaceMassSuffix = units.SurfaceMassUnitLabel;
-  s.specimen = SpecimenText(model.getSpecimenSize());
+  s.specimen = SpecimenText(model.Specimen());
 
   s.nrc = results.NRCValue;
   s.alphaWCaption = AlphaWCaption(results, ".");

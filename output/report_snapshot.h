@@ -10,8 +10,8 @@
 
 #include "calc/bands.h"
 #include "driver/calculation_results.h"
+#include "model/construction.h"
 #include "model/job.h"
-#include "model/orvik_model.h"
 #include "model/parameters.h"
 #include "model/units.h"
 #include "settings/version.h"
@@ -28,7 +28,7 @@ struct ReportSnapshot {
   std::string jobName;
   std::string jobNo;
   std::string initials;
-  std::array<std::string, TJob::kLineCount> notes;
+  std::array<std::string, JobHeader::kLineCount> notes;
   std::string date;
   std::string fileName;
 
@@ -68,7 +68,7 @@ struct ReportSnapshot {
 std::string AlphaWCaption(const CalculationResults& results, std::string_view decimalSeparator);
 
 // The job header's texts, as UTF-8.
-void SetJobHeader(ReportSnapshot& snapshot, const TJob& job);
+void SetJobHeader(ReportSnapshot& snapshot, const JobHeader& job);
 
 // A specimen size as the report's notice names it: "2.4 m x 2.75 m", to the millimetre.
 std::string SpecimenText(const SpecimenSize& size);
@@ -79,7 +79,7 @@ std::string EnglishShortDate(int year, unsigned month, unsigned day);
 // The report of a computed construction without a window: the inputs are the model's values
 // as the window writes them ("." as decimal separator), the header is the job's, the rating
 // αw. Date, file name and panel material are left for the caller.
-ReportSnapshot SnapshotOf(const IOrvikModel& model, const TJob& job,
+ReportSnapshot SnapshotOf(const Construction& model, const JobHeader& job,
                           const CalculationResults& results, const ConversionState& units,
                           const IVersion& version);
 

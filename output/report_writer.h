@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "driver/calculation_results.h"
-#include "model/orvik_model.h"
+#include "model/construction.h"
 #include "model/orvik_types.h"
 #include "output/report_snapshot.h"
 
@@ -20,7 +20,7 @@ class ReportWriter {
   // inches. An existing file is replaced only once the new one is complete; raises
   // FileWriteError when it cannot be written.
   virtual void Write(const std::filesystem::path& pdf, const ReportSnapshot& snapshot,
-                     const IOrvikModel& model, const CalculationResults& results, Units units) = 0;
+                     const Construction& model, const CalculationResults& results, Units units) = 0;
 };
 
 }  // namespace orvik

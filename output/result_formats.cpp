@@ -90,7 +90,7 @@ std::string ShortestNumber(double x) {
   return text;
 }
 
-void AppendText(std::string& out, const std::optional<std::string>& file, const IOrvikModel& model,
+void AppendText(std::string& out, const std::optional<std::string>& file, const Construction& model,
                 const CalculationResults& r) {
   auto it = std::back_inserter(out);
   fmt::format_to(it, "{}\n", file ? *file : std::string("Default construction"));
@@ -158,7 +158,7 @@ void AppendJson(std::string& out, const std::optional<std::string>& file,
 }
 
 void AppendResults(std::string& out, OutputFormat format, const std::optional<std::string>& file,
-                   const IOrvikModel& model, const CalculationResults& r) {
+                   const Construction& model, const CalculationResults& r) {
   switch (format) {
     case OutputFormat::Text:
       AppendText(out, file, model, r);

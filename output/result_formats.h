@@ -7,7 +7,7 @@
 #include <string>
 
 #include "driver/calculation_results.h"
-#include "model/orvik_model.h"
+#include "model/construction.h"
 
 namespace orvik {
 
@@ -16,11 +16,11 @@ enum class OutputFormat { Text, Csv, Json };
 // Appends one construction in `format` to `out`. `file` is the job file's path, or nothing
 // for the default construction.
 void AppendResults(std::string& out, OutputFormat format, const std::optional<std::string>& file,
-                   const IOrvikModel& model, const CalculationResults& r);
+                   const Construction& model, const CalculationResults& r);
 
 // The construction in words, absorption from 50 Hz to 10 kHz (random and normal incidence),
 // the octave values rounded to 0.05, NRC, SAA and αw.
-void AppendText(std::string& out, const std::optional<std::string>& file, const IOrvikModel& model,
+void AppendText(std::string& out, const std::optional<std::string>& file, const Construction& model,
                 const CalculationResults& r);
 // A header row, then one row per band from 50 Hz to 10 kHz: frequency, random- and
 // normal-incidence absorption, real and imaginary part of the surface impedance; then the

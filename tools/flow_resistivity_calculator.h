@@ -31,7 +31,7 @@ class TFmCalculator : public TModelDialog {
   // they were.
   void FormShow();
   // The estimate: the density in the user's unit and regional format → the flow
-  // resistivity in Rayls/m in EdFlowR. A density that is not a number (or has no power,
+  // resistivity in Rayl/m in EdFlowR. A density that is not a number (or has no power,
   // being negative) is reported through errorOccurred and leaves EdFlowR alone.
   void BitBtn1Click();
 

@@ -35,7 +35,7 @@ bool TOKBottomDlgSettings::showAlphaNormal() const {
   return ui_->CBShowAlphaN->isChecked();
 }
 
-void TOKBottomDlgSettings::setShowAlphaNormal(bool on) {
+void TOKBottomDlgSettings::SetShowAlphaNormal(bool on) {
   ui_->CBShowAlphaN->setChecked(on);
 }
 

@@ -25,7 +25,7 @@ class TOKBottomDlgSettings : public QDialog {
   void FormShow(Units units);
 
   bool showAlphaNormal() const;
-  void setShowAlphaNormal(bool on);
+  void SetShowAlphaNormal(bool on);
   // The selected units item (0 metric, 1 US), -1 when none is.
   int unitsIndex() const;
 

@@ -24,7 +24,7 @@ struct Written {
 
 class RecordingWriter : public ReportWriter {
  public:
-  void Write(const std::filesystem::path& pdf, const ReportSnapshot& snapshot, const IOrvikModel&,
+  void Write(const std::filesystem::path& pdf, const ReportSnapshot& snapshot, const Construction&,
              const CalculationResults& results, Units units) override {
     if (failWith) throw FileWriteError(*failWith);
     written.push_back({pdf, snapshot, results, units});
@@ -50,9 +50,9 @@ class CliReport : public ::testing::Test {
  protected:
   std::filesystem::path Job(const std::string& name, TAbsorber absorber,
                             const std::string& jobName = " ") {
-    TOrvikModel model;
-    model.setAbsorber(absorber);
-    TJob job;
+    Construction model;
+    model.SetAbsorber(absorber);
+    JobHeader job;
     job.JobName = jobName;
     TOrvikState state;
     return dir.Write(name, JobDocumentText(job, model, state, {"3.0", "4", "1"},
@@ -86,8 +86,8 @@ TEST_F(CliReport, OneJobIntoOneFile) {
   EXPECT_FALSE(w.snapshot.showNRC);
   // "d mmm yy"
   EXPECT_TRUE(w.snapshot.date.size() == 8 || w.snapshot.date.size() == 9) << w.snapshot.date;
-  TOrvikModel model;
-  model.setAbsorber(TAbsorber::taSlat);
+  Construction model;
+  model.SetAbsorber(TAbsorber::taSlat);
   CalculationResults expected;
   Evaluate(model, expected);
   EXPECT_EQ(w.results.AlphaRandom, expected.AlphaRandom);
@@ -173,12 +173,13 @@ TEST_F(CliReport, AFolderThatCannotBeMadeIsReported) {
 }
 
 TEST_F(CliReport, NoReportOfACalculationThatStopped) {
-  TOrvikModel model;
-  model.setAbsorber(TAbsorber::taPerforated);
-  model.getFacing().Perfs.R = 0;
+  Construction model;
+  model.SetAbsorber(TAbsorber::taPerforated);
+  model.UpdateFacing([&](TFacingParameter& f) { f.Perfs.R = 0; });
   TOrvikState state;
-  const auto bad = dir.Write("closed.abs", JobDocumentText(TJob{}, model, state, {"3.0", "4", "1"},
-                                                           std::chrono::system_clock::now()));
+  const auto bad =
+      dir.Write("closed.abs", JobDocumentText(JobHeader{}, model, state, {"3.0", "4", "1"},
+                                              std::chrono::system_clock::now()));
   const Outcome o = Run({"--report", (dir / "r.pdf").string(), bad.string()});
   EXPECT_EQ(o.status, 3);
   EXPECT_TRUE(writer.written.empty());

@@ -38,14 +38,14 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 
 CalculationResults DefaultResults() {
-  TOrvikModel model;
+  Construction model;
   CalculationResults r;
   Evaluate(model, r);
   return r;
 }
 
-std::string JobText(const IOrvikModel& model) {
-  TJob job;
+std::string JobText(const Construction& model) {
+  JobHeader job;
   TOrvikState state;
   return JobDocumentText(job, model, state, {"3.0", "4", "1"}, std::chrono::system_clock::now());
 }
@@ -150,8 +150,10 @@ TEST(CliJson, KeysAndExactNumbers) {
 
 TEST(CliJson, NonFiniteNumbersAreStrings) {
   testing::TempDir dir;
-  TOrvikModel model;
-  model.getSample(0).Thickness = 0;  // every band of the rigid-backed layer is NaN
+  Construction model;
+  model.UpdateLayer(0, [&](TModelParameters& p) {
+    p.Thickness = 0;
+  });  // every band of the rigid-backed layer is NaN
   const auto file = dir.Write("zero.abs", JobText(model));
   const Outcome o = RunTool({"--format", "json", file.string()});
   EXPECT_EQ(o.status, 0) << o.err;
@@ -163,8 +165,8 @@ TEST(CliJson, NonFiniteNumbersAreStrings) {
 
 TEST(CliFiles, EachInTurnAndBadOnesReported) {
   testing::TempDir dir;
-  TOrvikModel slats;
-  slats.setAbsorber(TAbsorber::taSlat);
+  Construction slats;
+  slats.SetAbsorber(TAbsorber::taSlat);
   const auto good = dir.Write("slats.abs", JobText(slats));
   const auto notXml = dir.Write("notes.abs", "these are not the droids\n");
   const auto badValue = dir.Write(
@@ -197,7 +199,7 @@ TEST(CliFiles, OnlyRegularFilesOfAtMost16MiB) {
   std::filesystem::create_symlink("/dev/zero", zero);
   const auto big = dir.Write("big.abs", "");
   std::filesystem::resize_file(big, 16 * 1024 * 1024 + 1);
-  const auto good = dir.Write("good.abs", JobText(TOrvikModel()));
+  const auto good = dir.Write("good.abs", JobText(Construction()));
   const Outcome o =
       RunTool({"--format", "csv", fifo.string(), zero.string(), big.string(), good.string()});
   EXPECT_EQ(o.status, 2);
@@ -239,11 +241,11 @@ TEST(CliFiles, EveryProblemIsOneShortLine) {
 
 TEST(CliFiles, DivisionByZeroExitsWithThree) {
   testing::TempDir dir;
-  TOrvikModel model;
-  model.setAbsorber(TAbsorber::taPerforated);
-  model.getFacing().Perfs.R = 0;
+  Construction model;
+  model.SetAbsorber(TAbsorber::taPerforated);
+  model.UpdateFacing([&](TFacingParameter& f) { f.Perfs.R = 0; });
   const auto file = dir.Write("closed.abs", JobText(model));
-  const auto good = dir.Write("good.abs", JobText(TOrvikModel()));
+  const auto good = dir.Write("good.abs", JobText(Construction()));
   const Outcome o = RunTool({file.string(), good.string()});
   EXPECT_EQ(o.status, 3);
   EXPECT_NE(o.err.find("closed.abs: calculation stopped: Division by zero"), std::string::npos);
@@ -268,23 +270,24 @@ const std::filesystem::path kLegacyDir = std::filesystem::path(ORVIK_TEST_DATA_D
 TEST(CliLegacyFiles, ComputeLikeTheXmlFileOfTheSameConstruction) {
   // v24_perforated.abs by hand: a perforated board (millimetres in the file) without cloth
   // over 30 mm of 10000 Rayl/m and 50 mm of 7000 Rayl/m, with a reference curve.
-  TOrvikModel model;
-  model.setAbsorber(TAbsorber::taPerforated);
-  model.getSample(1).Thickness = 0.03;
-  model.getSample(1).R1 = 10000;
-  model.getSample(0).Thickness = 0.05;
-  model.getSample(0).R1 = 7000;
-  TFacingParameter& f = model.getFacing();
-  f.IsPorCloth = false;
-  f.Cloth.FlowRes = 100;
-  f.Perfs.D = 0.025;
-  f.Perfs.R = 0.0025;
-  f.Perfs.Dl = 0.001;
-  f.Perfs.d2 = 0.05;
-  f.Perfs.PerfPattern = PPerfPattern::Square;
+  Construction model;
+  model.SetAbsorber(TAbsorber::taPerforated);
+  model.UpdateLayer(1, [&](TModelParameters& p) { p.Thickness = 0.03; });
+  model.UpdateLayer(1, [&](TModelParameters& p) { p.R1 = 10000; });
+  model.UpdateLayer(0, [&](TModelParameters& p) { p.Thickness = 0.05; });
+  model.UpdateLayer(0, [&](TModelParameters& p) { p.R1 = 7000; });
+  model.UpdateFacing([](TFacingParameter& f) {
+    f.IsPorCloth = false;
+    f.Cloth.FlowRes = 100;
+    f.Perfs.D = 0.025;
+    f.Perfs.R = 0.0025;
+    f.Perfs.Dl = 0.001;
+    f.Perfs.d2 = 0.05;
+    f.Perfs.PerfPattern = PPerfPattern::Square;
+  });
   const double reference[21] = {0.05, 0.08, 0.12, 0.18, 0.25, 0.33, 0.42, 0.51, 0.60, 0.68, 0.75,
                                 0.81, 0.86, 0.90, 0.92, 0.93, 0.94, 0.94, 0.93, 0.92, 0.90};
-  for (int band = 4; band <= 24; ++band) model.setAlphaRef(band, reference[band - 4]);
+  for (int band = 4; band <= 24; ++band) model.SetReference(band, reference[band - 4]);
   testing::TempDir dir;
   const auto xml = dir.Write("perforated.abs", JobText(model));
   const auto legacy = kLegacyDir / "v24_perforated.abs";
@@ -335,17 +338,17 @@ TEST(CliSave, WritesTheComputedConstruction) {
   const auto target = dir / "new.abs";
   Outcome o = RunTool({"--save", target.string()});
   ASSERT_EQ(o.status, 0) << o.err;
-  TJob job;
-  TOrvikModel read;
-  read.setAbsorber(TAbsorber::taPanel);
+  JobHeader job;
+  Construction read;
+  read.SetAbsorber(TAbsorber::taPanel);
   ReadXmlJobFile(target, job, read);
-  EXPECT_EQ(read.getAbsorber(), TAbsorber::taPlain);
-  EXPECT_EQ(read.getSample(0).R1, 7000);
+  EXPECT_EQ(read.Absorber(), TAbsorber::taPlain);
+  EXPECT_EQ(read.Layer(0).R1, 7000);
 
   // From a job file: the saved file describes the same construction.
-  TOrvikModel panel;
-  panel.setAbsorber(TAbsorber::taPanel);
-  panel.setIsLightWeight(true);
+  Construction panel;
+  panel.SetAbsorber(TAbsorber::taPanel);
+  panel.SetOnLightWall(true);
   const auto source = dir.Write("panel.abs", JobText(panel));
   o = RunTool({"--format", "csv", "--save", target.string(), source.string()});
   ASSERT_EQ(o.status, 0) << o.err;
@@ -390,8 +393,8 @@ TEST(CliUsage, ErrorsAndHelp) {
 
 TEST(CliSpecimen, GivesTheRandomIncidenceOfThatSpecimen) {
   testing::TempDir dir;
-  TOrvikModel slats;
-  slats.setAbsorber(TAbsorber::taSlat);
+  Construction slats;
+  slats.SetAbsorber(TAbsorber::taSlat);
   const auto job = dir.Write("slats.abs", JobText(slats));
   const Outcome o = RunTool({"--format", "json", "--specimen", "2.4x2.7", job.string()});
   ASSERT_EQ(o.status, 0) << o.err;
@@ -409,8 +412,8 @@ TEST(CliSpecimen, GivesTheRandomIncidenceOfThatSpecimen) {
 
 TEST(CliSpecimen, AJobFilesOwnSpecimenIsComputedAndNamed) {
   testing::TempDir dir;
-  TOrvikModel model;
-  model.setSpecimenSize({1.2, 5});
+  Construction model;
+  model.SetSpecimen({1.2, 5});
   const auto job = dir.Write("small.abs", JobText(model));
   CalculationResults r;
   Evaluate(model, r, {1.2, 5});
@@ -441,19 +444,19 @@ TEST(CliSpecimen, SaveKeepsTheSpecimen) {
   testing::TempDir dir;
   const auto target = dir / "small.abs";
   ASSERT_EQ(RunTool({"--specimen", "2.4X2.7", "--save", target.string()}).status, 0);
-  TJob job;
-  TOrvikModel read;
+  JobHeader job;
+  Construction read;
   ReadXmlJobFile(target, job, read);
-  EXPECT_EQ(read.getSpecimenSize(), (SpecimenSize{2.4, 2.7}));
+  EXPECT_EQ(read.Specimen(), (SpecimenSize{2.4, 2.7}));
 }
 
 // ---- one row of ratings per job file --------------------------------------------------
 
 TEST(CliSummary, OneRowPerJobFile) {
   testing::TempDir dir;
-  TOrvikModel slats, light;
-  slats.setAbsorber(TAbsorber::taSlat);
-  light.setIsLightWeight(true);
+  Construction slats, light;
+  slats.SetAbsorber(TAbsorber::taSlat);
+  light.SetOnLightWall(true);
   const auto a = dir.Write("slats.abs", JobText(slats));
   const auto b = dir.Write("light, wall.abs", JobText(light));
   const auto broken = dir.Write("broken.abs", "not a job");
@@ -465,8 +468,8 @@ TEST(CliSummary, OneRowPerJobFile) {
   EXPECT_EQ(rows[0][0], "file");
   EXPECT_EQ(rows[0][5], "saa");
   ASSERT_EQ(rows[0].size(), 12u);
-  const std::pair<std::filesystem::path, const TOrvikModel*> expected[] = {{a, &slats},
-                                                                           {b, &light}};
+  const std::pair<std::filesystem::path, const Construction*> expected[] = {{a, &slats},
+                                                                            {b, &light}};
   for (int i = 0; i < 2; ++i) {
     const std::vector<std::string>& row = rows[i + 1];
     ASSERT_EQ(row.size(), 12u);

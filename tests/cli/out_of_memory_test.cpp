@@ -17,10 +17,10 @@ namespace {
 constexpr size_t kMiB = 1024 * 1024;
 
 std::string JobWithNotes(size_t size) {
-  TJob job;
+  JobHeader job;
   job.JobNo = "J-7";
-  job.TheLines = {std::string(size, 'n')};
-  TOrvikModel model;
+  job.Notes = {std::string(size, 'n')};
+  Construction model;
   TOrvikState state;
   return JobDocumentText(job, model, state, {"3.0", "4", "1"}, std::chrono::system_clock::now());
 }
@@ -45,14 +45,14 @@ TEST(OutOfMemory, OrvikCalcReportsItAndGoesOn) {
 // while the header is read stops the reading.
 TEST(OutOfMemory, TheJobHeaderIsNotTakenForUnreadable) {
   const std::string document = JobWithNotes(2 * kMiB);
-  TJob job;
-  TOrvikModel model;
+  JobHeader job;
+  Construction model;
   {
     const testing::FailLargeAllocations failing(kMiB);
     EXPECT_THROW(ReadXmlJobDocument(document, job, model), std::bad_alloc);
   }
   EXPECT_NE(job.JobNo, "a");
-  EXPECT_NE(job.Lines[0], "f");
+  EXPECT_NE(job.LegacyLines[0], "f");
 }
 
 TEST(FailLargeAllocations, FailsOnlyWhileItLives) {

@@ -11,12 +11,12 @@ class NoAllocation : public ::testing::TestWithParam<std::tuple<int, bool, bool,
 
 TEST_P(NoAllocation, FullCalculation) {
   const auto [absorber, lightWall, twoLayers, porousModel] = GetParam();
-  TOrvikModel model;
-  model.setAbsorber(TAbsorber(absorber));
-  model.setIsLightWeight(lightWall);
-  model.setIsInfillDouble(twoLayers);
-  model.setAbsorberModel(TAbsorberModel(porousModel));
-  model.getFacing().IsPorCloth = true;
+  Construction model;
+  model.SetAbsorber(TAbsorber(absorber));
+  model.SetOnLightWall(lightWall);
+  model.SetTwoLayers(twoLayers);
+  model.SetPropagationModel(TAbsorberModel(porousModel));
+  model.UpdateFacing([&](TFacingParameter& f) { f.IsPorCloth = true; });
   CalculationResults results;
   const long before = testing::AllocationCount();
   Evaluate(model, results);

@@ -20,30 +20,30 @@ using testing::DigitsTolerance;
 
 class Driver : public ::testing::Test {
  protected:
-  TOrvikModel model;
+  Construction model;
   CalculationResults results;
 };
 
 TEST_F(Driver, TheModelIsNotChanged) {
-  model.setAbsorber(TAbsorber::taSlot);
-  model.setIsLightWeight(true);
-  model.setIsInfillDouble(true);
-  model.getFacing().IsPorCloth = true;
-  const TOrvikModel before = model;
-  const TJob job;
+  model.SetAbsorber(TAbsorber::taSlot);
+  model.SetOnLightWall(true);
+  model.SetTwoLayers(true);
+  model.UpdateFacing([&](TFacingParameter& f) { f.IsPorCloth = true; });
+  const Construction before = model;
+  const JobHeader job;
   Evaluate(model, results);
   testing::ExpectSame(job, model, job, before);
 }
 
 TEST_F(Driver, OpenAreasComeFromTheDimensionsNotFromHeldFractions) {
   for (TAbsorber absorber : {TAbsorber::taSlat, TAbsorber::taPerforated, TAbsorber::taSlot}) {
-    model.setAbsorber(absorber);
+    model.SetAbsorber(absorber);
     Evaluate(model, results);
     const spectrum fresh = results.AlphaRandom;
-    TOrvikModel stale = model;
-    stale.getFacing().Slats.OpenAreaFraction = 0.9;
-    stale.getFacing().Perfs.OpenAreaFraction = 0.9;
-    stale.getFacing().Slots.OpenAreaFraction = 0.9;
+    Construction stale = model;
+    stale.UpdateFacing([&](TFacingParameter& f) { f.Slats.OpenAreaFraction = 0.9; });
+    stale.UpdateFacing([&](TFacingParameter& f) { f.Perfs.OpenAreaFraction = 0.9; });
+    stale.UpdateFacing([&](TFacingParameter& f) { f.Slots.OpenAreaFraction = 0.9; });
     CalculationResults r;
     Evaluate(stale, r);
     EXPECT_EQ(r.AlphaRandom, fresh) << static_cast<int>(absorber);
@@ -51,31 +51,31 @@ TEST_F(Driver, OpenAreasComeFromTheDimensionsNotFromHeldFractions) {
 }
 
 TEST_F(Driver, TheOuterLayerIsComputedWithOneLayerButNotUsed) {
-  model.getSample(1).R1 = 20000;
+  model.UpdateLayer(1, [&](TModelParameters& p) { p.R1 = 20000; });
   Evaluate(model, results);
   EXPECT_NE(results.ZcOuter[17].Real, 0);
   EXPECT_NE(results.ZcOuter[17].Real, results.ZcInner[17].Real);
   Cpx_Spectrum rigid{};
-  RigidBackedLayer(results.ZcInner, results.GammaInner, model.getSample(0), rigid);
+  RigidBackedLayer(results.ZcInner, results.GammaInner, model.Layer(0), rigid);
   EXPECT_EQ(results.SurfaceImpedance[17].Real, rigid[17].Real);
 }
 
 TEST_F(Driver, DivisionByZeroKeepsTheResultsWrittenBeforeIt) {
-  model.setAbsorber(TAbsorber::taPerforated);
+  model.SetAbsorber(TAbsorber::taPerforated);
   Evaluate(model, results);
   const spectrum alphaBefore = results.AlphaRandom;
-  model.getFacing().Perfs.R = 0;
-  model.setSampleR1(0, 9000);
+  model.UpdateFacing([&](TFacingParameter& f) { f.Perfs.R = 0; });
+  model.SetLayerFlowResistivity(0, 9000);
   EXPECT_THROW(Evaluate(model, results), DivisionByZero);
   Cpx_Spectrum zc{}, gamma{};
-  RunPorousModel(model.getAbsorberModel(), model.getSample(0), zc, gamma);
+  RunPorousModel(model.PropagationModel(), model.Layer(0), zc, gamma);
   EXPECT_EQ(results.ZcInner[10].Real, zc[10].Real);  // the porous layers were computed
   EXPECT_EQ(results.AlphaRandom, alphaBefore);       // the spectra were not
 }
 
 TEST_F(Driver, SpectraLeaveBandZeroAndTheAdmittanceAboveFiveKilohertz) {
-  model.setIsLightWeight(true);
-  model.setAbsorber(TAbsorber::taPanel);
+  model.SetOnLightWall(true);
+  model.SetAbsorber(TAbsorber::taPanel);
   Evaluate(model, results);
   EXPECT_EQ(results.AlphaRandom[0], 0);
   EXPECT_EQ(results.AlphaNormal[0], 0);
@@ -89,7 +89,7 @@ TEST_F(Driver, SpectraLeaveBandZeroAndTheAdmittanceAboveFiveKilohertz) {
 }
 
 TEST_F(Driver, PanelOnARigidWallBumpsOnlyForThePanel) {
-  model.setAbsorber(TAbsorber::taPanel);
+  model.SetAbsorber(TAbsorber::taPanel);
   Evaluate(model, results);
   spectrum expected{};
   RandomAbsorption(false, true, results.SurfaceImpedance, Cpx_Spectrum{}, 3.6, 3.6, expected);
@@ -97,11 +97,11 @@ TEST_F(Driver, PanelOnARigidWallBumpsOnlyForThePanel) {
 }
 
 TEST_F(Driver, LightWallResultsOfTheLibraryReference) {
-  model.setAbsorberModel(TAbsorberModel::amDelanyBazley);
-  model.setIsLightWeight(true);
+  model.SetPropagationModel(TAbsorberModel::amDelanyBazley);
+  model.SetOnLightWall(true);
   Evaluate(model, results);
   EXPECT_NEAR(results.AlphaRandom[6], 1.263, DigitsTolerance(3));
-  model.setIsLightWeight(false);
+  model.SetOnLightWall(false);
   Evaluate(model, results);
   EXPECT_NEAR(results.AlphaRandom[9], 0.229, DigitsTolerance(3));
   EXPECT_NEAR(results.AlphaNormal[9], 0.088, DigitsTolerance(3));
@@ -133,8 +133,8 @@ TEST_F(Driver, ASmallerSpecimenChangesOnlyTheRandomIncidenceAbsorption) {
 
 TEST_F(Driver, TheModelsSpecimenSizeIsTheOneComputed) {
   for (bool lightWall : {false, true}) {
-    model.setIsLightWeight(lightWall);
-    model.setAbsorber(lightWall ? TAbsorber::taPanel : TAbsorber::taSlat);
+    model.SetOnLightWall(lightWall);
+    model.SetAbsorber(lightWall ? TAbsorber::taPanel : TAbsorber::taSlat);
     // The standard specimen: the same bits as the size the library is given directly.
     Evaluate(model, results);
     CalculationResults standard;
@@ -142,19 +142,19 @@ TEST_F(Driver, TheModelsSpecimenSizeIsTheOneComputed) {
     EXPECT_EQ(results.AlphaRandom, standard.AlphaRandom);
     spectrum expected{};
     Cpx_Spectrum wall{};
-    if (lightWall) model.getLightWall().Impedance(wall);
+    if (lightWall) model.LightWall().Impedance(wall);
     RandomAbsorption(lightWall, lightWall, results.SurfaceImpedance, wall, 3.6, 3.6, expected);
     EXPECT_EQ(results.AlphaRandom, expected);
 
     // Another specimen held by the model.
-    model.setSpecimenSize({2.4, 2.7});
+    model.SetSpecimen({2.4, 2.7});
     CalculationResults small;
     Evaluate(model, small);
     RandomAbsorption(lightWall, lightWall, small.SurfaceImpedance, wall, 2.4, 2.7, expected);
     EXPECT_EQ(small.AlphaRandom, expected);
     EXPECT_NE(small.AlphaRandom, results.AlphaRandom);
     EXPECT_EQ(small.SAAValue, SoundAbsorptionAverage(expected));
-    model.setSpecimenSize({});
+    model.SetSpecimen({});
   }
 }
 

@@ -25,8 +25,8 @@ class NewerVersion : public ::testing::TestWithParam<WarningCase> {};
 TEST_P(NewerVersion, WarnsOnlyForNewerFiles) {
   testing::TempDir dir;
   const auto file = dir.Write("job.abs", WithProgramData(GetParam().programData));
-  TJob job;
-  TOrvikModel model;
+  JobHeader job;
+  Construction model;
   TVersion version;
   std::vector<std::string> warnings;
   int headers = 0;
@@ -38,7 +38,7 @@ TEST_P(NewerVersion, WarnsOnlyForNewerFiles) {
   };
   OpenXmlJobFile(file, job, model, version, events);
   EXPECT_EQ(headers, 1);
-  EXPECT_EQ(model.getAbsorber(), TAbsorber::taSlat);
+  EXPECT_EQ(model.Absorber(), TAbsorber::taSlat);
   if (GetParam().warns) {
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_EQ(warnings[0], kNewerVersionMessage);
@@ -71,8 +71,8 @@ TEST(OpenJobFile, ReadsTheFileOnce) {
   const auto file = dir.Write("job.abs", "neither XML nor a job of the earlier versions\n");
   const std::string legacy =
       testing::ReadFile(std::filesystem::path(ORVIK_TEST_DATA_DIR) / "legacy" / "v28.abs");
-  TJob job;
-  TOrvikModel model;
+  JobHeader job;
+  Construction model;
   JobOpenEvents events;
   int started = 0;
   events.legacyStarted = [&] {
@@ -94,8 +94,8 @@ TEST(OpenJobFile, AFileThatCannotBeReadChangesNothing) {
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
   for (const auto& file : {dir / "missing.abs", fifo, dir.path()}) {
     SCOPED_TRACE(file);
-    TJob job;
-    TOrvikModel model;
+    JobHeader job;
+    Construction model;
     int headers = 0;
     JobOpenEvents events;
     events.headerRead = [&] { ++headers; };

@@ -83,8 +83,8 @@ TEST_F(Clipboard, PastingAColumnSetsTheReferenceCurve) {
   // Through the table's cells: two decimals.
   EXPECT_EQ(ref(4), "0.30");
   EXPECT_EQ(ref(24), "0.50");
-  EXPECT_EQ(model().getAlphaRef(4), 0.30);
-  EXPECT_EQ(model().getAlphaRef(24), 0.50);
+  EXPECT_EQ(model().Reference(4), 0.30);
+  EXPECT_EQ(model().Reference(24), 0.50);
   EXPECT_EQ(ref(26), "0.77");
   const QList<QPointF> points = window->resultsView()->absorptionChart()->points(3);
   ASSERT_EQ(points.size(), 24);
@@ -99,8 +99,8 @@ TEST_F(Clipboard, PastingTheProgramsOwnCopyGivesItsValues) {
   window->inputPages()->setCurrentIndex(3);  // another construction
   find<QAction>("miPaste")->trigger();
   for (int band : kFileBands) {
-    EXPECT_NEAR(model().getAlphaRef(band), copied[band], 0.005 + 1e-12) << band;
-    EXPECT_NE(model().getAlphaRef(band), 0) << band;
+    EXPECT_NEAR(model().Reference(band), copied[band], 0.005 + 1e-12) << band;
+    EXPECT_NE(model().Reference(band), 0) << band;
   }
 }
 
@@ -115,7 +115,7 @@ TEST_F(Clipboard, APartialPasteKeepsZerosForLinesWithoutANumber) {
   EXPECT_EQ(ref(7), "0.00");  // not the user's decimal separator
   EXPECT_EQ(ref(8), "0.90");
   EXPECT_EQ(ref(20), "0.00");
-  EXPECT_TRUE(model().getShowAlphaRef());
+  EXPECT_TRUE(model().ShowReference());
 }
 
 TEST_F(Clipboard, PastesThatReadNothingChangeNothing) {
@@ -141,7 +141,7 @@ TEST_F(Clipboard, PastesThatReadNothingChangeNothing) {
     ASSERT_EQ(dialogs.messages.size(), 1) << c.text.toStdString();
     EXPECT_EQ(dialogs.messages[0], c.message);
     EXPECT_FALSE(find<QToolButton>("SBSetRef")->isChecked());
-    EXPECT_FALSE(model().getShowAlphaRef());
+    EXPECT_FALSE(model().ShowReference());
     EXPECT_EQ(ref(4), "0.25");
   }
   // A picture is not text either.

@@ -110,7 +110,7 @@ TEST_F(JobFiles, ASavedJobReopensExactly) {
   EXPECT_EQ(dialogs.fileFilters.last(), "Absorb data files (*.abs)");
   const std::map<std::string, std::string> before = snapshot();
   const spectrum alpha = results().AlphaRandom;
-  const double reference = model().getAlphaRef(10);
+  const double reference = model().Reference(10);
 
   restart();
   open(file("job.abs"));
@@ -118,8 +118,8 @@ TEST_F(JobFiles, ASavedJobReopensExactly) {
   ASSERT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("\n").toStdString();
   EXPECT_EQ(snapshot(), before);
   EXPECT_EQ(results().AlphaRandom, alpha);
-  EXPECT_EQ(model().getAlphaRef(10), reference);
-  EXPECT_TRUE(model().getShowAlphaRef());
+  EXPECT_EQ(model().Reference(10), reference);
+  EXPECT_TRUE(model().ShowReference());
   EXPECT_TRUE(find<QToolButton>("SBSetRef")->isChecked());
   EXPECT_EQ(label("StatusFile")->text(), "File: " + file("job.abs"));
   EXPECT_EQ(document->header().JobName, "H\xF6rsaal 2");
@@ -182,9 +182,9 @@ TEST_F(JobFiles, AfterOneSaveASaveWritesToTheOpenedFileWithoutAsking) {
   window->files().SBSaveClick();
   ASSERT_TRUE(document->saved());
   {
-    TJob job;
-    TOrvikModel model;
-    model.setAbsorber(TAbsorber::taSlot);
+    JobHeader job;
+    Construction model;
+    model.SetAbsorber(TAbsorber::taSlot);
     TOrvikState state;
     WriteAll(file("b.abs"),
              QByteArray::fromStdString(JobDocumentText(job, model, state, {"3.0", "4", "1"},
@@ -281,9 +281,9 @@ TEST_F(JobFiles, ASaveStopsWhenItsCalculationStops) {
 TEST_F(JobFiles, OpeningOverUnsavedChangesAsksFirst) {
   start();
   {
-    TJob job;
-    TOrvikModel other;
-    other.setAbsorber(TAbsorber::taPanel);
+    JobHeader job;
+    Construction other;
+    other.SetAbsorber(TAbsorber::taPanel);
     TOrvikState state;
     WriteAll(file("other.abs"),
              QByteArray::fromStdString(JobDocumentText(job, other, state, {"3.0", "4", "1"},
@@ -381,7 +381,7 @@ TEST_F(JobFiles, AFileThatFailsPartWayChangesNothing) {
   EXPECT_EQ(dialogs.errors[0],
             "\"" + file("bad.abs") + "\" is damaged: element \"Absorber\" holds 'x'.");
   EXPECT_EQ(snapshot(), before);
-  EXPECT_EQ(model().getAbsorberModel(), TAbsorberModel::amAllardChampoux);
+  EXPECT_EQ(model().PropagationModel(), TAbsorberModel::amAllardChampoux);
   EXPECT_EQ(document->header().JobName, "Kept");
   EXPECT_EQ(results().AlphaRandom, alpha);
   EXPECT_FALSE(stale());
@@ -418,7 +418,7 @@ TEST_F(JobFiles, ANewerFileIsOpenedWithAMessage) {
   EXPECT_EQ(dialogs.messages[0],
             "The file being opened was created by a newer version of ORVIK. The file may not "
             "open correctly. Please refer to ORVIK Help for further details.");
-  EXPECT_EQ(model().getAbsorber(), TAbsorber::taPanel);
+  EXPECT_EQ(model().Absorber(), TAbsorber::taPanel);
   EXPECT_EQ(window->inputPages()->currentIndex(), 4);
   EXPECT_TRUE(dialogs.errors.isEmpty());
 }
@@ -428,14 +428,14 @@ TEST_F(JobFiles, AnOlderPerforatedJobSetsTheSwitches) {
   EXPECT_EQ(app->state.getCriterion(), criteria::crASTM);
   open(QString(ORVIK_TEST_DATA_DIR) + "/legacy/v24_perforated.abs");
   ASSERT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("\n").toStdString();
-  const TPerfDimensions& perfs = model().getFacing().Perfs;
+  const TPerfDimensions& perfs = model().Facing().Perfs;
   EXPECT_EQ(window->inputPages()->currentIndex(), 2);
   EXPECT_DOUBLE_EQ(perfs.D, 0.025);
   EXPECT_EQ(edit("EdPerfD")->text(), "25");
   EXPECT_EQ(edit("EdPerfDiam")->text(), "5");
   // Version 2.4: the reference switch down, the rating switch up.
   EXPECT_TRUE(find<QToolButton>("SBSetRef")->isChecked());
-  EXPECT_TRUE(model().getShowAlphaRef());
+  EXPECT_TRUE(model().ShowReference());
   EXPECT_FALSE(find<QToolButton>("SBNRC_Aw")->isChecked());
   EXPECT_EQ(app->state.getCriterion(), criteria::crISO);
   EXPECT_TRUE(find<QWidget>("PanelAlpha")->isVisible());

@@ -37,7 +37,7 @@ using MainWindow = WindowTest;
 
 TEST_F(MainWindow, StartsWithTheDefaultConstructionCalculated) {
   start();
-  TOrvikModel fresh;
+  Construction fresh;
   CalculationResults direct;
   Evaluate(fresh, direct);
   EXPECT_EQ(results().AlphaRandom, direct.AlphaRandom);
@@ -136,7 +136,7 @@ TEST_F(MainWindow, AnyInputChangeHidesTheResultsUntilTheNextCalculation) {
   EXPECT_TRUE(stale());
   QTest::keyClick(edit("EdSpan"), Qt::Key_Return);
   EXPECT_FALSE(stale());
-  EXPECT_EQ(model().getFacing().ThePanel.Span, 3);
+  EXPECT_EQ(model().Facing().ThePanel.Span, 3);
 }
 
 TEST_F(MainWindow, BackingCheckBoxesNameTheAlternativeWhileChecked) {
@@ -233,7 +233,7 @@ TEST_F(MainWindow, ClothAndPatternPictures) {
   QTest::mouseClick(items[1], Qt::LeftButton);
   EXPECT_EQ(Picture(perfPage, 2), "fac_tperfd");
   EXPECT_FALSE(edit("EdPerfd2")->isVisible());
-  EXPECT_EQ(model().getFacing().Perfs.PerfPattern, PPerfPattern::DiamondSquare);
+  EXPECT_EQ(model().Facing().Perfs.PerfPattern, PPerfPattern::DiamondSquare);
   cloth->setChecked(false);
   EXPECT_EQ(Picture(perfPage, 2), "fac_perfd");
   EXPECT_TRUE(label("LbPerfR")->isHidden());
@@ -243,7 +243,7 @@ TEST_F(MainWindow, ChangingThePageSetsTheAbsorberAndCalculates) {
   start();
   makeStale();
   window->inputPages()->setCurrentIndex(4);
-  EXPECT_EQ(model().getAbsorber(), TAbsorber::taPanel);
+  EXPECT_EQ(model().Absorber(), TAbsorber::taPanel);
   EXPECT_FALSE(stale());
   EXPECT_TRUE(label("LbPercentageOpenArea")->text().startsWith("Open Area "));
 }
@@ -264,7 +264,7 @@ TEST_F(MainWindow, InchesShowTheImperialDefaultsAndInchThicknesses) {
   EXPECT_EQ(edit("EdInnerThickness")->text(), "2");
   EXPECT_EQ(edit("EdThickness")->text(), "2");
   EXPECT_EQ(edit("EdInnerR1")->text(), "7000");
-  EXPECT_NEAR(model().getSample(0).Thickness, 2 / 39.37, 1e-12);
+  EXPECT_NEAR(model().Layer(0).Thickness, 2 / 39.37, 1e-12);
   EXPECT_EQ(label("LbSlatL1")->text(), "2 in ");
   // The lining mass and its mirrors in lb/ft², with enough digits to read back the mass.
   EXPECT_EQ(edit("EdLWMass")->text(), "1.331");
@@ -280,7 +280,7 @@ TEST_F(MainWindow, NumbersFollowTheUsersDecimalSeparator) {
   edit("TxtPanelMass")->setText("0,5");
   window->Calculate();
   EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("\n").toStdString();
-  EXPECT_EQ(model().getFacing().ThePanel.MSurf, 0.5);
+  EXPECT_EQ(model().Facing().ThePanel.MSurf, 0.5);
   EXPECT_TRUE(label("LbPercentageOpenArea")->text().endsWith("6,7%"))
       << label("LbPercentageOpenArea")->text().toStdString();
   edit("TxtPanelMass")->setText("0.5");
@@ -302,7 +302,7 @@ TEST_F(MainWindow, AnEmptyEssentialFieldIsAskedFor) {
   EXPECT_EQ(dialogs.inputDefaults[0], "50");
   EXPECT_EQ(edit("EdInnerThickness")->text(), "80");
   EXPECT_EQ(label("LbSlotL1")->text(), "80 mm ");
-  EXPECT_DOUBLE_EQ(model().getSample(0).Thickness, 0.08);
+  EXPECT_DOUBLE_EQ(model().Layer(0).Thickness, 0.08);
 
   edit("EdLWMass")->clear();
   dialogs.inputAnswers.push_back(std::nullopt);  // cancelled: the default is taken
@@ -326,8 +326,8 @@ TEST_F(MainWindow, EmptyFieldsAreAskedForInReadingOrderAndFacingFieldsAreNot) {
   EXPECT_EQ(dialogs.inputDefaults[1], "50");
   EXPECT_TRUE(dialogs.inputPrompts[2].contains("2nd Layer Flow Resistivity"));
   EXPECT_EQ(dialogs.inputDefaults[2], "10000");
-  EXPECT_EQ(model().getSample(1).R1, 75);
-  EXPECT_EQ(model().getLightWall().MSurf, 75);
+  EXPECT_EQ(model().Layer(1).R1, 75);
+  EXPECT_EQ(model().LightWall().MSurf, 75);
 
   edit("EdSlatd1")->clear();
   window->Calculate();
@@ -347,9 +347,9 @@ TEST_F(MainWindow, FacingPitchesAndOpenAreas) {
   edit("EdPerfDiam")->setText("6");
   edit("EdPerfD")->setText("13.5");
   window->Calculate();
-  EXPECT_DOUBLE_EQ(model().getFacing().Slats.D2, 0.096);
-  EXPECT_DOUBLE_EQ(model().getFacing().Slots.Dx2, 0.275);
-  EXPECT_DOUBLE_EQ(model().getFacing().Perfs.R, 0.003);
+  EXPECT_DOUBLE_EQ(model().Facing().Slats.D2, 0.096);
+  EXPECT_DOUBLE_EQ(model().Facing().Slots.Dx2, 0.275);
+  EXPECT_DOUBLE_EQ(model().Facing().Perfs.R, 0.003);
   EXPECT_EQ(label("LbPercentageOpenArea")->text(), "Open Area 6.3%");
   EXPECT_EQ(label("LbPercentOpenAreaSlotted")->text(), "Open Area 11.2%");
   EXPECT_EQ(label("LbPercentageOpenAreaPerf")->text(), "Open Area 15.5%");
@@ -364,7 +364,7 @@ TEST_F(MainWindow, ATextThatIsNotANumberIsReportedAndNothingBreaks) {
   ASSERT_EQ(dialogs.errors.size(), 1);
   EXPECT_EQ(dialogs.errors[0], "Gap between slats: 'abc' is not a valid floating point value");
   EXPECT_TRUE(stale());
-  EXPECT_DOUBLE_EQ(model().getLightWall().Thickness, 0.12);
+  EXPECT_DOUBLE_EQ(model().LightWall().Thickness, 0.12);
   edit("EdSlatd1")->setText("6");
   window->Calculate();
   EXPECT_FALSE(stale());
@@ -566,13 +566,13 @@ TEST_F(MainWindow, ReferenceComesFromTheTableAndGoesAgain) {
   for (int band = 4; band <= 24; ++band) window->resultsView()->setRefCell(band, "0.5");
   window->curves().SetReference();
   EXPECT_TRUE(find<QToolButton>("SBSetRef")->isChecked());
-  EXPECT_TRUE(model().getShowAlphaRef());
-  EXPECT_EQ(model().getAlphaRef(10), 0.5);
-  EXPECT_EQ(model().getAlphaRef(26), 0);  // beyond the table: still "0"
+  EXPECT_TRUE(model().ShowReference());
+  EXPECT_EQ(model().Reference(10), 0.5);
+  EXPECT_EQ(model().Reference(26), 0);  // beyond the table: still "0"
   EXPECT_TRUE(chart->isSeriesActive(3));
   EXPECT_EQ(chart->points(3)[6].y(), 0.5);
   window->curves().ClearReference();
-  EXPECT_FALSE(model().getShowAlphaRef());
+  EXPECT_FALSE(model().ShowReference());
   EXPECT_FALSE(document->reference());
   EXPECT_FALSE(chart->isSeriesActive(3));
 
@@ -580,7 +580,7 @@ TEST_F(MainWindow, ReferenceComesFromTheTableAndGoesAgain) {
   window->curves().SetReference();
   ASSERT_EQ(dialogs.errors.size(), 1);
   EXPECT_EQ(dialogs.errors[0], "'x' is not a valid floating point value");
-  EXPECT_EQ(model().getAlphaRef(6), 0.5);  // read before the bad cell
+  EXPECT_EQ(model().Reference(6), 0.5);  // read before the bad cell
 
   window->curves().ClearReferenceFig();
   EXPECT_EQ(window->resultsView()->refCell(7), "0");
@@ -594,15 +594,15 @@ TEST_F(MainWindow, HeaderPageToJobAndBack) {
   find<QLineEdit>("edJobName")->setText(QStringLiteral("Salle Ωméga"));
   find<QLineEdit>("edInitials")->setText(QString());
   find<QPlainTextEdit>("mmNotes")->setPlainText("one\n\nthree");
-  TJob job;
+  JobHeader job;
   window->resultsView()->GetHeader(job);
   EXPECT_EQ(job.JobNo, std::string(40, 'n'));
   EXPECT_EQ(job.JobName, "Salle ?m\xE9ga");
   EXPECT_EQ(job.Initials, "");
-  EXPECT_EQ(job.TheLines, (std::vector<std::string>{"one", "", "three"}));
+  EXPECT_EQ(job.Notes, (std::vector<std::string>{"one", "", "three"}));
 
   job.JobNo = "J\xE9";
-  job.TheLines = {"a", "b"};
+  job.Notes = {"a", "b"};
   window->resultsView()->ShowJobHeader(job);
   EXPECT_EQ(find<QLineEdit>("edJobNo")->text(), QStringLiteral("Jé"));
   EXPECT_EQ(find<QPlainTextEdit>("mmNotes")->toPlainText(), "a\nb");

@@ -129,7 +129,7 @@ class Report : public WindowTest {
 
 TEST_F(Report, HeadingHeaderAsLastStoredAndFileName) {
   start();
-  TJob header;
+  JobHeader header;
   header.JobName = "Stored name";
   header.JobNo = "P-17";
   header.Initials = "KH";
@@ -197,15 +197,15 @@ TEST_P(ReportVariants, ValuesRatingAndLabelsWhereTheRulesPutThem) {
   expectLabel(page, g, d ? r.x(0.14) : r.x(0.2), r.y(0.93), labelText("EdInnerThickness", " mm "));
   const double innerAbove = c ? (d ? 0.19 : 0.16) : (d ? 0.13 : 0.1);
   expectLabel(page, g, d ? r.x(0.37) : r.x(0.43), r.above(innerAbove),
-              labelText("EdInnerR1", " Rayls/m"));
+              labelText("EdInnerR1", " Rayl/m"));
   if (d) {
     expectLabel(page, g, r.x(0.32), r.y(0.93), labelText("EdThickness", " mm "));
-    expectLabel(page, g, r.x(0.5), r.above(c ? 0.13 : 0.07), labelText("TxtR1", " Rayls/m"));
+    expectLabel(page, g, r.x(0.5), r.above(c ? 0.13 : 0.07), labelText("TxtR1", " Rayl/m"));
   }
   if (c) {
-    expectLabel(page, g, r.x(0.56), r.above(0.07), labelText("EdClothFRes", " Rayls"));
+    expectLabel(page, g, r.x(0.56), r.above(0.07), labelText("EdClothFRes", " Rayl"));
   } else if (v.cloth) {
-    expectLabel(page, g, r.x(0.45), r.y(0.4), labelText("EdClothFRes", " Rayls"));
+    expectLabel(page, g, r.x(0.45), r.y(0.4), labelText("EdClothFRes", " Rayl"));
   }
   if (v.lightWall) {
     // The cavity's depth stands beside the layers' thicknesses, or a line lower when it would
@@ -223,7 +223,7 @@ TEST_P(ReportVariants, ValuesRatingAndLabelsWhereTheRulesPutThem) {
     const double fa = c && d ? 0.25 : (c ? 0.22 : (d ? 0.19 : 0.16));
     expectLabel(page, g, r.x(fm), r.above(fa), labelText("EdLWMass", " kg/m2"));
   }
-  const TFacingParameter& f = model().getFacing();
+  const TFacingParameter& f = model().Facing();
   const auto openArea = [&](double fraction) {
     expectLabel(
         page, g, r.x(0.67), r.y(0.81),
@@ -377,11 +377,11 @@ TEST_F(Report, PrintShowsThePrintDialogAndLeavesTheClipboardAlone) {
   ASSERT_EQ(dialogs.executed.size(), 1);
   EXPECT_EQ(dialogs.executed[0], "PrintDialog1");
   EXPECT_FALSE(stale());
-  EXPECT_EQ(model().getSample(0).R1, 12000);
+  EXPECT_EQ(model().Layer(0).R1, 12000);
   const QList<PdfPage> pages = ReadPdfPages(file("printed.pdf"));
   ASSERT_EQ(pages.size(), 1);
   EXPECT_TRUE(pages[0].contains("Sound Absorption Prediction 3.0.4"));
-  EXPECT_TRUE(pages[0].contains("12000 Rayls/m"));
+  EXPECT_TRUE(pages[0].contains("12000 Rayl/m"));
   EXPECT_TRUE(pages[0].contains(":" + label("LbAw")->text()));
   EXPECT_EQ(QGuiApplication::clipboard()->text(), "the user's own text");
   EXPECT_FALSE(QGuiApplication::clipboard()->mimeData()->hasImage());
@@ -420,10 +420,10 @@ class CalcReport : public ::testing::Test {
   void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
   QString file(const QString& name) const { return dir_.path() + "/" + name; }
   QString writeJob(const QString& name, TAbsorber absorber, bool twoLayers) {
-    TOrvikModel model;
-    model.setAbsorber(absorber);
-    model.setIsInfillDouble(twoLayers);
-    TJob job;
+    Construction model;
+    model.SetAbsorber(absorber);
+    model.SetTwoLayers(twoLayers);
+    JobHeader job;
     job.JobName = "Library";
     job.JobNo = "L-3";
     TOrvikState state;
@@ -480,7 +480,7 @@ TEST_F(CalcReport, TheReportHoldsWhatTheJsonOutputSays) {
   EXPECT_EQ(page.wordsAt(g.X(r.XR() + r.U(8)), g.Y(r.U(136)), shape.empty() ? 1 : 2, 0.6, 6),
             rating);
   // The inputs as the window would show the model's values.
-  EXPECT_EQ(page.wordsAt(g.X(r.x(0.5)), g.Y(r.above(0.07)), 2), "10000 Rayls/m");
+  EXPECT_EQ(page.wordsAt(g.X(r.x(0.5)), g.Y(r.above(0.07)), 2), "10000 Rayl/m");
   EXPECT_TRUE(page.contains("Open Area:"));
 }
 

@@ -24,7 +24,7 @@
 #include "app/input_pages.h"
 #include "app/main_window.h"
 #include "app/results_view.h"
-#include "app/test_size_commands.h"
+#include "app/specimen_commands.h"
 #include "app/tool_commands.h"
 #include "app/user_dialogs.h"
 #include "app/variant_commands.h"
@@ -216,13 +216,13 @@ void Run(const QString& folder, Units units, Language language, const QString& s
   w.variants().page()->setCurrent(1);
   s.shoot(w, QString("variants-page%1").arg(suffix));
   // A specimen other than the standard one shows its size beside the octave table.
-  TOrvikModel model = document.model();
-  model.setSpecimenSize({2.4, 2.7});
+  Construction model = document.model();
+  model.SetSpecimen({2.4, 2.7});
   document.setModel(model);
   w.Calculate();
   s.shoot(w, QString("variants-specimen%1").arg(suffix));
   TDialogSpecimen* dialog = w.specimen().dialog();
-  dialog->setSize(model.getSpecimenSize(), app.conversion);
+  dialog->setSize(model.Specimen(), app.conversion);
   dialog->adjustSize();
   dialog->grab().save(folder + "/specimen-dialog" + suffix + ".png");
 }

@@ -13,7 +13,7 @@
 
 #include "app/charts.h"
 #include "app/help.h"
-#include "app/test_size_commands.h"
+#include "app/specimen_commands.h"
 #include "app/tool_commands.h"
 #include "gui/window_fixture.h"
 #include "i18n/qt_numbers.h"
@@ -59,7 +59,7 @@ TEST_F(ToolWindows, CancelInTheModelDialogChangesNothingOkAppliesAndCalculates) 
   });
   find<QToolButton>("SBModel")->click();
   EXPECT_EQ(preset, 0);
-  EXPECT_EQ(model().getAbsorberModel(), TAbsorberModel::amAllardChampoux);
+  EXPECT_EQ(model().PropagationModel(), TAbsorberModel::amAllardChampoux);
   EXPECT_EQ(label("StatusModel")->text(), "Absorber Model:  Allard-Champoux");
   EXPECT_TRUE(stale()) << "no calculation after Cancel";
 
@@ -98,7 +98,7 @@ TEST_F(ToolWindows, EachModelIsNamedInTheStatusBar) {
     });
     find<QToolButton>("SBModel")->click();
     EXPECT_EQ(item, names[i].item);
-    EXPECT_EQ(model().getAbsorberModel(), static_cast<TAbsorberModel>(i));
+    EXPECT_EQ(model().PropagationModel(), static_cast<TAbsorberModel>(i));
     EXPECT_EQ(label("StatusModel")->text(), QString("Absorber Model:  ") + names[i].status);
   }
   // A language change renames it.
@@ -155,14 +155,14 @@ TEST_F(ToolWindows, TheConstructionSurvivesAChangeOfUnits) {
     return QDialog::Accepted;
   });
   find<QToolButton>("SBSettings")->click();
-  EXPECT_NEAR(model().getSample(0).Thickness, 0.08, 5e-5);
+  EXPECT_NEAR(model().Layer(0).Thickness, 0.08, 5e-5);
   EXPECT_NEAR(numbers::Parse(edit("EdInnerThickness")->text()) / kMetresToInches, 0.08, 5e-5);
   EXPECT_EQ(edit("EdInnerR1")->text(), "x");
   ASSERT_EQ(dialogs.errors.size(), 1) << "the calculation after OK reports the field";
   edit("EdInnerR1")->setText("7000");
   ASSERT_TRUE(window->Calculate());
-  EXPECT_NEAR(model().getSample(0).Thickness, 0.08, 5e-5);
-  EXPECT_NEAR(model().getSample(0).R1, 7000, 1e-9);
+  EXPECT_NEAR(model().Layer(0).Thickness, 0.08, 5e-5);
+  EXPECT_NEAR(model().Layer(0).R1, 7000, 1e-9);
   // And back: 50 mm again reads as 50 mm.
   edit("EdInnerThickness")->setText(numbers::General(0.05 * kMetresToInches, 4));
   ASSERT_TRUE(window->Calculate());
@@ -172,7 +172,7 @@ TEST_F(ToolWindows, TheConstructionSurvivesAChangeOfUnits) {
   });
   find<QToolButton>("SBSettings")->click();
   ASSERT_TRUE(window->Calculate());
-  EXPECT_NEAR(model().getSample(0).Thickness, 0.05, 5e-5);
+  EXPECT_NEAR(model().Layer(0).Thickness, 0.05, 5e-5);
   EXPECT_NEAR(window->document().results().NRCValue, nrc, 1e-9);
 }
 
@@ -198,7 +198,7 @@ TEST_F(ToolWindows, LeavingTheUnitsGroupWarnsEveryTime) {
 
 TEST_F(ToolWindows, TheNormalIncidenceCurveFollowsOkOnly) {
   start();
-  const bool before = model().getShowAlphaNormal();
+  const bool before = model().ShowAlphaNormal();
   const auto answer = [&](int result) {
     dialogs.dialogAnswers.push_back([&, result](QDialog& d) {
       Child<QCheckBox>(d, "CBShowAlphaN")->setChecked(!before);
@@ -207,10 +207,10 @@ TEST_F(ToolWindows, TheNormalIncidenceCurveFollowsOkOnly) {
     find<QToolButton>("SBSettings")->click();
   };
   answer(QDialog::Rejected);
-  EXPECT_EQ(model().getShowAlphaNormal(), before);
+  EXPECT_EQ(model().ShowAlphaNormal(), before);
   EXPECT_EQ(window->resultsView()->absorptionChart()->isSeriesActive(1), before);
   answer(QDialog::Accepted);
-  EXPECT_EQ(model().getShowAlphaNormal(), !before);
+  EXPECT_EQ(model().ShowAlphaNormal(), !before);
   EXPECT_EQ(window->resultsView()->absorptionChart()->isSeriesActive(1), !before);
   EXPECT_FALSE(stale());
 }
@@ -230,7 +230,7 @@ TEST_F(ToolWindows, FlowResistivityGoesToTheLayerWhoseButtonOpenedTheCalculator)
   EXPECT_EQ(caption, "Density kg/m3");
   EXPECT_EQ(density, "45");
   EXPECT_EQ(edit("EdInnerR1")->text(), "16816");  // 70.0 × 45^1.44
-  EXPECT_EQ(model().getSample(0).R1, 16816);
+  EXPECT_EQ(model().Layer(0).R1, 16816);
   EXPECT_FALSE(stale());
 
   find<QCheckBox>("CBdoublelayers")->setChecked(true);
@@ -373,7 +373,7 @@ TEST_F(ToolWindows, OkGivesThePanelTheSurfaceMassAndTheListedStiffness) {
   find<QToolButton>("SBCalcMSurf")->click();
   EXPECT_EQ(shown, QStringList({"20 kg/m2", "EI 2.688E6 Pa.m4", "Compliance 3.5E-9 m/Pa"}));
   EXPECT_EQ(edit("TxtPanelMass")->text(), "20");
-  const TAPanel& panel = model().getFacing().ThePanel;
+  const TAPanel& panel = model().Facing().ThePanel;
   EXPECT_EQ(panel.MSurf, 20);
   EXPECT_EQ(panel.EI, 336000) << "the listed stiffness, not the one shown";
   EXPECT_EQ(panel.Rbeam, 25);
@@ -399,7 +399,7 @@ TEST_F(ToolWindows, SurfaceMassInImperialUnits) {
   find<QToolButton>("SBCalcMSurf")->click();
   EXPECT_EQ(shown, QStringList({"40.02", "lbs/ft3", "0.3937", "in"}));
   EXPECT_EQ(edit("TxtPanelMass")->text(), "2.048");  // 10 kg/m2 in lb/ft2
-  EXPECT_NEAR(model().getFacing().ThePanel.MSurf, 10, 0.01);
+  EXPECT_NEAR(model().Facing().ThePanel.MSurf, 10, 0.01);
 }
 
 TEST_F(ToolWindows, TypedTextChoosesABoardOnlyWhenItNamesOne) {
@@ -435,7 +435,7 @@ TEST_F(ToolWindows, ANumberThatIsNoneStopsOkWithoutChangingThePanel) {
   find<QToolButton>("SBCalcMSurf")->click();
   EXPECT_EQ(dialogs.errors, QStringList(2, "'x' is not a valid floating point value"));
   EXPECT_EQ(edit("TxtPanelMass")->text(), "1.2");
-  EXPECT_EQ(model().getFacing().ThePanel.MaterialType, MatType::Isotropic);
+  EXPECT_EQ(model().Facing().ThePanel.MaterialType, MatType::Isotropic);
   EXPECT_TRUE(stale()) << "the command stopped";
 }
 

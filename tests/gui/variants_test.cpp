@@ -9,7 +9,7 @@
 #include <QTabWidget>
 
 #include "app/export_commands.h"
-#include "app/test_size_commands.h"
+#include "app/specimen_commands.h"
 #include "app/variant_commands.h"
 #include "app/variant_legend.h"
 #include "app/variant_styles.h"
@@ -42,9 +42,9 @@ class Variants : public WindowTest {
   void click(const char* button) { QTest::mouseClick(find<QPushButton>(button), Qt::LeftButton); }
 
   // A job file of `model`.
-  QString job(const QString& name, const TOrvikModel& model) {
+  QString job(const QString& name, const Construction& model) {
     const QString path = file(name);
-    SaveJobDocument(path.toStdString(), TJob(), model, TOrvikState(), {"3.0", "4", "1"});
+    SaveJobDocument(path.toStdString(), JobHeader(), model, TOrvikState(), {"3.0", "4", "1"});
     return path;
   }
 
@@ -66,13 +66,13 @@ TEST_F(Variants, KeptWithTheirResultsAndDrawnAsCurvesOfTheirOwn) {
   EXPECT_FALSE(find<QLabel>("LbVariantsEmpty")->isVisibleTo(page()));
 
   EXPECT_EQ(variants().at(0).name, QStringLiteral("Plain \u00b7 50 mm"));
-  EXPECT_EQ(variants().at(0).model.getSample(0).R1, 7000);
+  EXPECT_EQ(variants().at(0).model.Layer(0).R1, 7000);
   // The second one is what the inputs said when it was kept, with its own results.
   const Variant& slats = variants().at(1);
   EXPECT_TRUE(slats.name.startsWith(QStringLiteral("Slats ")));
   EXPECT_TRUE(slats.name.endsWith(QStringLiteral(" \u00b7 2\u00d750 mm \u00b7 light wall")))
       << slats.name.toStdString();
-  EXPECT_EQ(slats.model.getSample(0).R1, 20000);
+  EXPECT_EQ(slats.model.Layer(0).R1, 20000);
   CalculationResults direct;
   Evaluate(slats.model, direct);
   EXPECT_EQ(slats.results.AlphaRandom, direct.AlphaRandom);
@@ -114,8 +114,8 @@ TEST_F(Variants, KeptWithTheirResultsAndDrawnAsCurvesOfTheirOwn) {
   EXPECT_EQ(impedance->tagText(), "160");
 
   // The normal-incidence curves follow while the normal-incidence curve is shown.
-  TOrvikModel normal = model();
-  normal.setShowAlphaNormal(true);
+  Construction normal = model();
+  normal.SetShowAlphaNormal(true);
   document->setModel(normal);
   window->Calculate();
   ASSERT_EQ(chart()->seriesCount(), 8);
@@ -154,16 +154,16 @@ TEST_F(Variants, RestorePutsTheConstructionBackIntoTheInputs) {
   EXPECT_EQ(edit("EdInnerR1")->text(), "9000");
   EXPECT_TRUE(find<QCheckBox>("CBWallType")->isChecked());
   // The reference curve is the comparison's, not the variant's.
-  EXPECT_TRUE(model().getShowAlphaRef());
-  EXPECT_EQ(model().getAlphaRef(10), 0.3);
+  EXPECT_TRUE(model().ShowReference());
+  EXPECT_EQ(model().Reference(10), 0.3);
 
   // Reading the inputs gives the kept construction back, and its results.
   ASSERT_TRUE(window->Calculate());
-  TOrvikModel expected = kept.model;
-  expected.setShowAlphaRef(true);
+  Construction expected = kept.model;
+  expected.SetShowReference(true);
   for (int band = 0; band < kBandCount; ++band)
-    expected.setAlphaRef(band, model().getAlphaRef(band));
-  ExpectSameStoredFields(TJob(), model(), TJob(), expected);
+    expected.SetReference(band, model().Reference(band));
+  ExpectSameStoredFields(JobHeader(), model(), JobHeader(), expected);
   EXPECT_EQ(results().AlphaRandom, kept.results.AlphaRandom);
   EXPECT_FALSE(stale());
 }
@@ -189,7 +189,7 @@ TEST_F(Variants, RenameMoveAndRemoveKeepEachCurveItsStyle) {
 
   page()->setCurrent(2);
   click("BtnVariantUp");
-  EXPECT_EQ(variants().at(1).model.getSample(0).R1, 9000);
+  EXPECT_EQ(variants().at(1).model.Layer(0).R1, 9000);
   EXPECT_EQ(variants().at(1).style, styleOfLast);
   EXPECT_EQ(page()->current(), 1);
   EXPECT_EQ(variants().at(2).name, "Option B");
@@ -231,7 +231,7 @@ TEST(VariantLegendLayout, LongNamesTakeFewerColumnsBeforeTheyAreCut) {
   legend.show();
   const auto add = [&](const QString& name, int times) {
     for (int i = 0; i < times; ++i)
-      list.add(name + QString::number(list.size()), TOrvikModel(), results);
+      list.add(name + QString::number(list.size()), Construction(), results);
     legend.Show(list);
   };
   add(QStringLiteral("Plain \u00b7 "), 3);
@@ -262,17 +262,17 @@ TEST_F(Variants, TwelveStylesDifferInMarkerAndInColourOrDash) {
 
 TEST_F(Variants, JobFilesAddedAsVariants) {
   start();
-  TOrvikModel slats, panel;
-  slats.setAbsorber(TAbsorber::taSlat);
-  panel.setAbsorber(TAbsorber::taPanel);
-  panel.setSpecimenSize({2.4, 2.7});
+  Construction slats, panel;
+  slats.SetAbsorber(TAbsorber::taSlat);
+  panel.SetAbsorber(TAbsorber::taPanel);
+  panel.SetSpecimen({2.4, 2.7});
   const QString a = job("Option A.abs", slats);
   const QString b = job("Option B.abs", panel);
   QFile broken(file("broken.abs"));
   ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
   broken.write("nothing to see");
   broken.close();
-  const TOrvikModel before = model();
+  const Construction before = model();
 
   dialogs.fileListAnswers.push_back({a, file("broken.abs"), b, a});
   find<QAction>("miAddJobAsVariant")->trigger();
@@ -283,12 +283,12 @@ TEST_F(Variants, JobFilesAddedAsVariants) {
   CalculationResults direct;
   Evaluate(panel, direct, {2.4, 2.7});
   EXPECT_EQ(variants().at(1).results.AlphaRandom, direct.AlphaRandom);
-  EXPECT_EQ(variants().at(1).model.getSpecimenSize(), (SpecimenSize{2.4, 2.7}));
+  EXPECT_EQ(variants().at(1).model.Specimen(), (SpecimenSize{2.4, 2.7}));
   ASSERT_EQ(dialogs.errors.size(), 1);
   EXPECT_TRUE(dialogs.errors[0].contains("broken.abs\" could not be read"))
       << dialogs.errors[0].toStdString();
   // The construction being edited is not touched.
-  ExpectSameStoredFields(TJob(), model(), TJob(), before);
+  ExpectSameStoredFields(JobHeader(), model(), JobHeader(), before);
   EXPECT_FALSE(document->saved());
 
   dialogs.fileListAnswers.push_back({});  // cancelled
@@ -308,10 +308,10 @@ TEST_F(Variants, AVariantSavedAsAJobFileReadsBackAsItsConstruction) {
   ASSERT_EQ(dialogs.savePresets.size(), 1);
   // The name may hold characters a file name cannot.
   EXPECT_FALSE(dialogs.savePresets[0].contains('/') && !dialogs.savePresets[0].startsWith('/'));
-  TJob job;
-  TOrvikModel read;
+  JobHeader job;
+  Construction read;
   ReadXmlJobFile(file("kept.abs").toStdString(), job, read);
-  ExpectSameStoredFields(TJob(), read, TJob(), variants().at(0).model);
+  ExpectSameStoredFields(JobHeader(), read, JobHeader(), variants().at(0).model);
   EXPECT_EQ(job.JobName, "Library");
   EXPECT_FALSE(document->saved());  // the job itself was not saved
 }
@@ -338,9 +338,9 @@ TEST_F(Specimen, SetInTheDialogComputedAndShown) {
   answer("2.4", "2.7");
   find<QAction>("miSpecimenSize")->trigger();
   EXPECT_EQ(dialogs.executed.last(), "TDialogSpecimen");
-  EXPECT_EQ(model().getSpecimenSize(), (SpecimenSize{2.4, 2.7}));
+  EXPECT_EQ(model().Specimen(), (SpecimenSize{2.4, 2.7}));
   CalculationResults direct;
-  Evaluate(TOrvikModel(), direct, {2.4, 2.7});
+  Evaluate(Construction(), direct, {2.4, 2.7});
   EXPECT_EQ(results().AlphaRandom, direct.AlphaRandom);
   EXPECT_NE(results().AlphaRandom, standard);
   EXPECT_TRUE(label->isVisible());
@@ -355,7 +355,7 @@ TEST_F(Specimen, SetInTheDialogComputedAndShown) {
   }
   EXPECT_EQ(dialogs.errors.size(), 4);
   EXPECT_TRUE(dialogs.errors[0].contains("width")) << dialogs.errors[0].toStdString();
-  EXPECT_EQ(model().getSpecimenSize(), (SpecimenSize{2.4, 2.7}));
+  EXPECT_EQ(model().Specimen(), (SpecimenSize{2.4, 2.7}));
 
   // Back to the standard size: the label goes, the results are today's.
   dialogs.dialogAnswers.push_back([](QDialog& d) {
@@ -363,7 +363,7 @@ TEST_F(Specimen, SetInTheDialogComputedAndShown) {
     return QDialog::Accepted;
   });
   QTest::mouseClick(label, Qt::LeftButton);
-  EXPECT_TRUE(model().getSpecimenSize().isStandard());
+  EXPECT_TRUE(model().Specimen().isStandard());
   EXPECT_FALSE(label->isVisible());
   EXPECT_EQ(results().AlphaRandom, standard);
 }
@@ -388,23 +388,23 @@ TEST_F(Specimen, InFeetWithInchesAndUnchangedSidesStayExact) {
     return QDialog::Accepted;
   });
   window->specimen().SetSpecimenSize();
-  EXPECT_EQ(model().getSpecimenSize().width, 3.6);
-  EXPECT_DOUBLE_EQ(model().getSpecimenSize().length, 8 / 3.2808);
+  EXPECT_EQ(model().Specimen().width, 3.6);
+  EXPECT_DOUBLE_EQ(model().Specimen().length, 8 / 3.2808);
   EXPECT_EQ(label("LbSpecimen")->text(), QStringLiteral("Specimen 11.81 \u00d7 8 ft"));
 }
 
 TEST_F(Specimen, ComesWithTheJobFile) {
   start();
-  TOrvikModel small;
-  small.setSpecimenSize({1.2, 5});
+  Construction small;
+  small.SetSpecimen({1.2, 5});
   dialogs.fileAnswers.push_back(job("small.abs", small));
   window->files().SBOpenClick();
-  EXPECT_EQ(model().getSpecimenSize(), (SpecimenSize{1.2, 5}));
+  EXPECT_EQ(model().Specimen(), (SpecimenSize{1.2, 5}));
   EXPECT_TRUE(label("LbSpecimen")->isVisible());
   EXPECT_EQ(label("LbSpecimen")->text(), QStringLiteral("Specimen 1.2 \u00d7 5 m"));
-  dialogs.fileAnswers.push_back(job("standard.abs", TOrvikModel()));
+  dialogs.fileAnswers.push_back(job("standard.abs", Construction()));
   window->files().SBOpenClick();
-  EXPECT_TRUE(model().getSpecimenSize().isStandard());
+  EXPECT_TRUE(model().Specimen().isStandard());
   EXPECT_FALSE(label("LbSpecimen")->isVisible());
 }
 

@@ -89,7 +89,7 @@ class WindowTest : public ::testing::Test {
   }
 
   // The construction and the results the window shows.
-  const TOrvikModel& model() const { return document->model(); }
+  const Construction& model() const { return document->model(); }
   const CalculationResults& results() const { return document->results(); }
 
   FakeDialogs dialogs;

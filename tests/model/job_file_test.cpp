@@ -2,6 +2,8 @@
 // malformed or from elsewhere.
 #include <gtest/gtest.h>
 
+#include "support/construction_edit.h"
+
 #include <libxml/parser.h>
 #include <libxml/xmlerror.h>
 #include <cmath>
@@ -51,8 +53,8 @@ class ScopedTimeZone {
 
 std::string DefaultDocument() {
   ScopedTimeZone utc("UTC0");
-  TJob job;
-  TOrvikModel model;
+  JobHeader job;
+  Construction model;
   TOrvikState state;
   return JobDocumentText(job, model, state, kStamp, FixedTime());
 }
@@ -162,9 +164,9 @@ TEST(JobFileWriter, DateIsLocalTimeWithItsOffset) {
 }
 
 TEST(JobFileWriter, NotesEndEveryLineWithCrLf) {
-  TJob job;
-  job.TheLines = {"first", "", "third"};
-  TOrvikModel model;
+  JobHeader job;
+  job.Notes = {"first", "", "third"};
+  Construction model;
   TOrvikState state;
   pugi::xml_document doc;
   const std::string text = JobDocumentText(job, model, state, kStamp, FixedTime());
@@ -179,15 +181,15 @@ TEST(JobFileWriter, NotesEndEveryLineWithCrLf) {
 // allow or what is not UTF-8 (the reader takes such texts leniently): each of those
 // characters is written as U+FFFD.
 TEST(JobFileWriter, WritesOnlyWellFormedXml) {
-  TJob job;
+  JobHeader job;
   job.JobNo = "J\x01-\x7F";  // Windows-1252: a control character and DEL
   job.JobName = "Caf\xE9";
   job.Initials = "\x1B[2J";
   job.ComparisonCaption = {"bad \xFF byte", "cut \xE2\x82"};
-  job.referenceCaption = {"not a character \xEF\xBF\xBE",
+  job.ReferenceCaption = {"not a character \xEF\xBF\xBE",
                           "tab\tkept \xF0\x9F\x94\x8A \xEF\xBF\xBD"};
-  job.TheLines = {"bell\x07", "surrogate \xED\xA0\x80", "vertical\x0Btab"};
-  TOrvikModel model;
+  job.Notes = {"bell\x07", "surrogate \xED\xA0\x80", "vertical\x0Btab"};
+  Construction model;
   TOrvikState state;
   const std::string text = JobDocumentText(job, model, state, kStamp, FixedTime());
 
@@ -198,45 +200,47 @@ TEST(JobFileWriter, WritesOnlyWellFormedXml) {
   EXPECT_NE(strict, nullptr) << (error && error->message ? error->message : "") << text;
   xmlFreeDoc(strict);
 
-  TJob back;
-  TOrvikModel m;
+  JobHeader back;
+  Construction m;
   ReadXmlJobDocument(text, back, m);
   EXPECT_EQ(back.JobNo, "J?-\x7F");
   EXPECT_EQ(back.JobName, "Caf\xE9");
   EXPECT_EQ(back.Initials, "?[2J");
   EXPECT_EQ(back.ComparisonCaption[0], "bad \uFFFD byte");
   EXPECT_EQ(back.ComparisonCaption[1], "cut \uFFFD\uFFFD");
-  EXPECT_EQ(back.referenceCaption[0], "not a character \uFFFD");
-  EXPECT_EQ(back.referenceCaption[1], job.referenceCaption[1]);
-  EXPECT_EQ(back.TheLines, (std::vector<std::string>{"bell\uFFFD", "surrogate \uFFFD\uFFFD\uFFFD",
-                                                     "vertical\uFFFDtab"}));
+  EXPECT_EQ(back.ReferenceCaption[0], "not a character \uFFFD");
+  EXPECT_EQ(back.ReferenceCaption[1], job.ReferenceCaption[1]);
+  EXPECT_EQ(back.Notes, (std::vector<std::string>{"bell\uFFFD", "surrogate \uFFFD\uFFFD\uFFFD",
+                                                  "vertical\uFFFDtab"}));
   // What was read back is written as it was read.
   EXPECT_EQ(JobDocumentText(back, m, state, kStamp, FixedTime()), text);
 }
 
 // A model and job with every stored field set to a value no default has.
-void FillEverything(TJob& job, IOrvikModel& m) {
+void FillEverything(JobHeader& job, Construction& m) {
   job.JobNo = "J-\xE9 42";  // Windows-1252 é
   job.JobName = "Concert hall \x80 ceiling";
   job.Initials = "AB";
-  job.TheLines = {"Notes line one", "", "3rd line – with a dash"};
+  job.Notes = {"Notes line one", "", "3rd line – with a dash"};
   job.ComparisonCaption = {"Comparison A", "Comparison B"};
-  job.referenceCaption = {"Measured ∞\r\n", "  "};
-  m.setAbsorberModel(TAbsorberModel::amWassilief);
-  m.setAbsorber(TAbsorber::taSlot);
-  m.setIsInfillDouble(true);
-  m.setIsLightWeight(true);
-  m.setShowAlphaNormal(true);
-  m.setShowAlphaRef(true);
-  m.getSample(0).Thickness = 0.1 + 0.2;  // not representable in 15 digits
-  m.getSample(0).R1 = 12345.678901234567;
-  m.getSample(1).Thickness = 1.0 / 3;
-  m.getSample(1).R1 = 3.3e4;
-  m.getLightWall().Thickness = 0.125;
-  m.getLightWall().IsPorous = true;
-  m.getLightWall().MSurf = 12.75;
-  m.setSpecimenSize({2.4, 0.1 + 2.6});
-  TFacingParameter& f = m.getFacing();
+  job.ReferenceCaption = {"Measured ∞\r\n", "  "};
+  m.SetPropagationModel(TAbsorberModel::amWassilief);
+  m.SetAbsorber(TAbsorber::taSlot);
+  m.SetTwoLayers(true);
+  m.SetOnLightWall(true);
+  m.SetShowAlphaNormal(true);
+  m.SetShowReference(true);
+  m.UpdateLayer(
+      0, [&](TModelParameters& p) { p.Thickness = 0.1 + 0.2; });  // not representable in 15 digits
+  m.UpdateLayer(0, [&](TModelParameters& p) { p.R1 = 12345.678901234567; });
+  m.UpdateLayer(1, [&](TModelParameters& p) { p.Thickness = 1.0 / 3; });
+  m.UpdateLayer(1, [&](TModelParameters& p) { p.R1 = 3.3e4; });
+  m.UpdateLightWall([&](TLightWall& w) { w.Thickness = 0.125; });
+  m.UpdateLightWall([&](TLightWall& w) { w.IsPorous = true; });
+  m.UpdateLightWall([&](TLightWall& w) { w.MSurf = 12.75; });
+  m.SetSpecimen({2.4, 0.1 + 2.6});
+  auto fEditor = testing::EditFacing(m);
+  TFacingParameter& f = *fEditor;
   f.FacingType = PFacingType::Slot;
   f.IsPorCloth = true;
   f.Cloth.FlowRes = 250.5;
@@ -258,18 +262,18 @@ void FillEverything(TJob& job, IOrvikModel& m) {
   f.ThePanel.Rcore = 40;
   f.ThePanel.Span = 1.2;
   f.ThePanel.MaterialType = MatType::ElasticCore;
-  for (int band = 4; band <= 24; ++band) m.setAlphaRef(band, band / 30.0);
+  for (int band = 4; band <= 24; ++band) m.SetReference(band, band / 30.0);
 }
 
 TEST(JobFileRoundTrip, EveryFieldBitForBit) {
-  TJob job;
-  TOrvikModel model;
+  JobHeader job;
+  Construction model;
   FillEverything(job, model);
   TOrvikState state;
   const std::string text = JobDocumentText(job, model, state, kStamp, FixedTime());
 
-  TJob readJob;
-  TOrvikModel read;
+  JobHeader readJob;
+  Construction read;
   const JobDocumentInfo info = ReadXmlJobDocument(text, readJob, read);
   EXPECT_TRUE(info.headerRead);
   EXPECT_TRUE(info.hasProgramData);
@@ -287,15 +291,15 @@ TEST(JobFileRoundTrip, EveryFieldBitForBit) {
 TEST(JobFileRoundTrip, DefaultModelThroughAFile) {
   testing::TempDir dir;
   const auto file = dir / "job.abs";
-  TJob job;
-  TOrvikModel model;
+  JobHeader job;
+  Construction model;
   TOrvikState state;
   SaveJobDocument(file, job, model, state, kStamp);
-  TJob readJob;
-  TOrvikModel read;
-  read.setAbsorber(TAbsorber::taPanel);
+  JobHeader readJob;
+  Construction read;
+  read.SetAbsorber(TAbsorber::taPanel);
   ReadXmlJobFile(file, readJob, read);
-  EXPECT_EQ(read.getAbsorber(), TAbsorber::taPlain);
+  EXPECT_EQ(read.Absorber(), TAbsorber::taPlain);
   EXPECT_EQ(JobDocumentText(readJob, read, state, kStamp, FixedTime()),
             JobDocumentText(job, model, state, kStamp, FixedTime()));
 }
@@ -312,40 +316,40 @@ std::string Document(const std::string& model, const std::string& jobInfo = "",
 }
 
 TEST(JobFileReader, ShowAlphaNormalOnlySwitchesOn) {
-  TJob job;
-  TOrvikModel m;
-  m.setShowAlphaNormal(true);
+  JobHeader job;
+  Construction m;
+  m.SetShowAlphaNormal(true);
   ReadXmlJobDocument(Document("<showAlphaNormal>0</showAlphaNormal>"), job, m);
-  EXPECT_TRUE(m.getShowAlphaNormal());
-  m.setShowAlphaNormal(false);
+  EXPECT_TRUE(m.ShowAlphaNormal());
+  m.SetShowAlphaNormal(false);
   ReadXmlJobDocument(Document("<showAlphaNormal>-1</showAlphaNormal>"), job, m);
-  EXPECT_TRUE(m.getShowAlphaNormal());
+  EXPECT_TRUE(m.ShowAlphaNormal());
 }
 
 TEST(JobFileReader, CaptionsAndNotes) {
-  TJob job;
+  JobHeader job;
   job.ComparisonCaption = {"keep 1", "keep 2"};
-  job.referenceCaption = {"lose 1", "lose 2"};
-  job.TheLines = {"old"};
-  TOrvikModel m;
+  job.ReferenceCaption = {"lose 1", "lose 2"};
+  job.Notes = {"old"};
+  Construction m;
   ReadXmlJobDocument(Document("", "<JobNo>7</JobNo>"), job, m);
   EXPECT_EQ(job.ComparisonCaption[0], "keep 1");
   EXPECT_EQ(job.ComparisonCaption[1], "keep 2");
-  EXPECT_EQ(job.referenceCaption[0], "");
-  EXPECT_EQ(job.referenceCaption[1], "");
-  EXPECT_TRUE(job.TheLines.empty());
+  EXPECT_EQ(job.ReferenceCaption[0], "");
+  EXPECT_EQ(job.ReferenceCaption[1], "");
+  EXPECT_TRUE(job.Notes.empty());
   // Absent texts empty their fields.
   EXPECT_EQ(job.JobNo, "7");
   EXPECT_EQ(job.JobName, "");
   EXPECT_EQ(job.Initials, "");
 
   ReadXmlJobDocument(Document("", "<Notes>a\r\nb\nc\rd\r\n</Notes>"), job, m);
-  EXPECT_EQ(job.TheLines, (std::vector<std::string>{"a", "b", "c", "d"}));
+  EXPECT_EQ(job.Notes, (std::vector<std::string>{"a", "b", "c", "d"}));
 }
 
 TEST(JobFileReader, SingleByteFieldsAreCut) {
-  TJob job;
-  TOrvikModel m;
+  JobHeader job;
+  Construction m;
   ReadXmlJobDocument(Document("", "<JobName>" + std::string(60, 'x') +
                                       "</JobName><Date>2026-01-05T14:03:22.123+13:00</Date>"
                                       "<JobNo>Ωx</JobNo>"),
@@ -356,9 +360,9 @@ TEST(JobFileReader, SingleByteFieldsAreCut) {
 }
 
 TEST(JobFileReader, JobInfoFailureLeavesMarkersAndReadsOn) {
-  TJob job;
-  job.Lines[0] = "legacy";
-  TOrvikModel m;
+  JobHeader job;
+  job.LegacyLines[0] = "legacy";
+  Construction m;
   const JobDocumentInfo info = ReadXmlJobDocument(
       Document("<Absorber>2</Absorber>", "<JobNo>1</JobNo><JobName><b>x</b></JobName>"), job, m);
   EXPECT_TRUE(info.headerRead);
@@ -366,19 +370,19 @@ TEST(JobFileReader, JobInfoFailureLeavesMarkersAndReadsOn) {
   EXPECT_EQ(job.JobName, "b");
   EXPECT_EQ(job.Date, "d");
   EXPECT_EQ(job.Initials, "e");
-  EXPECT_EQ(job.Lines[0], "f");
-  EXPECT_EQ(m.getAbsorber(), TAbsorber::taPerforated);
+  EXPECT_EQ(job.LegacyLines[0], "f");
+  EXPECT_EQ(m.Absorber(), TAbsorber::taPerforated);
 }
 
 TEST(JobFileReader, BooleansAndTheirErrors) {
-  TJob job;
-  TOrvikModel m;
+  JobHeader job;
+  Construction m;
   ReadXmlJobDocument(Document("<isLightWeight>True</isLightWeight>"), job, m);
-  EXPECT_TRUE(m.getIsLightWeight());
+  EXPECT_TRUE(m.OnLightWall());
   ReadXmlJobDocument(Document("<isLightWeight>0</isLightWeight>"), job, m);
-  EXPECT_FALSE(m.getIsLightWeight());
+  EXPECT_FALSE(m.OnLightWall());
   ReadXmlJobDocument(Document("<isLightWeight>1</isLightWeight>"), job, m);
-  EXPECT_TRUE(m.getIsLightWeight());
+  EXPECT_TRUE(m.OnLightWall());
   try {
     ReadXmlJobDocument(Document("<isLightWeight>yes</isLightWeight>"), job, m);
     FAIL() << "no error";
@@ -390,41 +394,41 @@ TEST(JobFileReader, BooleansAndTheirErrors) {
 }
 
 TEST(JobFileReader, SamplesAreMatchedById) {
-  TJob job;
-  TOrvikModel m;
+  JobHeader job;
+  Construction m;
   ReadXmlJobDocument(Document("<other id=\"x\"/><sample id=\"1\"><R1>111</R1></sample>"
                               "<sample id=\"0\"><R1>222</R1><thickness>0.1</thickness></sample>"),
                      job, m);
-  EXPECT_EQ(m.getSample(1).R1, 111);
-  EXPECT_EQ(m.getSample(1).Thickness, 0.03);
-  EXPECT_EQ(m.getSample(0).R1, 222);
-  EXPECT_EQ(m.getSample(0).Thickness, 0.1);
+  EXPECT_EQ(m.Layer(1).R1, 111);
+  EXPECT_EQ(m.Layer(1).Thickness, 0.03);
+  EXPECT_EQ(m.Layer(0).R1, 222);
+  EXPECT_EQ(m.Layer(0).Thickness, 0.1);
 }
 
 TEST(JobFileReader, SampleWithoutANumericIdIsAnError) {
   for (const char* sample : {"<sample><R1>5</R1></sample>", "<sample id=\"first\"/>"}) {
-    TJob job;
-    TOrvikModel m;
+    JobHeader job;
+    Construction m;
     EXPECT_THROW(ReadXmlJobDocument(Document(sample), job, m), JobValueError) << sample;
   }
 }
 
 TEST(JobFileReader, MissingPartsKeepTheirValues) {
-  TJob job;
-  TOrvikModel m;
-  m.getFacing().ThePanel.EI = 42;
-  m.getFacing().Slats.D2 = 0.5;
+  JobHeader job;
+  Construction m;
+  m.UpdateFacing([&](TFacingParameter& f) { f.ThePanel.EI = 42; });
+  m.UpdateFacing([&](TFacingParameter& f) { f.Slats.D2 = 0.5; });
   ReadXmlJobDocument(Document("<facing><type>1</type><slats><Dl>0.01</Dl></slats></facing>"), job,
                      m);
-  EXPECT_EQ(m.getFacing().ThePanel.EI, 42);
-  EXPECT_EQ(m.getFacing().Slats.D2, 0.5);
-  EXPECT_EQ(m.getFacing().Slats.Dl, 0.01);
-  EXPECT_EQ(m.getFacing().FacingType, PFacingType::Slat);
+  EXPECT_EQ(m.Facing().ThePanel.EI, 42);
+  EXPECT_EQ(m.Facing().Slats.D2, 0.5);
+  EXPECT_EQ(m.Facing().Slats.Dl, 0.01);
+  EXPECT_EQ(m.Facing().FacingType, PFacingType::Slat);
 }
 
 TEST(JobFileReader, ValueErrorsStopTheReadAndKeepWhatWasStored) {
-  TJob job;
-  TOrvikModel m;
+  JobHeader job;
+  Construction m;
   try {
     ReadXmlJobDocument(Document("<Absorber>3</Absorber><isDoubleInfill>-1</isDoubleInfill>"
                                 "<sample id=\"0\"><thickness>0.2</thickness><R1>lots</R1></sample>"
@@ -436,11 +440,11 @@ TEST(JobFileReader, ValueErrorsStopTheReadAndKeepWhatWasStored) {
     EXPECT_EQ(e.text(), "lots");
     EXPECT_STREQ(e.what(), "element \"R1\": 'lots' is not a valid floating point value");
   }
-  EXPECT_EQ(m.getAbsorber(), TAbsorber::taSlot);
-  EXPECT_TRUE(m.getIsInfillDouble());
-  EXPECT_EQ(m.getSample(0).Thickness, 0.2);
-  EXPECT_EQ(m.getSample(0).R1, 7000);
-  EXPECT_EQ(m.getLightWall().MSurf, 6.5);
+  EXPECT_EQ(m.Absorber(), TAbsorber::taSlot);
+  EXPECT_TRUE(m.TwoLayers());
+  EXPECT_EQ(m.Layer(0).Thickness, 0.2);
+  EXPECT_EQ(m.Layer(0).R1, 7000);
+  EXPECT_EQ(m.LightWall().MSurf, 6.5);
 }
 
 struct CodeCase {
@@ -451,16 +455,16 @@ struct CodeCase {
 class OutOfRangeCode : public ::testing::TestWithParam<CodeCase> {};
 
 TEST_P(OutOfRangeCode, IsRejectedNamingTheElement) {
-  TJob job;
-  TOrvikModel m;
+  JobHeader job;
+  Construction m;
   try {
     ReadXmlJobDocument(Document(GetParam().model), job, m);
     FAIL() << "no error";
   } catch (const JobValueError& e) {
     EXPECT_EQ(e.element(), GetParam().element);
   }
-  EXPECT_EQ(m.getAbsorberModel(), TAbsorberModel::amAllardChampoux);
-  EXPECT_EQ(m.getAbsorber(), TAbsorber::taPlain);
+  EXPECT_EQ(m.PropagationModel(), TAbsorberModel::amAllardChampoux);
+  EXPECT_EQ(m.Absorber(), TAbsorber::taPlain);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -489,8 +493,8 @@ void PrintTo(const ProblemCase& c, std::ostream* os) {
 class QuotedProblem : public ::testing::TestWithParam<ProblemCase> {};
 
 TEST_P(QuotedProblem, IsOneShortPrintableLine) {
-  TJob job;
-  TOrvikModel m;
+  JobHeader job;
+  Construction m;
   try {
     ReadXmlJobDocument(GetParam().document, job, m);
     FAIL() << "no error";
@@ -532,46 +536,46 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(JobFileReader, NotXmlAndOtherDocumentsChangeNothing) {
-  TJob job;
-  TOrvikModel m;
+  JobHeader job;
+  Construction m;
   EXPECT_THROW(ReadXmlJobDocument("ORVIK job\r\n2.8\r\n", job, m), JobFileNotXmlError);
   EXPECT_THROW(ReadXmlJobDocument("", job, m), JobFileNotXmlError);
   EXPECT_THROW(ReadXmlJobDocument("<ORVIK-Construction><Model>", job, m), JobFileNotXmlError);
   EXPECT_THROW(ReadXmlJobDocument("<svg><Model><Absorber>3</Absorber></Model></svg>", job, m),
                NotAJobFileError);
-  EXPECT_EQ(m.getAbsorber(), TAbsorber::taPlain);
+  EXPECT_EQ(m.Absorber(), TAbsorber::taPlain);
   EXPECT_EQ(job.JobNo, " ");
 }
 
 TEST(JobFileReader, MissingFileIsAnAccessError) {
   testing::TempDir dir;
-  TJob job;
-  TOrvikModel m;
+  JobHeader job;
+  Construction m;
   EXPECT_THROW(ReadXmlJobFile(dir / "none.abs", job, m), JobFileAccessError);
   EXPECT_THROW(ReadXmlJobFile(dir.path(), job, m), JobFileAccessError);
 }
 
 TEST(JobFileReader, NamespacesDecideWhichChildrenCount) {
-  TJob job;
-  TOrvikModel m;
+  JobHeader job;
+  Construction m;
   // Qualified names in a prefixed namespace are found by their local names.
   ReadXmlJobDocument(
       "<o:ORVIK-Construction xmlns:o=\"urn:orvik\"><o:Model><o:Absorber>4</o:Absorber>"
       "</o:Model></o:ORVIK-Construction>",
       job, m);
-  EXPECT_EQ(m.getAbsorber(), TAbsorber::taPanel);
+  EXPECT_EQ(m.Absorber(), TAbsorber::taPanel);
   // An element of another namespace is not a child the reader looks at.
   ReadXmlJobDocument(
       "<ORVIK-Construction xmlns=\"urn:orvik\"><Model><Absorber xmlns=\"urn:other\">1</Absorber>"
       "<Absorber>2</Absorber></Model></ORVIK-Construction>",
       job, m);
-  EXPECT_EQ(m.getAbsorber(), TAbsorber::taPerforated);
+  EXPECT_EQ(m.Absorber(), TAbsorber::taPerforated);
   // Without any namespace every child counts.
   ReadXmlJobDocument(
       "<ORVIK-Construction><Model><Absorber>1</Absorber></Model>"
       "</ORVIK-Construction>",
       job, m);
-  EXPECT_EQ(m.getAbsorber(), TAbsorber::taSlat);
+  EXPECT_EQ(m.Absorber(), TAbsorber::taSlat);
   // Prefixes count by the namespace they stand for where the child stands: declared on the
   // root, declared again nearer (which hides the root's), or on the child itself.
   ReadXmlJobDocument(
@@ -582,14 +586,14 @@ TEST(JobFileReader, NamespacesDecideWhichChildrenCount) {
       "<p:referenceSpectrum><p:visible>-1</p:visible></p:referenceSpectrum>"
       "</ORVIK-Construction>",
       job, m);
-  EXPECT_EQ(m.getAbsorber(), TAbsorber::taSlot);
-  EXPECT_TRUE(m.getIsLightWeight());
-  EXPECT_TRUE(m.getShowAlphaRef());
+  EXPECT_EQ(m.Absorber(), TAbsorber::taSlot);
+  EXPECT_TRUE(m.OnLightWall());
+  EXPECT_TRUE(m.ShowReference());
 }
 
 TEST(JobFileReader, ProgramDataAndReferenceSpectrum) {
-  TJob job;
-  TOrvikModel m;
+  JobHeader job;
+  Construction m;
   const JobDocumentInfo info = ReadXmlJobDocument(
       Document("", "", "<Version>3.1</Version><Release>0</Release>",
                "<visible>-1</visible><F50>0.25</F50><F5k>0.9</F5k><F6k3>5</F6k3>"),
@@ -598,16 +602,16 @@ TEST(JobFileReader, ProgramDataAndReferenceSpectrum) {
   EXPECT_TRUE(info.hasProgramData);
   EXPECT_EQ(info.version, "3.1");
   EXPECT_EQ(info.release, "0");
-  EXPECT_TRUE(m.getShowAlphaRef());
-  EXPECT_EQ(m.getAlphaRef(4), 0.25);
-  EXPECT_EQ(m.getAlphaRef(24), 0.9);
-  EXPECT_EQ(m.getAlphaRef(25), 0);
-  EXPECT_EQ(m.getAlphaRef(5), 0);
+  EXPECT_TRUE(m.ShowReference());
+  EXPECT_EQ(m.Reference(4), 0.25);
+  EXPECT_EQ(m.Reference(24), 0.9);
+  EXPECT_EQ(m.Reference(25), 0);
+  EXPECT_EQ(m.Reference(5), 0);
 }
 
 TEST(JobFileReader, HeaderHandlerRunsBeforeTheModelIsRead) {
-  TJob job;
-  TOrvikModel m;
+  JobHeader job;
+  Construction m;
   bool called = false;
   EXPECT_THROW(
       ReadXmlJobDocument(
@@ -624,47 +628,47 @@ TEST(JobFileReader, HeaderHandlerRunsBeforeTheModelIsRead) {
 // ---- the test specimen ---------------------------------------------------------------
 
 TEST(JobFileSpecimen, WrittenOnlyWhenNotTheStandardOne) {
-  TJob job;
+  JobHeader job;
   TOrvikState state;
-  TOrvikModel model;
-  model.setSpecimenSize({3.6, 3.6});
+  Construction model;
+  model.SetSpecimen({3.6, 3.6});
   EXPECT_EQ(JobDocumentText(job, model, state, kStamp, FixedTime()),
-            JobDocumentText(job, TOrvikModel(), state, kStamp, FixedTime()));
+            JobDocumentText(job, Construction(), state, kStamp, FixedTime()));
   EXPECT_EQ(JobDocumentText(job, model, state, kStamp, FixedTime()).find("specimen"),
             std::string::npos);
 
-  model.setSpecimenSize({2.4, 2.7});
+  model.SetSpecimen({2.4, 2.7});
   const std::string text = JobDocumentText(job, model, state, kStamp, FixedTime());
   EXPECT_NE(text.find("\t\t<specimen>\n\t\t\t<width>2.4</width>\n\t\t\t<length>2.7</length>\n"
                       "\t\t</specimen>\n\t</Model>"),
             std::string::npos)
       << text;
-  TOrvikModel read;
+  Construction read;
   ReadXmlJobDocument(text, job, read);
-  EXPECT_EQ(read.getSpecimenSize(), (SpecimenSize{2.4, 2.7}));
+  EXPECT_EQ(read.Specimen(), (SpecimenSize{2.4, 2.7}));
 }
 
 TEST(JobFileSpecimen, AbsentIsTheStandardSpecimen) {
-  TJob job;
+  JobHeader job;
   for (const std::string& document :
        {Document("<Absorber>1</Absorber>"),
         std::string("<?xml version=\"1.0\"?><ORVIK-Construction xmlns=\"urn:x\"/>")}) {
-    TOrvikModel m;
-    m.setSpecimenSize({1, 2});  // held before the open
+    Construction m;
+    m.SetSpecimen({1, 2});  // held before the open
     ReadXmlJobDocument(document, job, m);
-    EXPECT_TRUE(m.getSpecimenSize().isStandard()) << document;
+    EXPECT_TRUE(m.Specimen().isStandard()) << document;
   }
   // A side the element leaves out is a standard side.
-  TOrvikModel m;
+  Construction m;
   ReadXmlJobDocument(Document("<specimen><length>5</length></specimen>"), job, m);
-  EXPECT_EQ(m.getSpecimenSize(), (SpecimenSize{3.6, 5}));
+  EXPECT_EQ(m.Specimen(), (SpecimenSize{3.6, 5}));
 }
 
 class BadSpecimenSide : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(BadSpecimenSide, IsRefusedNamingTheElement) {
-  TJob job;
-  TOrvikModel m;
+  JobHeader job;
+  Construction m;
   const std::string side = GetParam();
   try {
     ReadXmlJobDocument(
@@ -685,8 +689,8 @@ INSTANTIATE_TEST_SUITE_P(NotPositiveFiniteLengths, BadSpecimenSide,
 // Whatever a side holds, the message quotes a short excerpt of it on one line.
 TEST(BadSpecimenSide, TheMessageStaysOneShortLine) {
   for (const std::string& side : {std::string(5000, '9'), std::string(3000, 'x') + "\n\x1b[2J"}) {
-    TJob job;
-    TOrvikModel m;
+    JobHeader job;
+    Construction m;
     try {
       ReadXmlJobDocument(Document("<specimen><width>" + side + "</width></specimen>"), job, m);
       FAIL() << "no error";

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/construction_edit.h"
+
 #include <algorithm>
 #include <functional>
 #include <random>
@@ -30,23 +32,25 @@ std::string Fixture(const std::string& name) {
 // A job and model whose every field differs from what the fixtures hold, so that a field
 // the reader should leave alone shows when it changes. `inverted` flips every switch and
 // the two enumerations the files set, so that each value a file writes shows in one run.
-void FillBefore(TJob& job, IOrvikModel& m, bool inverted) {
+void FillBefore(JobHeader& job, Construction& m, bool inverted) {
   job.JobNo = "OLD-1";
   job.JobName = "Previous job";
   job.Date = "01/01/01";
   job.Initials = "ZZ";
-  for (size_t i = 0; i < job.Lines.size(); ++i) job.Lines[i] = "old " + std::to_string(i);
-  job.TheLines = {"old note 1", "old note 2"};
+  for (size_t i = 0; i < job.LegacyLines.size(); ++i)
+    job.LegacyLines[i] = "old " + std::to_string(i);
+  job.Notes = {"old note 1", "old note 2"};
   job.ComparisonCaption = {"Comparison A", "Comparison B"};
-  job.referenceCaption = {"Reference A", "Reference B"};
-  m.setAbsorberModel(TAbsorberModel::amWassilief);
-  m.setAbsorber(inverted ? TAbsorber::taSlat : TAbsorber::taPanel);
-  m.setIsInfillDouble(!inverted);
-  m.setIsLightWeight(!inverted);
-  m.setShowAlphaNormal(!inverted);
-  m.setShowAlphaRef(inverted);
+  job.ReferenceCaption = {"Reference A", "Reference B"};
+  m.SetPropagationModel(TAbsorberModel::amWassilief);
+  m.SetAbsorber(inverted ? TAbsorber::taSlat : TAbsorber::taPanel);
+  m.SetTwoLayers(!inverted);
+  m.SetOnLightWall(!inverted);
+  m.SetShowAlphaNormal(!inverted);
+  m.SetShowReference(inverted);
   for (int s = 0; s < 2; ++s) {
-    TModelParameters& p = m.getSample(s);
+    auto pEditor = testing::EditLayer(m, s);
+    TModelParameters& p = *pEditor;
     p.R1 = 1111 + s;
     p.Tort = 1.1 + s;
     p.Poros = 0.91 + s;
@@ -55,8 +59,9 @@ void FillBefore(TJob& job, IOrvikModel& m, bool inverted) {
     p.Thickness = 0.11 + s;
     p.WhichModel = static_cast<std::uint16_t>(7 + s);
   }
-  m.getLightWall() = {0.077, !inverted, 7.7};
-  TFacingParameter& f = m.getFacing();
+  m.SetLightWall({0.077, !inverted, 7.7});
+  auto fEditor = testing::EditFacing(m);
+  TFacingParameter& f = *fEditor;
   f.FacingType = PFacingType::Perf;
   f.IsPorCloth = !inverted;
   f.Cloth.FlowRes = 77;
@@ -71,7 +76,7 @@ void FillBefore(TJob& job, IOrvikModel& m, bool inverted) {
   f.Perfs.PerfPattern = inverted ? PPerfPattern::DiamondRectangle : PPerfPattern::DiamondSquare;
   f.ThePanel = {
       3.3, 44, 5.5, 6.6, 7.7e-9, 8.8, inverted ? MatType::Isotropic : MatType::ElasticCore};
-  for (int band = 0; band < kBandCount; ++band) m.setAlphaRef(band, 0.5 + band / 100.0);
+  for (int band = 0; band < kBandCount; ++band) m.SetReference(band, 0.5 + band / 100.0);
 }
 
 // ---- what the fixtures hold ----------------------------------------------------------
@@ -79,28 +84,28 @@ void FillBefore(TJob& job, IOrvikModel& m, bool inverted) {
 const std::vector<std::string> kNotes = {
     "Absorber over the stage", "", "Measured 1998", "", "", "", "", "", "", ""};
 
-void StandardHeader(TJob& job) {
+void StandardHeader(JobHeader& job) {
   job.JobNo = "J-101";
   job.JobName = "Hall ceiling      ";  // only leading blanks go
   job.Date = "12/03/98 ";
   job.Initials = "AB";
-  std::copy(kNotes.begin(), kNotes.end(), job.Lines.begin());
-  job.TheLines = kNotes;
+  std::copy(kNotes.begin(), kNotes.end(), job.LegacyLines.begin());
+  job.Notes = kNotes;
 }
 
-void StandardReference(IOrvikModel& m) {
+void StandardReference(Construction& m) {
   const double values[21] = {0.05, 0.08, 0.12, 0.18, 0.25, 0.33, 0.42, 0.51, 0.60, 0.68, 0.75,
                              0.81, 0.86, 0.90, 0.92, 0.93, 0.94, 0.94, 0.93, 0.92, 0.90};
-  for (int band = 4; band <= 24; ++band) m.setAlphaRef(band, values[band - 4]);
+  for (int band = 4; band <= 24; ++band) m.SetReference(band, values[band - 4]);
 }
 
 // Header, notes, samples (outer 30 mm of 10000, inner 50 mm of 7000) and reference curve.
-void Common(TJob& job, IOrvikModel& m) {
+void Common(JobHeader& job, Construction& m) {
   StandardHeader(job);
-  m.getSample(1).Thickness = 0.03;
-  m.getSample(1).R1 = 10000;
-  m.getSample(0).Thickness = 0.05;
-  m.getSample(0).R1 = 7000;
+  m.UpdateLayer(1, [&](TModelParameters& p) { p.Thickness = 0.03; });
+  m.UpdateLayer(1, [&](TModelParameters& p) { p.R1 = 10000; });
+  m.UpdateLayer(0, [&](TModelParameters& p) { p.Thickness = 0.05; });
+  m.UpdateLayer(0, [&](TModelParameters& p) { p.R1 = 7000; });
   StandardReference(m);
 }
 
@@ -164,15 +169,16 @@ struct FileCase {
   int resultsPage;
   bool referenceDown;
   bool ratingDown;
-  std::function<void(TJob&, IOrvikModel&)> changes;  // what the file changes
+  std::function<void(JobHeader&, Construction&)> changes;  // what the file changes
 };
 
 const FileCase kFileCases[] = {
     {"v24_perforated.abs", 24, true, 1, true, false,
-     [](TJob& job, IOrvikModel& m) {
+     [](JobHeader& job, Construction& m) {
        Common(job, m);
-       m.setAbsorber(TAbsorber::taPerforated);
-       TFacingParameter& f = m.getFacing();
+       m.SetAbsorber(TAbsorber::taPerforated);
+       auto fEditor = testing::EditFacing(m);
+       TFacingParameter& f = *fEditor;
        ClothOff(f);
        f.Perfs.D = 0.025;
        f.Perfs.R = 0.0025;
@@ -181,78 +187,83 @@ const FileCase kFileCases[] = {
        f.Perfs.PerfPattern = PPerfPattern::Square;
      }},
     {"v24_slot.abs", 24, true, 0, true, false,
-     [](TJob& job, IOrvikModel& m) {
+     [](JobHeader& job, Construction& m) {
        Common(job, m);
-       m.setAbsorber(TAbsorber::taSlot);
-       ClothOff(m.getFacing());
-       OldSlots(m.getFacing());
+       m.SetAbsorber(TAbsorber::taSlot);
+       m.UpdateFacing(ClothOff);
+       m.UpdateFacing(OldSlots);
      }},
     {"v24_slat.abs", 24, true, 2, true, false,
-     [](TJob& job, IOrvikModel& m) {
+     [](JobHeader& job, Construction& m) {
        Common(job, m);
-       m.setAbsorber(TAbsorber::taSlat);
-       TFacingParameter& f = m.getFacing();
+       m.SetAbsorber(TAbsorber::taSlat);
+       auto fEditor = testing::EditFacing(m);
+       TFacingParameter& f = *fEditor;
        ClothOff(f);
        f.Slats.D2 = 0.1;
        f.Slats.d1 = 0.01;
        f.Slats.Dl = 0.012;
      }},
     {"v24_plain.abs", 24, true, 0, true, false,
-     [](TJob& job, IOrvikModel& m) {
+     [](JobHeader& job, Construction& m) {
        Common(job, m);
-       m.setAbsorber(TAbsorber::taPlain);
-       ClothOff(m.getFacing());
-       OldSlats(m.getFacing());
+       m.SetAbsorber(TAbsorber::taPlain);
+       m.UpdateFacing(ClothOff);
+       m.UpdateFacing(OldSlats);
      }},
     {"v24_panel.abs", 24, true, 3, true, false,
-     [](TJob& job, IOrvikModel& m) {
+     [](JobHeader& job, Construction& m) {
        Common(job, m);
-       m.setAbsorber(TAbsorber::taPanel);
-       ClothOff(m.getFacing());
-       m.getFacing().ThePanel.MSurf = 12.5;
+       m.SetAbsorber(TAbsorber::taPanel);
+       m.UpdateFacing(ClothOff);
+       m.UpdateFacing([&](TFacingParameter& f) { f.ThePanel.MSurf = 12.5; });
      }},
     {"v25.abs", 25, true, 0, false, true,
-     [](TJob& job, IOrvikModel& m) {
+     [](JobHeader& job, Construction& m) {
        Common(job, m);
-       m.setAbsorber(TAbsorber::taSlat);
-       TFacingParameter& f = m.getFacing();
+       m.SetAbsorber(TAbsorber::taSlat);
+       auto fEditor = testing::EditFacing(m);
+       TFacingParameter& f = *fEditor;
        ClothOff(f);
        MetricFacing(f);
        f.ThePanel.MSurf = 10;
-       m.setIsInfillDouble(true);
+       m.SetTwoLayers(true);
      }},
     {"v26.abs", 26, true, 3, true, true,
-     [](TJob& job, IOrvikModel& m) {
+     [](JobHeader& job, Construction& m) {
        Common(job, m);
-       m.setAbsorber(TAbsorber::taPerforated);
-       TFacingParameter& f = m.getFacing();
+       m.SetAbsorber(TAbsorber::taPerforated);
+       auto fEditor = testing::EditFacing(m);
+       TFacingParameter& f = *fEditor;
        f.IsPorCloth = true;
        f.Cloth.FlowRes = 250;
        MetricFacing(f);
        f.ThePanel.MSurf = 10;
-       m.setIsInfillDouble(false);
+       m.SetTwoLayers(false);
      }},
     {"v27.abs", 27, true, 1, true, false,
-     [](TJob& job, IOrvikModel& m) {
+     [](JobHeader& job, Construction& m) {
        Common(job, m);
-       m.setAbsorber(TAbsorber::taSlot);
-       m.setIsLightWeight(true);
-       m.getLightWall() = {0.1, true, 12.5};
-       m.setIsInfillDouble(true);
-       TFacingParameter& f = m.getFacing();
+       m.SetAbsorber(TAbsorber::taSlot);
+       m.SetOnLightWall(true);
+       m.SetLightWall({0.1, true, 12.5});
+       m.SetTwoLayers(true);
+       auto fEditor = testing::EditFacing(m);
+       TFacingParameter& f = *fEditor;
        f.IsPorCloth = false;
        f.Cloth.FlowRes = 150;
        MetricFacing(f);
        f.ThePanel.MSurf = 8;
      }},
     {"v28.abs", 28, true, 1, false, false,
-     [](TJob& job, IOrvikModel& m) {
+     [](JobHeader& job, Construction& m) {
        Common(job, m);
-       m.setAbsorber(TAbsorber::taPerforated);
-       m.setIsLightWeight(false);
-       m.getLightWall() = {0.12, false, 9};
-       m.setIsInfillDouble(false);
-       TFacingParameter& f = m.getFacing();
+       m.SetAbsorber(TAbsorber::taPerforated);
+       m.SetOnLightWall(false);
+       m.SetLightWall({0.12, false, 9});
+       m.SetTwoLayers(false);
+       auto fEditor = testing::EditFacing(m);
+       TFacingParameter& f = *fEditor;
        f.IsPorCloth = true;
        f.Cloth.FlowRes = 300;
        Facing28(f);
@@ -261,13 +272,14 @@ const FileCase kFileCases[] = {
      }},
     // Codes the program does not know leave the pattern and the material as they were.
     {"v28_pattern7_material5.abs", 28, true, 1, false, false,
-     [](TJob& job, IOrvikModel& m) {
+     [](JobHeader& job, Construction& m) {
        Common(job, m);
-       m.setAbsorber(TAbsorber::taPerforated);
-       m.setIsLightWeight(false);
-       m.getLightWall() = {0.12, false, 9};
-       m.setIsInfillDouble(false);
-       TFacingParameter& f = m.getFacing();
+       m.SetAbsorber(TAbsorber::taPerforated);
+       m.SetOnLightWall(false);
+       m.SetLightWall({0.12, false, 9});
+       m.SetTwoLayers(false);
+       auto fEditor = testing::EditFacing(m);
+       TFacingParameter& f = *fEditor;
        f.IsPorCloth = true;
        f.Cloth.FlowRes = 300;
        const PPerfPattern pattern = f.Perfs.PerfPattern;
@@ -275,13 +287,14 @@ const FileCase kFileCases[] = {
        f.Perfs.PerfPattern = pattern;
      }},
     {"v30.abs", 30, true, 2, true, true,
-     [](TJob& job, IOrvikModel& m) {
+     [](JobHeader& job, Construction& m) {
        Common(job, m);
-       m.setAbsorber(TAbsorber::taPanel);
-       m.setIsLightWeight(true);
-       m.getLightWall() = {0.05, true, 20};
-       m.setIsInfillDouble(true);
-       TFacingParameter& f = m.getFacing();
+       m.SetAbsorber(TAbsorber::taPanel);
+       m.SetOnLightWall(true);
+       m.SetLightWall({0.05, true, 20});
+       m.SetTwoLayers(true);
+       auto fEditor = testing::EditFacing(m);
+       TFacingParameter& f = *fEditor;
        f.IsPorCloth = false;
        f.Cloth.FlowRes = 120;
        Facing28(f);
@@ -290,32 +303,42 @@ const FileCase kFileCases[] = {
      }},
     // Samples in metres, the facing as one line in millimetres, the two flags read.
     {"v31.abs", 31, true, 1, false, true,
-     [](TJob& job, IOrvikModel& m) {
+     [](JobHeader& job, Construction& m) {
        Common(job, m);
-       m.setAbsorber(TAbsorber::taSlot);
-       ClothOff(m.getFacing());
-       OldSlots(m.getFacing());
+       m.SetAbsorber(TAbsorber::taSlot);
+       m.UpdateFacing(ClothOff);
+       m.UpdateFacing(OldSlots);
      }},
     {"short_header.abs", 24, true, 0, true, false,
-     [](TJob& job, IOrvikModel& m) {
+     [](JobHeader& job, Construction& m) {
        Common(job, m);
        job.JobNo = "J-7";
        job.JobName = "Old job             ";
        job.Date = "01/0";
        job.Initials = "";
-       m.setAbsorber(TAbsorber::taPlain);
-       ClothOff(m.getFacing());
-       OldSlats(m.getFacing());
+       m.SetAbsorber(TAbsorber::taPlain);
+       m.UpdateFacing(ClothOff);
+       m.UpdateFacing(OldSlats);
      }},
     // Empty lines stay, a long line is cut to 120 characters and the rest of it skipped, and
-    // Windows-1252 bytes are kept in Lines and shown as UTF-8 in TheLines.
+    // Windows-1252 bytes are kept in Lines and shown as UTF-8 in Notes.
     {"odd_notes.abs", 24, true, 0, true, false,
-     [](TJob& job, IOrvikModel& m) {
+     [](JobHeader& job, Construction& m) {
        Common(job, m);
        std::string digits;
        for (int i = 0; i < 120; ++i) digits += static_cast<char>('0' + i % 10);
-       job.Lines = {"",
-                    "Caf\xE9 \x80 50 \x96 60",
+       job.LegacyLines = {"",
+                          "Caf\xE9 \x80 50 \x96 60",
+                          digits,
+                          "",
+                          "after the long line",
+                          "  indented",
+                          "",
+                          "",
+                          "",
+                          "last"};
+       job.Notes = {"",
+                    "Caf\u00e9 \u20ac 50 \u2013 60",
                     digits,
                     "",
                     "after the long line",
@@ -324,27 +347,17 @@ const FileCase kFileCases[] = {
                     "",
                     "",
                     "last"};
-       job.TheLines = {"",
-                       "Caf\u00e9 \u20ac 50 \u2013 60",
-                       digits,
-                       "",
-                       "after the long line",
-                       "  indented",
-                       "",
-                       "",
-                       "",
-                       "last"};
-       m.setAbsorber(TAbsorber::taPlain);
-       ClothOff(m.getFacing());
-       OldSlats(m.getFacing());
+       m.SetAbsorber(TAbsorber::taPlain);
+       m.UpdateFacing(ClothOff);
+       m.UpdateFacing(OldSlats);
      }},
     // The absorber line holds a word: a plain absorber, and the next line is the slat line.
     {"bad_absorber_line.abs", 24, false, 0, true, false,
-     [](TJob& job, IOrvikModel& m) {
+     [](JobHeader& job, Construction& m) {
        Common(job, m);
-       m.setAbsorber(TAbsorber::taPlain);
-       ClothOff(m.getFacing());
-       OldSlats(m.getFacing());
+       m.SetAbsorber(TAbsorber::taPlain);
+       m.UpdateFacing(ClothOff);
+       m.UpdateFacing(OldSlats);
      }},
 };
 
@@ -352,8 +365,8 @@ class LegacyFile : public ::testing::TestWithParam<std::tuple<FileCase, bool>> {
 
 TEST_P(LegacyFile, ReadsEveryField) {
   const auto& [c, inverted] = GetParam();
-  TJob job, expectedJob;
-  TOrvikModel model, expected;
+  JobHeader job, expectedJob;
+  Construction model, expected;
   FillBefore(job, model, inverted);
   FillBefore(expectedJob, expected, inverted);
   c.changes(expectedJob, expected);
@@ -414,8 +427,8 @@ TEST_P(LegacyLineEnds, ReadLikeCrLf) {
     for (size_t i = 0; i < lines.size(); ++i) {
       text += lines[i] + GetParam().ends[i % GetParam().ends.size()];
     }
-    TJob job, expectedJob;
-    TOrvikModel model, expected;
+    JobHeader job, expectedJob;
+    Construction model, expected;
     FillBefore(job, model, false);
     FillBefore(expectedJob, expected, false);
     const LegacyJobResult want = ReadLegacyJobText(crlf, expectedJob, expected);
@@ -435,11 +448,11 @@ INSTANTIATE_TEST_SUITE_P(Kinds, LegacyLineEnds,
 TEST(LegacyJobFile, NoLineEndAfterTheLastLine) {
   std::string text = Fixture("v28.abs");
   text.resize(text.size() - 2);
-  TJob job;
-  TOrvikModel model;
+  JobHeader job;
+  Construction model;
   const LegacyJobResult r = ReadLegacyJobText(text, job, model);
   EXPECT_TRUE(r.read) << r.problem;
-  EXPECT_EQ(model.getAlphaRef(24), 0.90);
+  EXPECT_EQ(model.Reference(24), 0.90);
 }
 
 // ---- version line --------------------------------------------------------------------
@@ -488,21 +501,21 @@ class LegacyAbsorberLine : public ::testing::TestWithParam<AbsorberCase> {};
 
 TEST_P(LegacyAbsorberLine, UnreadableMeansPlainAndReadingGoesOn) {
   const AbsorberCase& c = GetParam();
-  TJob job;
-  TOrvikModel model;
-  model.setAbsorber(TAbsorber::taPanel);
+  JobHeader job;
+  Construction model;
+  model.SetAbsorber(TAbsorber::taPanel);
   const LegacyJobResult r =
       ReadLegacyJobText(WithLine(Fixture("v24_plain.abs"), 16, c.line), job, model);
   ASSERT_TRUE(r.read) << r.problem;
   EXPECT_EQ(r.absorberLineRead, c.read);
-  EXPECT_EQ(model.getAbsorber(), c.absorber);
+  EXPECT_EQ(model.Absorber(), c.absorber);
   EXPECT_EQ(r.resultsPage, c.resultsPage);
   if (c.absorber == TAbsorber::taPlain) {
-    EXPECT_EQ(model.getFacing().Slats.D2, c.slatD2);
+    EXPECT_EQ(model.Facing().Slats.D2, c.slatD2);
   } else {
-    EXPECT_EQ(model.getFacing().Perfs.D, 0.08);  // the slat line read as a perforation line
+    EXPECT_EQ(model.Facing().Perfs.D, 0.08);  // the slat line read as a perforation line
   }
-  EXPECT_EQ(model.getAlphaRef(24), 0.90);  // and the reference values after it
+  EXPECT_EQ(model.Reference(24), 0.90);  // and the reference values after it
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -526,62 +539,62 @@ struct FailureCase {
   const char* problem;
   bool headerRead;
   bool modelRead;
-  std::function<void(const TJob&, const IOrvikModel&)> check;  // what stays stored
+  std::function<void(const JobHeader&, const Construction&)> check;  // what stays stored
 };
 
 const FailureCase kFailures[] = {
     {"VersionLine", [](std::string t) { return WithLine(t, 2, "V2.8"); },
      "line 2: 'V2.8' is not a version line (such as \"2.8\")", false, false,
-     [](const TJob& job, const IOrvikModel&) { EXPECT_EQ(job.JobNo, "OLD-1"); }},
+     [](const JobHeader& job, const Construction&) { EXPECT_EQ(job.JobNo, "OLD-1"); }},
     {"NoVersionLine", [](std::string) { return std::string("ORVIK absorber job\r\n"); },
      "line 2: the file ends before the version line", false, false,
-     [](const TJob& job, const IOrvikModel&) { EXPECT_EQ(job.TheLines.size(), 2u); }},
+     [](const JobHeader& job, const Construction&) { EXPECT_EQ(job.Notes.size(), 2u); }},
     {"LightWallFlag", [](std::string t) { return WithLine(t, 18, "0.12 yes 9"); },
      "line 18: 'yes' is not a whole number", true, false,
-     [](const TJob& job, const IOrvikModel& m) {
+     [](const JobHeader& job, const Construction& m) {
        EXPECT_EQ(job.JobNo, "J-101");
-       EXPECT_EQ(m.getAbsorber(), TAbsorber::taPerforated);
-       EXPECT_EQ(m.getLightWall().Thickness, 0.12);
-       EXPECT_TRUE(m.getLightWall().IsPorous);
-       EXPECT_EQ(m.getLightWall().MSurf, 7.7);
+       EXPECT_EQ(m.Absorber(), TAbsorber::taPerforated);
+       EXPECT_EQ(m.LightWall().Thickness, 0.12);
+       EXPECT_TRUE(m.LightWall().IsPorous);
+       EXPECT_EQ(m.LightWall().MSurf, 7.7);
        // The two flags wait for the facing block.
-       EXPECT_TRUE(m.getIsLightWeight());
-       EXPECT_TRUE(m.getIsInfillDouble());
+       EXPECT_TRUE(m.OnLightWall());
+       EXPECT_TRUE(m.TwoLayers());
      }},
     {"PanelMaterial", [](std::string t) { return WithLine(t, 26, "15 336000 20 3.5E-9 40 1.2 x"); },
      "line 26: 'x' is not a whole number", true, false,
-     [](const TJob&, const IOrvikModel& m) {
-       EXPECT_EQ(m.getFacing().ThePanel.Span, 1.2);
-       EXPECT_EQ(m.getFacing().Perfs.PerfPattern, PPerfPattern::DiamondRectangle);
-       EXPECT_TRUE(m.getIsLightWeight());
-       EXPECT_TRUE(m.getIsInfillDouble());
-       EXPECT_EQ(m.getAlphaRef(4), 0.5 + 4 / 100.0);
+     [](const JobHeader&, const Construction& m) {
+       EXPECT_EQ(m.Facing().ThePanel.Span, 1.2);
+       EXPECT_EQ(m.Facing().Perfs.PerfPattern, PPerfPattern::DiamondRectangle);
+       EXPECT_TRUE(m.OnLightWall());
+       EXPECT_TRUE(m.TwoLayers());
+       EXPECT_EQ(m.Reference(4), 0.5 + 4 / 100.0);
      }},
     {"ReferenceValue",
      [](std::string t) { return WithLine(t, 28, "0.51 0.60 0.68 n/a 0.75 0.81 0.86 0.90"); },
      "line 28: 'n/a' is not a number", true, false,
-     [](const TJob&, const IOrvikModel& m) {
-       EXPECT_FALSE(m.getIsLightWeight());
-       EXPECT_EQ(m.getAlphaRef(13), 0.68);
-       EXPECT_EQ(m.getAlphaRef(14), 0.5 + 14 / 100.0);
+     [](const JobHeader&, const Construction& m) {
+       EXPECT_FALSE(m.OnLightWall());
+       EXPECT_EQ(m.Reference(13), 0.68);
+       EXPECT_EQ(m.Reference(14), 0.5 + 14 / 100.0);
      }},
     {"FileEndsInTheReference", [](std::string t) { return t.substr(0, t.find("0.51")); },
      "line 28: the file ends where a number is expected", true, false,
-     [](const TJob&, const IOrvikModel& m) { EXPECT_EQ(m.getAlphaRef(10), 0.42); }},
+     [](const JobHeader&, const Construction& m) { EXPECT_EQ(m.Reference(10), 0.42); }},
     {"Flags", [](std::string t) { return WithLine(t, 30, "1.0 1"); },
      "line 30: '1.0' is not a whole number", true, true,
-     [](const TJob&, const IOrvikModel& m) { EXPECT_EQ(m.getAlphaRef(24), 0.90); }},
+     [](const JobHeader&, const Construction& m) { EXPECT_EQ(m.Reference(24), 0.90); }},
     {"FileEndsBeforeTheFlags", [](std::string t) { return t.substr(0, t.rfind("0 0")); },
      "line 30: the file ends where a number is expected", true, true,
-     [](const TJob&, const IOrvikModel&) {}},
+     [](const JobHeader&, const Construction&) {}},
 };
 
 class LegacyFailure : public ::testing::TestWithParam<FailureCase> {};
 
 TEST_P(LegacyFailure, SaysWhereAndKeepsWhatWasStored) {
   const FailureCase& c = GetParam();
-  TJob job;
-  TOrvikModel model;
+  JobHeader job;
+  Construction model;
   FillBefore(job, model, false);
   bool headerRead = false;
   bool modelRead = false;
@@ -603,13 +616,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, LegacyFailure, ::testing::ValuesIn(kFailures),
 // The header may already show the file's job while the model still holds the previous
 // construction.
 TEST(LegacyJobFile, NotANumberKeepsWhatCameBefore) {
-  TJob job, expectedJob;
-  TOrvikModel model, expected;
+  JobHeader job, expectedJob;
+  Construction model, expected;
   FillBefore(job, model, false);
   FillBefore(expectedJob, expected, false);
   StandardHeader(expectedJob);
-  expected.getSample(1).Thickness = 0.03;
-  expected.getSample(1).R1 = 10000;
+  expected.UpdateLayer(1, [&](TModelParameters& p) { p.Thickness = 0.03; });
+  expected.UpdateLayer(1, [&](TModelParameters& p) { p.R1 = 10000; });
 
   const LegacyJobResult r = ReadLegacyJobFile(kLegacyDir / "not_a_number.abs", job, model);
   EXPECT_FALSE(r.read);
@@ -619,22 +632,22 @@ TEST(LegacyJobFile, NotANumberKeepsWhatCameBefore) {
 }
 
 TEST(LegacyJobFile, AnXmlJobFileFailsAtTheVersionLine) {
-  TJob job;
-  TOrvikModel model;
+  JobHeader job;
+  Construction model;
   TOrvikState state;
   const std::string xml = JobDocumentText(job, model, state, {"3.0", "4", "1"}, {});
-  model.setAbsorber(TAbsorber::taSlot);
+  model.SetAbsorber(TAbsorber::taSlot);
   const LegacyJobResult r = ReadLegacyJobText(xml, job, model);
   EXPECT_FALSE(r.read);
   EXPECT_FALSE(r.versionRead);
   EXPECT_EQ(r.problem.rfind("line 2: '<ORVIK-Construction xmlns=", 0), 0u) << r.problem;
-  EXPECT_EQ(model.getAbsorber(), TAbsorber::taSlot);
+  EXPECT_EQ(model.Absorber(), TAbsorber::taSlot);
 }
 
 TEST(LegacyJobFile, FileThatCannotBeOpenedChangesNothing) {
   testing::TempDir dir;
-  TJob job;
-  TOrvikModel model;
+  JobHeader job;
+  Construction model;
   FillBefore(job, model, false);
   bool told = false;
   const LegacyJobResult r =
@@ -648,8 +661,8 @@ TEST(LegacyJobFile, FileThatCannotBeOpenedChangesNothing) {
 // Whatever a token holds, the problem stays one short printable line.
 TEST(LegacyJobFile, ProblemQuotesTokensPrintably) {
   const std::string token = "\x01\x1B[2J" + std::string(1000, 'x');
-  TJob job;
-  TOrvikModel model;
+  JobHeader job;
+  Construction model;
   const LegacyJobResult r =
       ReadLegacyJobText(WithLine(Fixture("v24_plain.abs"), 14, token), job, model);
   EXPECT_FALSE(r.read);
@@ -659,21 +672,21 @@ TEST(LegacyJobFile, ProblemQuotesTokensPrintably) {
 // ---- events --------------------------------------------------------------------------
 
 TEST(LegacyJobFile, EventsComeWhenTheirPartIsRead) {
-  TJob job;
-  TOrvikModel model;
+  JobHeader job;
+  Construction model;
   FillBefore(job, model, false);
   std::vector<std::string> seen;
   LegacyJobEvents events;
   events.headerRead = [&] {
     seen.push_back("header");
     EXPECT_EQ(job.JobNo, "J-101");
-    EXPECT_EQ(job.TheLines, kNotes);
-    EXPECT_EQ(model.getSample(1).Thickness, 0.11 + 1);  // the model is not read yet
+    EXPECT_EQ(job.Notes, kNotes);
+    EXPECT_EQ(model.Layer(1).Thickness, 0.11 + 1);  // the model is not read yet
   };
   events.modelRead = [&] {
     seen.push_back("model");
-    EXPECT_EQ(model.getAlphaRef(24), 0.90);
-    EXPECT_FALSE(model.getIsInfillDouble());
+    EXPECT_EQ(model.Reference(24), 0.90);
+    EXPECT_FALSE(model.TwoLayers());
   };
   const LegacyJobResult r = ReadLegacyJobFile(kLegacyDir / "v28.abs", job, model, events);
   EXPECT_TRUE(r.read) << r.problem;
@@ -689,8 +702,8 @@ TEST(LegacyJobFile, EveryCutFileFails) {
     const std::string text = Fixture(c.file);
     const size_t lastValue = text.find_last_of(" \r\n", text.find_last_not_of(" \r\n")) + 1;
     for (size_t size = 0; size <= lastValue; ++size) {
-      TJob job;
-      TOrvikModel model;
+      JobHeader job;
+      Construction model;
       const LegacyJobResult r = ReadLegacyJobText(text.substr(0, size), job, model);
       ASSERT_FALSE(r.read) << size;
       ASSERT_EQ(r.problem.rfind("line ", 0), 0u) << size << ": " << r.problem;
@@ -708,8 +721,8 @@ TEST(LegacyJobFile, RandomBytesEndInAnAnswer) {
     std::string text = "job\r\n2.8\r\n";
     const size_t size = random() % 600;
     for (size_t i = 0; i < size; ++i) text += alphabet[random() % alphabet.size()];
-    TJob job;
-    TOrvikModel model;
+    JobHeader job;
+    Construction model;
     const LegacyJobResult r = ReadLegacyJobText(text, job, model);
     EXPECT_EQ(r.read, r.problem.empty()) << r.problem;
     if (!r.read) {

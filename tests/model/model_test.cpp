@@ -1,8 +1,8 @@
 // Construction model, application state, job header and the unit systems.
 #include <gtest/gtest.h>
 
+#include "model/construction.h"
 #include "model/job.h"
-#include "model/orvik_model.h"
 #include "model/orvik_state.h"
 #include "model/units.h"
 
@@ -10,31 +10,31 @@ namespace orvik {
 namespace {
 
 TEST(OrvikModel, Defaults) {
-  TOrvikModel m;
-  EXPECT_EQ(m.getAbsorber(), TAbsorber::taPlain);
-  EXPECT_EQ(m.getAbsorberModel(), TAbsorberModel::amAllardChampoux);
-  EXPECT_FALSE(m.getIsInfillDouble());
-  EXPECT_FALSE(m.getIsLightWeight());
-  EXPECT_FALSE(m.getShowAlphaRef());
-  EXPECT_FALSE(m.getShowAlphaNormal());
-  EXPECT_EQ(m.getSample(0).Thickness, 0.05);
-  EXPECT_EQ(m.getSample(0).R1, 7000);
-  EXPECT_EQ(m.getSample(1).Thickness, 0.03);
-  EXPECT_EQ(m.getSample(1).R1, 10000);
-  EXPECT_EQ(m.getSample(0).Poros, 0.95);
-  EXPECT_EQ(m.getLightWall().Thickness, 0.08);
-  EXPECT_EQ(m.getLightWall().MSurf, 6.5);
-  EXPECT_EQ(m.getFacing().Cloth.FlowRes, 100);
-  EXPECT_EQ(m.getFacing().ThePanel.Span, 2.45);
-  for (int band = 0; band < kBandCount; ++band) EXPECT_EQ(m.getAlphaRef(band), 0);
+  Construction m;
+  EXPECT_EQ(m.Absorber(), TAbsorber::taPlain);
+  EXPECT_EQ(m.PropagationModel(), TAbsorberModel::amAllardChampoux);
+  EXPECT_FALSE(m.TwoLayers());
+  EXPECT_FALSE(m.OnLightWall());
+  EXPECT_FALSE(m.ShowReference());
+  EXPECT_FALSE(m.ShowAlphaNormal());
+  EXPECT_EQ(m.Layer(0).Thickness, 0.05);
+  EXPECT_EQ(m.Layer(0).R1, 7000);
+  EXPECT_EQ(m.Layer(1).Thickness, 0.03);
+  EXPECT_EQ(m.Layer(1).R1, 10000);
+  EXPECT_EQ(m.Layer(0).Poros, 0.95);
+  EXPECT_EQ(m.LightWall().Thickness, 0.08);
+  EXPECT_EQ(m.LightWall().MSurf, 6.5);
+  EXPECT_EQ(m.Facing().Cloth.FlowRes, 100);
+  EXPECT_EQ(m.Facing().ThePanel.Span, 2.45);
+  for (int band = 0; band < kBandCount; ++band) EXPECT_EQ(m.Reference(band), 0);
 }
 
 TEST(OrvikModel, NegativeFlowResistivityIsStoredAsTen) {
-  TOrvikModel m;
-  m.setSampleR1(0, -5);
-  EXPECT_EQ(m.getSample(0).R1, 10);
-  m.setSampleR1(0, 0);
-  EXPECT_EQ(m.getSample(0).R1, 0);
+  Construction m;
+  m.SetLayerFlowResistivity(0, -5);
+  EXPECT_EQ(m.Layer(0).R1, 10);
+  m.SetLayerFlowResistivity(0, 0);
+  EXPECT_EQ(m.Layer(0).R1, 0);
 }
 
 TEST(OrvikState, DefaultsAndToggle) {
@@ -49,38 +49,38 @@ TEST(OrvikState, DefaultsAndToggle) {
 }
 
 TEST(Job, FreshHeaderAndAssignCutsSingleByteFields) {
-  TJob fresh;
+  JobHeader fresh;
   EXPECT_EQ(fresh.JobNo, " ");
   EXPECT_EQ(fresh.JobName, " ");
   EXPECT_EQ(fresh.Initials, " ");
   EXPECT_EQ(fresh.Date, "");
-  EXPECT_TRUE(fresh.TheLines.empty());
+  EXPECT_TRUE(fresh.Notes.empty());
 
-  TJob source;
+  JobHeader source;
   source.JobNo = std::string(45, 'n');
   source.JobName = std::string(55, 'm');
   source.Date = "2026-01-05T14";
   source.Initials = std::string(30, 'i');
-  source.Lines[3] = std::string(130, 'l');
-  source.TheLines = {"one", "two"};
+  source.LegacyLines[3] = std::string(130, 'l');
+  source.Notes = {"one", "two"};
   source.ComparisonCaption = {"c1", "c2"};
-  source.referenceCaption = {"r1", "r2"};
-  TJob copy;
+  source.ReferenceCaption = {"r1", "r2"};
+  JobHeader copy;
   copy.assign(source);
   EXPECT_EQ(copy.JobNo, std::string(40, 'n'));
   EXPECT_EQ(copy.JobName, std::string(50, 'm'));
   EXPECT_EQ(copy.Date, "2026-01-0");
   EXPECT_EQ(copy.Initials, std::string(24, 'i'));
-  EXPECT_EQ(copy.Lines[3], std::string(120, 'l'));
-  EXPECT_EQ(copy.TheLines, source.TheLines);
+  EXPECT_EQ(copy.LegacyLines[3], std::string(120, 'l'));
+  EXPECT_EQ(copy.Notes, source.Notes);
   EXPECT_EQ(copy.ComparisonCaption, source.ComparisonCaption);
-  EXPECT_EQ(copy.referenceCaption, source.referenceCaption);
+  EXPECT_EQ(copy.ReferenceCaption, source.ReferenceCaption);
 }
 
 TEST(Units, MillimetresKeepTheModel) {
   TOrvikState state;
-  TOrvikModel model;
-  model.getSample(0).Thickness = 0.123;
+  Construction model;
+  model.UpdateLayer(0, [&](TModelParameters& p) { p.Thickness = 0.123; });
   ConversionState c;
   c.LengthFactor = 5;
   ChangeConversionFactors(state, c, model);
@@ -90,13 +90,13 @@ TEST(Units, MillimetresKeepTheModel) {
   EXPECT_EQ(c.SpanUnitLabel, " m");
   EXPECT_EQ(c.SurfaceMassUnitLabel, " kg/m2");
   EXPECT_EQ(c.DensityUnitLabel, " kg/m3");
-  EXPECT_EQ(model.getSample(0).Thickness, 0.123);
+  EXPECT_EQ(model.Layer(0).Thickness, 0.123);
 }
 
 TEST(Units, InchesWriteTheImperialDefaults) {
   TOrvikState state;
   state.setUnits(Units::inches);
-  TOrvikModel model;
+  Construction model;
   ConversionState c;
   ChangeConversionFactors(state, c, model);
   EXPECT_EQ(c.LengthFactor, 39.37);
@@ -108,9 +108,9 @@ TEST(Units, InchesWriteTheImperialDefaults) {
   EXPECT_EQ(c.SpanUnitLabel, " ft");
   EXPECT_EQ(c.SurfaceMassUnitLabel, " lb/ft2");
   EXPECT_EQ(c.DensityUnitLabel, " lbs/ft3");
-  EXPECT_EQ(model.getSample(0).Thickness, 0.0508);
-  EXPECT_EQ(model.getSample(1).Thickness, 0.0254);
-  const TFacingParameter& f = model.getFacing();
+  EXPECT_EQ(model.Layer(0).Thickness, 0.0508);
+  EXPECT_EQ(model.Layer(1).Thickness, 0.0254);
+  const TFacingParameter& f = model.Facing();
   EXPECT_EQ(f.Slats.D2, 0.0889);
   EXPECT_DOUBLE_EQ(f.Slats.OpenAreaFraction, 0.00635 / 0.0889);
   EXPECT_EQ(f.Perfs.R, 0.003175);
@@ -123,10 +123,10 @@ TEST(Units, InchesWriteTheImperialDefaults) {
   EXPECT_NEAR(f.Slats.d1 * c.LengthFactor, 0.25, 1e-5);
 
   // Going back to millimetres writes no defaults.
-  model.getSample(0).Thickness = 0.2;
+  model.UpdateLayer(0, [&](TModelParameters& p) { p.Thickness = 0.2; });
   state.setUnits(Units::mm);
   ChangeConversionFactors(state, c, model);
-  EXPECT_EQ(model.getSample(0).Thickness, 0.2);
+  EXPECT_EQ(model.Layer(0).Thickness, 0.2);
   EXPECT_EQ(c.LengthFactor, 1000);
 }
 

@@ -153,8 +153,8 @@ TEST(ReferencePaste, NothingReadFromTextWithoutNumbers) {
 }
 
 TEST(ReferencePaste, TheProgramsOwnCopyReadsBackAsItsValues) {
-  TOrvikModel model;
-  model.setAbsorber(TAbsorber::taSlat);
+  Construction model;
+  model.SetAbsorber(TAbsorber::taSlat);
   CalculationResults r;
   Evaluate(model, r);
   for (const char* separator : {".", ","}) {

@@ -14,8 +14,8 @@ using testing::CsvNumber;
 using testing::ReadCsv;
 
 CalculationResults Results() {
-  TOrvikModel model;
-  model.setAbsorber(TAbsorber::taSlat);
+  Construction model;
+  model.SetAbsorber(TAbsorber::taSlat);
   CalculationResults r;
   Evaluate(model, r);
   return r;

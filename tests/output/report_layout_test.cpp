@@ -204,7 +204,7 @@ TEST_P(LayerLabels, StandWhereTheRulesPutThem) {
   const Rules r(kHeight);
   EXPECT_EQ(At(page, "label.EdInnerThickness"), (PagePoint{r.x(c.innerThicknessX), r.y(0.93)}));
   EXPECT_EQ(page.text("label.EdInnerThickness")->text, "50 mm ");
-  EXPECT_EQ(page.text("label.EdInnerR1")->text, "EdInnerR1 Rayls/m");
+  EXPECT_EQ(page.text("label.EdInnerR1")->text, "EdInnerR1 Rayl/m");
   const PagePoint inner{r.x(c.innerX), r.above(c.innerAbove)};
   EXPECT_EQ(At(page, "label.EdInnerR1"), inner);
 
@@ -235,8 +235,8 @@ TEST_P(LayerLabels, StandWhereTheRulesPutThem) {
     EXPECT_EQ(page.text("label.EdClothFRes"), nullptr);
   }
   EXPECT_EQ(
-      page.text("label.EdClothFRes") ? page.text("label.EdClothFRes")->text : "EdClothFRes Rayls",
-      "EdClothFRes Rayls");
+      page.text("label.EdClothFRes") ? page.text("label.EdClothFRes")->text : "EdClothFRes Rayl",
+      "EdClothFRes Rayl");
 
   std::vector<std::vector<PagePoint>> leaders;
   for (const ReportLine* l : page.lines()) {

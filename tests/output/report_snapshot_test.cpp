@@ -11,19 +11,20 @@ namespace orvik {
 namespace {
 
 TEST(ReportSnapshot, InputsAreTheModelsValuesAsTheWindowWritesThem) {
-  TOrvikModel model;
-  model.setAbsorber(TAbsorber::taSlat);
-  model.setIsInfillDouble(true);
-  model.setIsLightWeight(true);
-  model.setLightWallIsPorous(true);
-  model.getFacing().IsPorCloth = true;
-  model.getFacing().Perfs.PerfPattern = PPerfPattern::DiamondRectangle;
-  model.getSample(0).Thickness = 0.075;
-  model.getFacing().Slats.d1 = 0.006;
-  model.getFacing().Slats.D2 = 0.096;
+  Construction model;
+  model.SetAbsorber(TAbsorber::taSlat);
+  model.SetTwoLayers(true);
+  model.SetOnLightWall(true);
+  model.SetLightWallInsulated(true);
+  model.UpdateFacing([&](TFacingParameter& f) { f.IsPorCloth = true; });
+  model.UpdateFacing(
+      [&](TFacingParameter& f) { f.Perfs.PerfPattern = PPerfPattern::DiamondRectangle; });
+  model.UpdateLayer(0, [&](TModelParameters& p) { p.Thickness = 0.075; });
+  model.UpdateFacing([&](TFacingParameter& f) { f.Slats.d1 = 0.006; });
+  model.UpdateFacing([&](TFacingParameter& f) { f.Slats.D2 = 0.096; });
   CalculationResults results;
   Evaluate(model, results);
-  TJob job;
+  JobHeader job;
   const TVersion version;
   const ReportSnapshot s = SnapshotOf(model, job, results, ConversionState{}, version);
 
@@ -58,12 +59,12 @@ TEST(ReportSnapshot, InputsAreTheModelsValuesAsTheWindowWritesThem) {
 // The notice names the specimen the random-incidence values are for: a page of a smaller one
 // must not claim the standard size.
 TEST(ReportSnapshot, TheNoticeNamesTheSpecimen) {
-  TOrvikModel model;
-  model.setSpecimenSize({2.4, 2.7});
+  Construction model;
+  model.SetSpecimen({2.4, 2.7});
   CalculationResults results;
   Evaluate(model, results);
   const TVersion version;
-  const ReportSnapshot s = SnapshotOf(model, TJob{}, results, ConversionState{}, version);
+  const ReportSnapshot s = SnapshotOf(model, JobHeader{}, results, ConversionState{}, version);
   EXPECT_EQ(s.specimen, "2.4 m x 2.7 m");
   EXPECT_EQ(ReportNotice(s.specimen),
             "random-incidence values predicted for a 2.4 m x 2.7 m specimen");
@@ -80,29 +81,29 @@ TEST(ReportSnapshot, TheNoticeNamesTheSpecimen) {
 }
 
 TEST(ReportSnapshot, InchesGiveInchTextsWithoutTouchingTheModel) {
-  TOrvikModel model;
-  const TOrvikModel before = model;
+  Construction model;
+  const Construction before = model;
   TOrvikState state;
   state.setUnits(Units::inches);
   ConversionState inches;
-  TOrvikModel scratch;
+  Construction scratch;
   ChangeConversionFactors(state, inches, scratch);
   CalculationResults results;
   Evaluate(model, results);
-  const ReportSnapshot s = SnapshotOf(model, TJob{}, results, inches, TVersion{});
+  const ReportSnapshot s = SnapshotOf(model, JobHeader{}, results, inches, TVersion{});
   EXPECT_EQ(s.lengthSuffix, " in ");
   EXPECT_EQ(s.surfaceMassSuffix, " lb/ft2");
   EXPECT_EQ(s.field(Parameter::InnerThickness), "1.968");  // 50 mm
-  EXPECT_EQ(model.getSample(0).Thickness, before.getSample(0).Thickness);
+  EXPECT_EQ(model.Layer(0).Thickness, before.Layer(0).Thickness);
 }
 
 TEST(ReportSnapshot, HeaderIsTheJobsInUtf8) {
-  TJob job;
+  JobHeader job;
   job.JobName = "Caf\xe9 hall";  // Windows-1252
   job.JobNo = "17";
   job.Initials = "K\xd6";
-  job.Lines[2] = "third \x80";
-  TOrvikModel model;
+  job.LegacyLines[2] = "third \x80";
+  Construction model;
   CalculationResults results;
   Evaluate(model, results);
   const ReportSnapshot s = SnapshotOf(model, job, results, ConversionState{}, TVersion{});

@@ -8,7 +8,7 @@
 #include <QObject>
 #include <optional>
 
-#include "model/test_size.h"
+#include "model/specimen.h"
 #include "model/units.h"
 
 class QLabel;

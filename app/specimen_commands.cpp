@@ -1,5 +1,5 @@
 // The test specimen's size.
-#include "test_size_commands.h"
+#include "specimen_commands.h"
 
 #include <QAction>
 #include <QDialogButtonBox>
@@ -159,7 +159,7 @@ bool SpecimenCommands::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void SpecimenCommands::ShowLabel() {
-  const SpecimenSize size = window_.document().model().getSpecimenSize();
+  const SpecimenSize size = window_.document().model().Specimen();
   label_->setVisible(!size.isStandard());
   if (size.isStandard()) return;
   const ConversionState& conversion = window_.app().conversion;
@@ -172,7 +172,7 @@ void SpecimenCommands::ShowLabel() {
 
 void SpecimenCommands::SetSpecimenSize() {
   Document& document = window_.document();
-  dialog_->setSize(document.model().getSpecimenSize(), window_.app().conversion);
+  dialog_->setSize(document.model().Specimen(), window_.app().conversion);
   if (window_.dialogs().exec(*dialog_) != QDialog::Accepted) return;
   QString problem;
   const std::optional<SpecimenSize> size = dialog_->size(problem);
@@ -180,9 +180,9 @@ void SpecimenCommands::SetSpecimenSize() {
     window_.dialogs().errorBox(&window_, problem);
     return;
   }
-  if (*size == document.model().getSpecimenSize()) return;
-  TOrvikModel model = document.model();
-  model.setSpecimenSize(*size);
+  if (*size == document.model().Specimen()) return;
+  Construction model = document.model();
+  model.SetSpecimen(*size);
   document.setModel(model);
   document.markStale();
   window_.Calculate();

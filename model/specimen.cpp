@@ -1,5 +1,5 @@
 // The test specimen's size.
-#include "test_size.h"
+#include "specimen.h"
 
 #include <cmath>
 

@@ -1,0 +1,13 @@
+// The construction of a new job.
+#include "construction.h"
+
+namespace orvik {
+
+Construction::Construction() {
+  layers_[0].Init(0.05, 7000);
+  layers_[1].Init(0.03, 10000);
+  lightWall_.Init();
+  facing_.init();
+}
+
+}  // namespace orvik
