@@ -238,7 +238,7 @@ TEST_P(InUseTest, TheInputsOfThePartsTheConstructionHas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Constructions, InUseTest, ::testing::ValuesIn(kInUseCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& c) { return std::string(c.param.name); });
 
 TEST(FirstRefusal, OnlyInputsInUseAreRefused) {
   Construction m;
