@@ -5,11 +5,11 @@
 #include <memory>
 
 #include "app/app_context.h"
-#include "app/artwork.h"
-#include "app/document.h"
-#include "app/main_window.h"
-#include "app/splash_window.h"
-#include "app/user_dialogs.h"
+#include "app/document/document.h"
+#include "app/window/artwork.h"
+#include "app/window/main_window.h"
+#include "app/window/splash_window.h"
+#include "app/window/user_dialogs.h"
 #include "model/atomic_file.h"
 
 namespace orvik {

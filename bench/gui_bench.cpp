@@ -7,9 +7,9 @@
 #include <cstdlib>
 
 #include "app/app_context.h"
-#include "app/document.h"
-#include "app/main_window.h"
-#include "app/user_dialogs.h"
+#include "app/document/document.h"
+#include "app/window/main_window.h"
+#include "app/window/user_dialogs.h"
 
 namespace orvik {
 namespace {

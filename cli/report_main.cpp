@@ -2,7 +2,7 @@
 // orvik-calc runs it for --report; it can also be run in its place.
 #include <iostream>
 
-#include "app/pdf_report_writer.h"
+#include "app/report/pdf_report_writer.h"
 #include "cli.h"
 
 int main(int argc, char** argv) {

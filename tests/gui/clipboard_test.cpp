@@ -5,8 +5,8 @@
 #include <QClipboard>
 #include <QMimeData>
 
-#include "app/charts.h"
-#include "app/clipboard_commands.h"
+#include "app/charts/charts.h"
+#include "app/commands/clipboard_commands.h"
 #include "gui/window_fixture.h"
 #include "output/clipboard_texts.h"
 

@@ -8,7 +8,7 @@
 #include <functional>
 #include <optional>
 
-#include "app/user_dialogs.h"
+#include "app/window/user_dialogs.h"
 
 namespace orvik::testing {
 

@@ -12,7 +12,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
-#include "app/charts.h"
+#include "app/charts/charts.h"
 #include "calc/bands.h"
 #include "gui/window_fixture.h"
 #include "i18n/language.h"

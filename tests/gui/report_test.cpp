@@ -16,8 +16,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "app/pdf_report_writer.h"
-#include "app/print_commands.h"
+#include "app/commands/print_commands.h"
+#include "app/report/pdf_report_writer.h"
 #include "cli/cli.h"
 #include "gui/pdf_words.h"
 #include "gui/window_fixture.h"

@@ -1,14 +1,13 @@
 // The results half on its own: the impedance chart's window and the click tags.
-#include "app/results_view.h"
+#include "app/results/results_view.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QLocale>
 #include <QTabWidget>
-#include <QXYSeries>
 
-#include "app/charts.h"
+#include "app/charts/charts.h"
 
 namespace orvik {
 namespace {
@@ -88,9 +87,8 @@ TEST(AbsorptionChart, NormalIncidencePointsAreDiamonds) {
   chart.show();
   QApplication::processEvents();
   const QImage image = chart.grab().toImage();
-  QXYSeries* normal = static_cast<QXYSeries*>(chart.chart()->series().at(1));
-  const QPointF point = chart.chart()->mapToPosition(QPointF(10, 0.6), normal);
-  const QPointF between = chart.chart()->mapToPosition(QPointF(10.5, 0.6), normal);
+  const QPointF point = chart.positionOf(1, QPointF(10, 0.6));
+  const QPointF between = chart.positionOf(1, QPointF(10.5, 0.6));
   EXPECT_GE(RedPixelsAround(image, int(point.x()), int(point.y())), 5);
   EXPECT_LE(RedPixelsAround(image, int(between.x()), int(between.y())), 3);
 }

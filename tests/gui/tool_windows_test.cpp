@@ -11,10 +11,10 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 
-#include "app/charts.h"
-#include "app/help.h"
-#include "app/specimen_commands.h"
-#include "app/tool_commands.h"
+#include "app/charts/charts.h"
+#include "app/commands/specimen_commands.h"
+#include "app/commands/tool_commands.h"
+#include "app/window/help.h"
 #include "gui/window_fixture.h"
 #include "i18n/qt_numbers.h"
 #include "tools/about_box.h"

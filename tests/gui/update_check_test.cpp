@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <cstdlib>
 
-#include "app/tool_commands.h"
+#include "app/commands/tool_commands.h"
 #include "gui/https_test_server.h"
 #include "gui/window_fixture.h"
 #include "tools/about_box.h"

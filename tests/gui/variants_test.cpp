@@ -8,12 +8,12 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-#include "app/export_commands.h"
-#include "app/specimen_commands.h"
-#include "app/variant_commands.h"
-#include "app/variant_legend.h"
-#include "app/variant_styles.h"
-#include "app/variants_page.h"
+#include "app/commands/export_commands.h"
+#include "app/commands/specimen_commands.h"
+#include "app/variants/variant_commands.h"
+#include "app/variants/variant_legend.h"
+#include "app/variants/variant_styles.h"
+#include "app/variants/variants_page.h"
 #include "driver/calculation.h"
 #include "gui/window_fixture.h"
 #include "i18n/language.h"

@@ -17,12 +17,12 @@
 #include <memory>
 
 #include "app/app_context.h"
-#include "app/curve_commands.h"
-#include "app/document.h"
-#include "app/file_commands.h"
-#include "app/input_pages.h"
-#include "app/main_window.h"
-#include "app/results_view.h"
+#include "app/commands/curve_commands.h"
+#include "app/commands/file_commands.h"
+#include "app/document/document.h"
+#include "app/inputs/input_pages.h"
+#include "app/results/results_view.h"
+#include "app/window/main_window.h"
 #include "gui/fake_dialogs.h"
 #include "i18n/localised_texts.h"
 

@@ -1,0 +1,115 @@
+// The right half of the main window: the rating panel (NRC or αw with its class), the
+// octave table, and the page control with the absorption chart, the impedance chart, the
+// spectral table and the job header page.
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "app/charts/charts.h"
+#include "driver/calculation_results.h"
+
+#include "model/job.h"
+#include "model/orvik_types.h"
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QStackedWidget;
+class QTabWidget;
+class QTableWidget;
+class QToolButton;
+class QVBoxLayout;
+
+namespace orvik {
+
+class AbsorptionChart;
+class Document;
+class ImpedanceChart;
+
+class ResultsView : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit ResultsView(QWidget* parent = nullptr);
+
+  // The curves drawn beside the random-incidence absorption.
+  struct Curves {
+    bool showNormal = false;
+    std::optional<spectrum> comparison;
+    std::optional<spectrum> reference;
+    std::vector<AbsorptionChart::Overlay> variants;
+    std::vector<ImpedanceChart::Overlay> variantImpedances;
+  };
+  // Presentation of a completed calculation: octave table, rating panel, spectral table and
+  // both charts, which are then shown.
+  void Present(const CalculationResults& results, const Curves& curves);
+  // The same for the document's results and curves.
+  void Present(const Document& document);
+  // Stale results: the octave values and the ratings emptied, and where the charts were, a
+  // line that says the results are out of date, until the next presentation.
+  void MarkStale();
+  // Whether the charts show results (false while they are out of date).
+  bool showsResults() const;
+  // The panel of the criterion, NRC (crASTM) or αw (crISO).
+  void ShowRatingPanel(criteria criterion);
+
+  // The Ref column of the spectral table, by band index of kScreenBands (the bands beyond
+  // kFileBands have no rows; their texts are kept beside the table).
+  QString refCell(int band) const;
+  void setRefCell(int band, const QString& text);
+
+  // A widget shown under the absorption chart, on its page.
+  void addBelowAbsorptionChart(QWidget* widget);
+
+  // Header page.
+  void ShowJobHeader(const JobHeader& job);
+  void GetHeader(JobHeader& job) const;
+
+  AbsorptionChart* absorptionChart() const { return chart1_; }
+  ImpedanceChart* impedanceChart() const { return chart2_; }
+  QTableWidget* octaveTable() const { return octTable_; }
+  QTableWidget* spectralTable() const { return thirdOctTable_; }
+  QTabWidget* pages() const { return pages_; }
+
+  static constexpr int kMaxNotes = 470;
+
+ signals:
+  void ratingClicked();
+  void octaveTableClicked();
+  void clearReferenceClicked();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QStackedWidget* ChartPage(QWidget* chart, const char* noticeName);
+  void BuildRatingPanels();
+  void BuildOctaveTable();
+  void BuildTablePage(QWidget* page);
+  void BuildHeaderPage(QWidget* page);
+
+  QFrame* panelAlpha_ = nullptr;
+  QFrame* panelNRC_ = nullptr;
+  QLabel* lbAw_ = nullptr;
+  QLabel* label17_ = nullptr;
+  QLabel* lbNRC_ = nullptr;
+  QLabel* lbTableRatings_ = nullptr;
+  QVBoxLayout* absorptionPage_ = nullptr;
+  QTableWidget* octTable_ = nullptr;
+  QTabWidget* pages_ = nullptr;
+  AbsorptionChart* chart1_ = nullptr;
+  ImpedanceChart* chart2_ = nullptr;
+  std::vector<QStackedWidget*> chartPages_;
+  QTableWidget* thirdOctTable_ = nullptr;
+  std::array<QString, 3> refBeyondTable_;  // bands 25..27
+  QLineEdit* edJobNo_ = nullptr;
+  QLineEdit* edJobName_ = nullptr;
+  QLineEdit* edInitials_ = nullptr;
+  QPlainTextEdit* mmNotes_ = nullptr;
+};
+
+}  // namespace orvik
