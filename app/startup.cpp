@@ -25,7 +25,7 @@ int RunOrvik(int argc, char** argv) {
 
   std::unique_ptr<AppContext> app;
   std::unique_ptr<Document> document;
-  std::unique_ptr<TfmOrvik> window;
+  std::unique_ptr<MainWindow> window;
   try {
     app = std::make_unique<AppContext>();
     auto* splash = new TfmSplash;
@@ -39,8 +39,8 @@ int RunOrvik(int argc, char** argv) {
       dialogs.errorBox(nullptr, QString::fromStdString(e.what()));
     }
     QApplication::processEvents();
-    document = std::make_unique<Document>();
-    window = std::make_unique<TfmOrvik>(*app, *document, dialogs, TfmOrvik::Options{});
+    document = std::make_unique<Document>(app->state);
+    window = std::make_unique<MainWindow>(*app, *document, dialogs, MainWindow::Options{});
     window->setSplash(splash);
   } catch (const std::exception& e) {
     dialogs.errorBox(nullptr, QString::fromStdString(e.what()));

@@ -17,13 +17,13 @@ namespace {
 void CalculateAndPresent(benchmark::State& state) {
   QtUserDialogs dialogs;
   AppContext app;
-  Document document;
-  TfmOrvik window(app, document, dialogs, TfmOrvik::Options{0});
+  Document document(app.state);
+  MainWindow window(app, document, dialogs, MainWindow::Options{0});
   window.show();
   QApplication::processEvents();
-  window.FormActivate();
+  window.onActivate();
   for (auto _ : state) {
-    window.Calculate();
+    window.calculate();
     // Laying out and painting the charts and tables is part of what the user waits for;
     // the charts do that work from the event loop.
     QApplication::processEvents();

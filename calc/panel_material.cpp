@@ -93,4 +93,19 @@ void LoadMaterialList(std::string_view text, MaterialListKind kind, PanelMateria
   list.Count = k / 2;
 }
 
+const TPanelMaterial* MatchingBoard(const PanelMaterialList& list, const TAPanel& panel) {
+  for (int i = 0; i < list.Count; ++i) {
+    const TPanelMaterial& m = list.Items[i];
+    if (m.EI != panel.EI || m.Rbeam != panel.Rbeam || m.MaterialType != panel.MaterialType) {
+      continue;
+    }
+    // An isotropic board has no core: what the panel holds for one does not count.
+    if (m.MaterialType == MatType::Isotropic ||
+        (m.Ccore == panel.Ccore && m.Rcore == panel.Rcore)) {
+      return &m;
+    }
+  }
+  return nullptr;
+}
+
 }  // namespace orvik

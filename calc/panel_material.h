@@ -41,6 +41,11 @@ struct PanelMaterialList {
 
 enum class MaterialListKind { Panel, LightWall };
 
+// The first board of the list whose stiffness, beam resistance and kind (and, for a board
+// with an elastic core, core data) are the panel's: the board a panel was made of, or none
+// when its values are no board's.
+const TPanelMaterial* MatchingBoard(const PanelMaterialList& list, const TAPanel& panel);
+
 // Splits a text into lines the way a string list does: CR LF, LF or CR end a line, and a
 // final line end starts no further line.
 std::vector<std::string> SplitLines(std::string_view text);

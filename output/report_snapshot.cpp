@@ -44,7 +44,7 @@ std::string EnglishShortDate(int year, unsigned month, unsigned day) {
 
 ReportSnapshot SnapshotOf(const Construction& model, const JobHeader& job,
                           const CalculationResults& results, const ConversionState& units,
-                          const IVersion& version) {
+                          const IVersion& version, std::string_view separator) {
   ReportSnapshot s;
   s.version = version.getVersionString();
   s.build = version.getVersionBuildString();
@@ -58,7 +58,7 @@ ReportSnapshot SnapshotOf(const Construction& model, const JobHeader& job,
   s.cavityInsulated = model.LightWall().IsPorous;
   s.porousCloth = facing.IsPorCloth;
   for (const ParameterInfo& p : Parameters()) {
-    s.fields[static_cast<size_t>(p.id)] = ShownText(p, model, units, ".");
+    s.fields[static_cast<size_t>(p.id)] = ShownText(p, model, units, separator);
   }
   s.slatOpenArea = facing.Slats.OpenArea();
   s.perfOpenArea = facing.Perfs.OpenArea();
@@ -68,9 +68,10 @@ ReportSnapshot SnapshotOf(const Construction& model, const JobHeader& job,
   s.specimen = SpecimenText(model.Specimen());
 
   s.nrc = results.NRCValue;
-  s.alphaWCaption = AlphaWCaption(results, ".");
+  s.alphaWCaption = AlphaWCaption(results, separator);
   s.alphaRandom = results.AlphaRandom;
   s.octaveRounded = results.OctaveRounded;
+  s.decimalSeparator = std::string(separator);
   return s;
 }
 

@@ -76,11 +76,11 @@ std::string SpecimenText(const SpecimenSize& size);
 // A date as "d mmm yy" with English month names ("5 Jan 26").
 std::string EnglishShortDate(int year, unsigned month, unsigned day);
 
-// The report of a computed construction without a window: the inputs are the model's values
-// as the window writes them ("." as decimal separator), the header is the job's, the rating
-// αw. Date, file name and panel material are left for the caller.
+// The report of a computed construction: the inputs are the model's values as the window
+// writes them, with the given decimal separator; the header is the job's, the rating αw.
+// Date, file name, panel material and the rating shown are left for the caller.
 ReportSnapshot SnapshotOf(const Construction& model, const JobHeader& job,
                           const CalculationResults& results, const ConversionState& units,
-                          const IVersion& version);
+                          const IVersion& version, std::string_view decimalSeparator = ".");
 
 }  // namespace orvik

@@ -1,36 +1,35 @@
-// The comparison and reference commands of the main window: the frozen comparison curve
-// (the tool button's latch and the Tools menu) and the reference curve read from the Ref
-// column of the spectral table.
+// The comparison and reference commands: the frozen comparison curve (the tool button's latch
+// and the Tools menu) and the reference curve read from the Ref column of the spectral table.
 #pragma once
 
 #include <QObject>
 
-namespace orvik {
+#include "app/commands/command_context.h"
 
-class TfmOrvik;
+namespace orvik {
 
 class CurveCommands : public QObject {
   Q_OBJECT
 
  public:
-  explicit CurveCommands(TfmOrvik& window);
+  explicit CurveCommands(const CommandContext& context, QObject* parent = nullptr);
 
-  // With the comparison button down, freezes the last random-incidence spectrum as the
-  // comparison curve; with it up, removes the curve. Then recalculates.
-  void ControlComparison();
-  void SetComparison();
-  void ClearComparison();
+  // Freezes the last random-incidence spectrum as the comparison curve, or removes it; then
+  // recalculates.
+  void setComparison();
+  void clearComparison();
+  void toggleComparison();
 
-  // With the reference button down, reads the Ref column into the reference curve and shows
-  // it; with it up, hides it. Then recalculates. A cell that is not a number stops it.
-  void ControlReference();
-  void SetReference();
-  void ClearReference();
-  // Writes "0" into every Ref cell, then ClearReference.
-  void ClearReferenceFig();
+  // Reads the Ref column into the reference curve and shows it, or hides it; then
+  // recalculates. A cell that is not a number stops it.
+  void setReference();
+  void clearReference();
+  void toggleReference();
+  // Sets every reference value to 0, then clears the reference.
+  void clearReferenceValues();
 
  private:
-  TfmOrvik& window_;
+  CommandContext context_;
 };
 
 }  // namespace orvik

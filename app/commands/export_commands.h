@@ -6,6 +6,8 @@
 // spreadsheet of that locale reads numbers.
 #pragma once
 
+#include "app/commands/command_context.h"
+
 #include <QObject>
 #include <QString>
 #include <string>
@@ -13,7 +15,6 @@
 namespace orvik {
 
 class Document;
-class TfmOrvik;
 
 // The export's text (UTF-8, without a byte-order mark) for a decimal separator;
 // `currentName` names the construction being edited in the ratings rows.
@@ -24,13 +25,13 @@ class ExportCommands : public QObject {
   Q_OBJECT
 
  public:
-  explicit ExportCommands(TfmOrvik& window);
+  explicit ExportCommands(const CommandContext& context, QObject* parent = nullptr);
 
   // Recalculates, asks for a file name and writes the export; true when it was written.
-  bool ExportCsv();
+  bool exportCsv();
 
  private:
-  TfmOrvik& window_;
+  CommandContext context_;
 };
 
 }  // namespace orvik

@@ -1,19 +1,12 @@
 // Open, Save, Save as and the prompt at closing.
 #include "app/commands/file_commands.h"
 
-#include <QToolButton>
 #include <new>
 
 #include "app/app_context.h"
-#include "app/commands/curve_commands.h"
 #include "app/document/document.h"
-#include "app/inputs/input_pages.h"
-#include "app/window/main_window.h"
-#include "app/results/results_view.h"
 #include "app/window/user_dialogs.h"
-#include "calc/errors.h"
 #include "driver/job_io.h"
-#include "i18n/qt_numbers.h"
 #include "model/atomic_file.h"
 
 namespace orvik {
@@ -21,23 +14,6 @@ namespace {
 
 const QString kOpenFilter = QStringLiteral("Absorber data files (*.abs)");
 const QString kSaveFilter = QStringLiteral("Absorb data files (*.abs)");
-
-}  // namespace
-
-FileCommands::FileCommands(TfmOrvik& window) : QObject(&window), window_(window) {}
-
-void FileCommands::SBOpenClick() {
-  Document& document = window_.document();
-  const std::optional<QString> chosen = window_.dialogs().openFileName(&window_, kOpenFilter);
-  if (!chosen || !PromptToSave()) return;
-  // A file that could not be read is never the save target: a Save must not replace it.
-  if (!OpenJobFile(*chosen)) return;
-  document.setFileName(*chosen);
-  window_.Calculate();
-  window_.MarkStored();
-}
-
-namespace {
 
 // Why a file could not be opened, in a user's words.
 QString OpenFailure(const QString& fileName, const JobOpenResult& result) {
@@ -57,128 +33,121 @@ QString OpenFailure(const QString& fileName, const JobOpenResult& result) {
 
 }  // namespace
 
-bool FileCommands::OpenJobFile(const QString& fileName) {
-  Document& document = window_.document();
-  // The file is read into copies; the window takes them over only once the whole file has
+FileCommands::FileCommands(const CommandContext& context, std::function<bool()> unreadEdits,
+                           std::function<void(int)> showResultsPage, QObject* parent)
+    : QObject(parent),
+      context_(context),
+      unreadEdits_(std::move(unreadEdits)),
+      showResultsPage_(std::move(showResultsPage)) {}
+
+void FileCommands::open() {
+  const std::optional<QString> chosen =
+      context_.dialogs.openFileName(&context_.window, kOpenFilter);
+  if (!chosen || !promptToSave()) return;
+  // A file that could not be read is never the save target: a Save must not replace it.
+  if (!openFile(*chosen)) return;
+  context_.document.setFileName(*chosen);
+  context_.calculate();
+  context_.document.markStored();
+}
+
+bool FileCommands::openFile(const QString& fileName) {
+  Document& document = context_.document;
+  // The file is read into copies; the document takes them over only once the whole file has
   // been read, so a file that fails part-way changes nothing. Values the file does not
   // hold keep those of the job shown before.
   JobHeader header = document.header();
-  Construction model = document.model();
+  Construction model = document.construction();
   JobOpenEvents events;
   events.warning = [&](const std::string& message) {
-    window_.dialogs().messageBox(&window_, QString::fromStdString(message),
-                                 UserDialogs::Kind::Information);
+    context_.dialogs.messageBox(&context_.window, QString::fromStdString(message),
+                                UserDialogs::Kind::Information);
   };
   JobOpenResult result;
   try {
-    result =
-        orvik::OpenJobFile(fileName.toStdString(), header, model, window_.app().version, events);
+    result = OpenJobFile(fileName.toStdString(), header, model, context_.app.version, events);
   } catch (const std::bad_alloc&) {
-    window_.dialogs().errorBox(
-        &window_,
+    context_.dialogs.errorBox(
+        &context_.window,
         QStringLiteral("\"%1\" could not be read: there is not enough memory.").arg(fileName));
     return false;
   }
   if (!result.opened) {
-    window_.dialogs().errorBox(&window_, OpenFailure(fileName, result));
+    context_.dialogs.errorBox(&context_.window, OpenFailure(fileName, result));
     return false;
   }
-  window_.setUpdatingFromCode(true);
   document.setHeader(header);
-  window_.resultsView()->ShowJobHeader(header);
-  document.setModel(model);
-  window_.DisplayModelData();
-  window_.ShowModelName();
-  if (result.format == JobOpenResult::Format::Xml) {
-    window_.toolButton("SBSetRef")->setChecked(model.ShowReference());
-  } else {
-    AfterLegacyRead(result.legacy);
-  }
-  window_.setUpdatingFromCode(false);
+  document.replaceConstruction(model);
+  if (result.format == JobOpenResult::Format::Legacy) AfterLegacyRead(result.legacy);
   return true;
 }
 
 void FileCommands::AfterLegacyRead(const LegacyJobResult& legacy) {
+  Document& document = context_.document;
   if (!legacy.absorberLineRead) {
-    window_.inputPages()->setCurrentIndex(0);
-    window_.resultsView()->pages()->setCurrentIndex(0);
+    Construction model = document.construction();
+    model.SetAbsorber(TAbsorber::taPlain);
+    document.setConstruction(model);
+    showResultsPage_(0);
   } else {
-    window_.resultsView()->pages()->setCurrentIndex(legacy.resultsPage);
+    showResultsPage_(legacy.resultsPage);
   }
-  // The file's two switches, with what their buttons do when clicked.
-  window_.toolButton("SBSetRef")->setChecked(legacy.referenceSwitchDown);
-  window_.curves().ControlReference();
-  window_.app().state.setCriterion(legacy.ratingSwitchDown ? criteria::crASTM : criteria::crISO);
-  window_.ShowRatingPanel();
+  // The file's two switches.
+  document.setShowReference(legacy.referenceSwitchDown);
+  document.setCriterion(legacy.ratingSwitchDown ? criteria::crASTM : criteria::crISO);
 }
 
-bool FileCommands::SBSaveClick() {
+bool FileCommands::save() {
   // The file holds what the window shows: a calculation that stops stops the save.
-  if (!window_.Calculate()) return false;
-  Document& document = window_.document();
-  JobHeader header = document.header();
-  window_.resultsView()->GetHeader(header);
-  document.setHeader(header);
-  if (document.saved()) return SaveJobFile(document.fileName());
-  return SaveJobFileAs();
+  if (!context_.calculate() || !context_.readReference()) return false;
+  if (context_.document.saved()) return saveTo(context_.document.fileName());
+  return SaveAsChosen();
 }
 
-bool FileCommands::miSaveAsClick() {
-  if (!window_.Calculate()) return false;
-  Document& document = window_.document();
-  JobHeader header = document.header();
-  window_.resultsView()->GetHeader(header);
-  document.setHeader(header);
-  return SaveJobFileAs();
+bool FileCommands::saveAs() {
+  if (!context_.calculate() || !context_.readReference()) return false;
+  return SaveAsChosen();
 }
 
-bool FileCommands::SaveJobFileAs() {
-  Document& document = window_.document();
+bool FileCommands::SaveAsChosen() {
+  Document& document = context_.document;
   const std::optional<QString> chosen =
-      window_.dialogs().saveFileName(&window_, kSaveFilter, document.fileName());
+      context_.dialogs.saveFileName(&context_.window, kSaveFilter, document.fileName());
   if (!chosen) return false;
   document.setFileName(*chosen);
-  return SaveJobFile(*chosen);
+  return saveTo(*chosen);
 }
 
-bool FileCommands::SaveJobFile(const QString& fileName) {
-  Document& document = window_.document();
-  // The reference column is saved as it stands in the table.
-  Construction model = document.model();
-  for (int band : kFileBands) {
-    try {
-      model.SetReference(band, numbers::Parse(window_.resultsView()->refCell(band)));
-    } catch (const ConversionError& e) {
-      document.setModel(model);
-      window_.dialogs().errorBox(&window_, QString::fromStdString(e.what()));
-      return false;
-    }
-  }
-  document.setModel(model);
+bool FileCommands::saveTo(const QString& fileName) {
+  Document& document = context_.document;
   try {
-    SaveXmlJobFile(fileName.toStdString(), document.header(), model, window_.app().state,
-                   window_.app().version);
+    SaveXmlJobFile(fileName.toStdString(), document.header(), document.construction(),
+                   context_.app.state, context_.app.version);
   } catch (const FileWriteError& e) {
-    window_.dialogs().errorBox(&window_, QString::fromStdString(e.what()));
+    context_.dialogs.errorBox(&context_.window, QString::fromStdString(e.what()));
     return false;
   } catch (const std::bad_alloc&) {
-    window_.dialogs().errorBox(
-        &window_,
+    context_.dialogs.errorBox(
+        &context_.window,
         QStringLiteral("\"%1\" could not be written: there is not enough memory.").arg(fileName));
     return false;
   }
   // Only a save that happened counts: closing asks again after a failed one.
   document.setSaved(true);
-  window_.MarkStored();
+  document.markStored();
   return true;
 }
 
-bool FileCommands::PromptToSave() {
-  if (!window_.HasUnsavedChanges()) return true;
-  switch (window_.dialogs().askYesNoCancel(&window_,
-                                           QStringLiteral("Do you want to save the changes"))) {
+bool FileCommands::unsavedChanges() const {
+  return unreadEdits_() || context_.document.modified();
+}
+
+bool FileCommands::promptToSave() {
+  if (!unsavedChanges()) return true;
+  switch (context_.dialogs.askYesNoCancel(&context_.window,
+                                          QStringLiteral("Do you want to save the changes"))) {
     case UserDialogs::Answer::Yes:
-      return SBSaveClick();
+      return save();
     case UserDialogs::Answer::No:
       return true;
     case UserDialogs::Answer::Cancel:

@@ -1,17 +1,13 @@
 // Tool and information commands.
 #include "app/commands/tool_commands.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
-#include <QToolButton>
 #include <memory>
 
 #include "app/app_context.h"
 #include "app/document/document.h"
 #include "app/window/help.h"
-#include "app/inputs/input_pages.h"
-#include "app/window/main_window.h"
 #include "app/window/user_dialogs.h"
 #include "calc/errors.h"
 #include "tools/about_box.h"
@@ -24,53 +20,32 @@
 
 namespace orvik {
 
-ToolCommands::ToolCommands(TfmOrvik& window) : QObject(&window), window_(window) {
-  AppContext& app = window.app();
+ToolCommands::ToolCommands(const CommandContext& context, const PanelMaterialList& panelBoards,
+                           const PanelMaterialList& lightWallBoards, Hooks hooks, QObject* parent)
+    : QObject(parent), context_(context), hooks_(std::move(hooks)) {
+  AppContext& app = context_.app;
+  QWidget* window = &context_.window;
   // The dialogs of the whole run, in the order the program has always made them.
-  modelDialog_ = new TModelDialog(&window);
-  settings_ = new TOKBottomDlgSettings(&window);
-  lightWallMass_ = new TCalcLWMSurfForm(window.lightWallMaterials(), app.conversion, &window);
-  panelMass_ = new TCalcMSurfForm(window.panelMaterials(), app.conversion, &window);
-  flowResistivity_ = new TFmCalculator(app.state, app.conversion, &window);
+  modelDialog_ = new TModelDialog(window);
+  settings_ = new TOKBottomDlgSettings(window);
+  lightWallMass_ = new TCalcLWMSurfForm(lightWallBoards, app.conversion, window);
+  panelMass_ = new TCalcMSurfForm(panelBoards, app.conversion, window);
+  flowResistivity_ = new TFmCalculator(app.state, app.conversion, window);
 
   const auto report = [this](QWidget* dialog) {
-    return [this, dialog](const QString& message) { window_.dialogs().errorBox(dialog, message); };
+    return [this, dialog](const QString& message) { context_.dialogs.errorBox(dialog, message); };
   };
   connect(flowResistivity_, &TFmCalculator::errorOccurred, this, report(flowResistivity_));
   connect(lightWallMass_, &SurfaceMassCalculator::errorOccurred, this, report(lightWallMass_));
   connect(panelMass_, &SurfaceMassCalculator::errorOccurred, this, report(panelMass_));
   connect(settings_, &TOKBottomDlgSettings::unitsChosen, this, &ToolCommands::ChooseUnits);
   connect(settings_, &TOKBottomDlgSettings::unitsGroupLeft, this, [this] {
-    window_.dialogs().messageBox(settings_,
-                                 QStringLiteral("Please restart Orvik after changing units"),
-                                 UserDialogs::Kind::Warning);
+    context_.dialogs.messageBox(settings_,
+                                QStringLiteral("Please restart Orvik after changing units"),
+                                UserDialogs::Kind::Warning);
   });
-
-  WireCommand("SBModel", "miModel", &ToolCommands::SBModelClick);
-  WireCommand("SBSettings", "miSettings", &ToolCommands::SBSettingsClick);
-  WireCommand("SBHelp", "miHelp", &ToolCommands::SBHelpClick);
-  WireCommand("SBAbout", nullptr, &ToolCommands::SBAboutClick);
-  InputPages* inputs = window.inputPages();
-  connect(inputs, &InputPages::flowResistivityCalculatorRequested, this,
-          &ToolCommands::SBFlowResClick);
-  connect(inputs, &InputPages::lightWallMassCalculatorRequested, this,
-          &ToolCommands::SBLWCalcMsurfClick);
-  connect(inputs, &InputPages::panelMassCalculatorRequested, this, &ToolCommands::SBCalcMSurfClick);
   // F1 reaches the program from whichever window has the focus, dialogs included.
   qApp->installEventFilter(this);
-}
-
-void ToolCommands::WireCommand(const char* button, const char* menuItem,
-                               void (ToolCommands::*command)()) {
-  if (QToolButton* b = window_.toolButton(button)) {
-    b->setEnabled(true);
-    connect(b, &QToolButton::clicked, this, command);
-  }
-  if (!menuItem) return;
-  if (auto* a = window_.findChild<QAction*>(QString::fromLatin1(menuItem))) {
-    a->setEnabled(true);
-    connect(a, &QAction::triggered, this, command);
-  }
 }
 
 bool ToolCommands::eventFilter(QObject* watched, QEvent* event) {
@@ -90,77 +65,74 @@ bool ToolCommands::eventFilter(QObject* watched, QEvent* event) {
 
 // ---- propagation model and settings ------------------------------------------------------
 
-void ToolCommands::SBModelClick() {
-  Document& document = window_.document();
-  modelDialog_->setItemIndex(static_cast<int>(document.model().PropagationModel()));
-  if (window_.dialogs().exec(*modelDialog_) != QDialog::Accepted) return;
+void ToolCommands::chooseModel() {
+  Document& document = context_.document;
+  modelDialog_->setItemIndex(static_cast<int>(document.construction().PropagationModel()));
+  if (context_.dialogs.exec(*modelDialog_) != QDialog::Accepted) return;
   const int index = modelDialog_->itemIndex();
   if (index < 0 || index >= kAbsorberModelCount) return;
-  Construction model = document.model();
+  Construction model = document.construction();
   model.SetPropagationModel(static_cast<TAbsorberModel>(index));
-  document.setModel(model);
-  window_.ShowModelName();
-  window_.Calculate();
+  document.setConstruction(model);
+  context_.calculate();
 }
 
-void ToolCommands::SBSettingsClick() {
-  Document& document = window_.document();
-  settings_->SetShowAlphaNormal(document.model().ShowAlphaNormal());
-  settings_->FormShow(window_.app().state.getUnits());
-  if (window_.dialogs().exec(*settings_) != QDialog::Accepted) return;
-  Construction model = document.model();
-  model.SetShowAlphaNormal(settings_->showAlphaNormal());
-  document.setModel(model);
-  window_.Calculate();
+void ToolCommands::settings() {
+  Document& document = context_.document;
+  settings_->SetShowAlphaNormal(document.construction().ShowAlphaNormal());
+  settings_->FormShow(context_.app.state.getUnits());
+  if (context_.dialogs.exec(*settings_) != QDialog::Accepted) return;
+  document.setShowAlphaNormal(settings_->showAlphaNormal());
+  context_.calculate();
 }
 
 void ToolCommands::ChooseUnits(Units units) {
   // At once, whatever button closes the dialog: the factors and unit labels switch, and the
   // inputs show the same construction in the new units.
-  window_.app().state.setUnits(units);
-  window_.ChangeUnits();
+  context_.app.state.setUnits(units);
+  hooks_.changeUnits();
 }
 
 // ---- calculators ---------------------------------------------------------------------------
 
-void ToolCommands::SBFlowResClick(int layer) {
+void ToolCommands::openFlowResistivityCalculator(int layer) {
   flowResistivity_->FormShow();
-  if (window_.dialogs().exec(*flowResistivity_) == QDialog::Accepted) {
-    window_.inputPages()->setText(
+  if (context_.dialogs.exec(*flowResistivity_) == QDialog::Accepted) {
+    hooks_.enterValue(
         layer == 0 ? Parameter::InnerFlowResistivity : Parameter::OuterFlowResistivity,
         flowResistivity_->flowResistivityText());
   }
-  window_.Calculate();
+  context_.calculate();
 }
 
-void ToolCommands::SBLWCalcMsurfClick() {
+void ToolCommands::openLightWallMassCalculator() {
   lightWallMass_->FormShow();
-  if (window_.dialogs().exec(*lightWallMass_) == QDialog::Accepted) {
+  if (context_.dialogs.exec(*lightWallMass_) == QDialog::Accepted) {
     try {
       lightWallMass_->CalcMSurf();
     } catch (const ConversionError& e) {
-      window_.dialogs().errorBox(&window_, QString::fromStdString(e.what()));
+      context_.dialogs.errorBox(&context_.window, QString::fromStdString(e.what()));
       return;
     }
-    window_.inputPages()->setText(Parameter::LightWallMass, lightWallMass_->GetsurfaceMassString());
+    hooks_.enterValue(Parameter::LightWallMass, lightWallMass_->GetsurfaceMassString());
   }
-  window_.Calculate();
+  context_.calculate();
 }
 
-void ToolCommands::SBCalcMSurfClick() {
+void ToolCommands::openPanelMassCalculator() {
   panelMass_->FormShow();
-  if (window_.dialogs().exec(*panelMass_) == QDialog::Accepted) {
+  if (context_.dialogs.exec(*panelMass_) == QDialog::Accepted) {
     try {
       panelMass_->CalcMSurf();
     } catch (const ConversionError& e) {
-      window_.dialogs().errorBox(&window_, QString::fromStdString(e.what()));
+      context_.dialogs.errorBox(&context_.window, QString::fromStdString(e.what()));
       return;
     }
-    window_.inputPages()->setText(Parameter::PanelMass, panelMass_->GetsurfaceMassString());
+    hooks_.enterValue(Parameter::PanelMass, panelMass_->GetsurfaceMassString());
     // The board's listed stiffness data, not scaled to the entered thickness: the thickness
     // reaches the panel only through its surface mass.
     if (const TPanelMaterial* board = panelMass_->selectedMaterial()) {
-      Construction model = window_.document().model();
+      Construction model = context_.document.construction();
       model.UpdateFacing([board](TFacingParameter& f) {
         f.ThePanel.EI = board->EI;
         f.ThePanel.Rbeam = board->Rbeam;
@@ -168,42 +140,43 @@ void ToolCommands::SBCalcMSurfClick() {
         f.ThePanel.Rcore = board->Rcore;
         f.ThePanel.MaterialType = board->MaterialType;
       });
-      window_.document().setModel(model);
+      context_.document.setConstruction(model);
     }
   }
-  window_.Calculate();
+  context_.calculate();
 }
 
 // ---- about box and updates -----------------------------------------------------------------
 
-void ToolCommands::SBAboutClick() {
-  AppContext& app = window_.app();
+void ToolCommands::about() {
+  AppContext& app = context_.app;
   // The main window's content is covered while the box is open.
-  auto cover = std::make_unique<QWidget>(&window_);
+  QWidget& window = context_.window;
+  auto cover = std::make_unique<QWidget>(&window);
   cover->setObjectName(QStringLiteral("AboutCover"));
-  cover->setGeometry(window_.rect());
+  cover->setGeometry(window.rect());
   cover->setAutoFillBackground(true);
   cover->raise();
   cover->show();
-  auto about = std::make_unique<TfmAbout>(app.updates, &window_);
+  auto about = std::make_unique<TfmAbout>(app.updates, &window);
   connect(about.get(), &TfmAbout::checkForUpdatesRequested, this,
           [this] { CheckForUpdates(updates::CheckMode::OnRequest); });
   connect(about.get(), &TfmAbout::contactLinkActivated, this, &ToolCommands::OpenUrl);
   about->FormShow();
-  const int result = window_.dialogs().exec(*about);
+  const int result = context_.dialogs.exec(*about);
   about.reset();
   cover.reset();
   // "Exit Orvik": the program ends through the window's close, which asks about unsaved
   // changes as it always does.
-  if (result != QDialog::Accepted) window_.close();
+  if (result != QDialog::Accepted) window.close();
 }
 
 void ToolCommands::StartUpCheck() {
-  if (window_.app().updates.AutoCheckUpdates) CheckForUpdates(updates::CheckMode::Automatic);
+  if (context_.app.updates.AutoCheckUpdates) CheckForUpdates(updates::CheckMode::Automatic);
 }
 
 void ToolCommands::CheckForUpdates(updates::CheckMode mode) {
-  AppContext& app = window_.app();
+  AppContext& app = context_.app;
   UpdateClient client(UpdateClient::Default());
   const std::string latest = client.GetLatestVersion().toStdString();
   const std::optional<updates::VersionNotice> notice =
@@ -211,16 +184,16 @@ void ToolCommands::CheckForUpdates(updates::CheckMode mode) {
   if (!notice) return;
   // On request the about box is open; the answer goes in front of it.
   QWidget* parent = QApplication::activeModalWidget();
-  TfmVersion version(*notice, parent ? parent : &window_);
+  TfmVersion version(*notice, parent ? parent : &context_.window);
   // At start-up it must not hide behind the start-up window.
-  if (!window_.isVisible()) version.setWindowFlag(Qt::WindowStaysOnTopHint);
-  const bool ok = window_.dialogs().exec(version) == QDialog::Accepted;
+  if (!context_.window.isVisible()) version.setWindowFlag(Qt::WindowStaysOnTopHint);
+  const bool ok = context_.dialogs.exec(version) == QDialog::Accepted;
   updates::ApplyAnswer(mode, latest, ok, version.doNotShowAgain(), app.updates);
 }
 
 // ---- help ----------------------------------------------------------------------------------
 
-void ToolCommands::SBHelpClick() {
+void ToolCommands::help() {
   OpenHelp(help::kStartContext);
 }
 
@@ -231,8 +204,8 @@ void ToolCommands::ShowContextHelp(const QWidget* focused) {
 void ToolCommands::OpenHelp(int context) {
   const QUrl url = help::TopicUrl(context);
   if (!url.isValid()) {
-    window_.dialogs().errorBox(
-        &window_,
+    context_.dialogs.errorBox(
+        &context_.window,
         QStringLiteral("The help pages were not found: they belong in %1.")
             .arg(QApplication::applicationDirPath() + QStringLiteral("/../share/orvik/help")));
     return;
@@ -241,9 +214,10 @@ void ToolCommands::OpenHelp(int context) {
 }
 
 void ToolCommands::OpenUrl(const QUrl& url) {
-  if (!window_.dialogs().openUrl(url)) {
-    window_.dialogs().messageBox(
-        &window_, QStringLiteral("No program to open %1 was found.").arg(url.toDisplayString()),
+  if (!context_.dialogs.openUrl(url)) {
+    context_.dialogs.messageBox(
+        &context_.window,
+        QStringLiteral("No program to open %1 was found.").arg(url.toDisplayString()),
         UserDialogs::Kind::Warning);
   }
 }

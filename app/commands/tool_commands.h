@@ -1,9 +1,15 @@
-// The tool and information commands of the main window: the propagation-model and settings
-// dialogs, the flow-resistivity and surface-mass calculators beside their inputs, the about
-// box, the update check (at start-up when the user has switched it on, and from the about
-// box), and the help (the start page from the help command, a control's topic on F1). The
-// dialogs that live for the whole run are made here, once, after the main window.
+// The tool and information commands: the propagation-model and settings dialogs, the
+// flow-resistivity and surface-mass calculators beside their inputs, the about box, the
+// update check (at start-up when the user has switched it on, and from the about box), and
+// the help (the start page from the help command, a control's topic on F1). The dialogs that
+// live for the whole run are made here, once, after the main window.
 #pragma once
+
+#include <functional>
+
+#include "app/commands/command_context.h"
+#include "calc/panel_material.h"
+#include "model/parameters.h"
 
 #include <QObject>
 #include <QUrl>
@@ -18,25 +24,31 @@ class TCalcMSurfForm;
 class TFmCalculator;
 class TModelDialog;
 class TOKBottomDlgSettings;
-class TfmOrvik;
 
 class ToolCommands : public QObject {
   Q_OBJECT
 
  public:
-  explicit ToolCommands(TfmOrvik& window);
+  // `enterValue` types a calculator's result into an input, as the user would; `changeUnits`
+  // switches the window to the units of the application state, keeping the construction.
+  struct Hooks {
+    std::function<void(Parameter, const QString&)> enterValue;
+    std::function<void()> changeUnits;
+  };
+  ToolCommands(const CommandContext& context, const PanelMaterialList& panelBoards,
+               const PanelMaterialList& lightWallBoards, Hooks hooks, QObject* parent = nullptr);
 
   // At window creation: the automatic update check, when the user has switched it on.
   void StartUpCheck();
 
-  void SBModelClick();
-  void SBSettingsClick();
+  void chooseModel();
+  void settings();
   // `layer` 0 fills the inner layer's flow resistivity, 1 the outer layer's.
-  void SBFlowResClick(int layer);
-  void SBLWCalcMsurfClick();
-  void SBCalcMSurfClick();
-  void SBAboutClick();
-  void SBHelpClick();
+  void openFlowResistivityCalculator(int layer);
+  void openLightWallMassCalculator();
+  void openPanelMassCalculator();
+  void about();
+  void help();
   // F1: the topic of the control's help context.
   void ShowContextHelp(const QWidget* focused);
   // Asks the web site for the latest version and tells the user as the mode has it.
@@ -53,12 +65,12 @@ class ToolCommands : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void WireCommand(const char* button, const char* menuItem, void (ToolCommands::*command)());
   void ChooseUnits(Units units);
   void OpenHelp(int context);
   void OpenUrl(const QUrl& url);
 
-  TfmOrvik& window_;
+  CommandContext context_;
+  Hooks hooks_;
   TModelDialog* modelDialog_ = nullptr;
   TOKBottomDlgSettings* settings_ = nullptr;
   TCalcLWMSurfForm* lightWallMass_ = nullptr;

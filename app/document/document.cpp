@@ -1,69 +1,122 @@
 // The document.
 #include "app/document/document.h"
 
+#include "model/stored_fields.h"
+
 namespace orvik {
 
-Document::Document(QObject* parent) : QObject(parent) {}
+using C = Document::Change;
 
-void Document::setModel(const Construction& model) {
-  model_ = model;
-  emit constructionChanged();
+Document::Document(IOrvikState& state, QObject* parent) : QObject(parent), state_(state) {
+  connect(&variants_, &VariantList::changed, this, [this] { emit changed(C::Variants); });
+}
+
+void Document::SetStale(Changes& what) {
+  if (!resultsCurrent_) return;
+  resultsCurrent_ = false;
+  what |= C::Results;
+}
+
+void Document::setConstruction(const Construction& construction) {
+  construction_ = construction;
+  Changes what = C::Construction | C::Curves;
+  SetStale(what);
+  emit changed(what);
+}
+
+void Document::replaceConstruction(const Construction& construction) {
+  construction_ = construction;
+  Changes what = C::Construction | C::Replaced | C::Curves;
+  SetStale(what);
+  emit changed(what);
 }
 
 void Document::setHeader(const JobHeader& header) {
   header_ = header;
-  emit headerChanged();
-}
-
-void Document::setStored(const Construction& model, const JobHeader& header) {
-  storedModel_ = model;
-  storedHeader_ = header;
+  emit changed(C::Header);
 }
 
 void Document::setFileName(const QString& fileName) {
   if (fileName == fileName_) return;
   fileName_ = fileName;
-  emit fileChanged();
+  emit changed(C::File);
 }
 
 void Document::setSaved(bool saved) {
   if (saved == saved_) return;
   saved_ = saved;
-  emit fileChanged();
+  emit changed(C::File);
+}
+
+void Document::markStored() {
+  storedConstruction_ = construction_;
+  storedHeader_ = header_;
+  emit changed(C::Stored);
+}
+
+bool Document::modified() const {
+  return !SameStoredFields(construction_, storedConstruction_) ||
+         !SameStoredFields(header_, storedHeader_);
+}
+
+void Document::setCriterion(criteria criterion) {
+  if (criterion == state_.getCriterion()) return;
+  state_.setCriterion(criterion);
+  emit changed(C::Criterion);
+}
+
+void Document::toggleCriterion() {
+  state_.toggleCriterion();
+  emit changed(C::Criterion);
 }
 
 std::optional<spectrum> Document::reference() const {
-  if (!model_.ShowReference()) return std::nullopt;
+  if (!construction_.ShowReference()) return std::nullopt;
   spectrum values{};
-  for (int band : kScreenBands) values[band] = model_.Reference(band);
+  for (int band : kScreenBands) values[band] = construction_.Reference(band);
   return values;
 }
 
 void Document::setReference(const std::optional<spectrum>& values) {
-  model_.SetShowReference(values.has_value());
+  construction_.SetShowReference(values.has_value());
   if (values) {
-    for (int band : kScreenBands) model_.SetReference(band, (*values)[band]);
+    for (int band : kScreenBands) construction_.SetReference(band, (*values)[band]);
   }
-  emit curvesChanged();
+  emit changed(C::Construction | C::Curves);
+}
+
+void Document::setShowReference(bool show) {
+  construction_.SetShowReference(show);
+  emit changed(C::Construction | C::Curves);
+}
+
+void Document::setReferenceValues(const spectrum& values) {
+  for (int band : kScreenBands) construction_.SetReference(band, values[band]);
+  emit changed(C::Construction | C::Curves);
+}
+
+void Document::setShowAlphaNormal(bool show) {
+  construction_.SetShowAlphaNormal(show);
+  emit changed(C::Construction | C::Curves);
 }
 
 void Document::setComparison(const std::optional<spectrum>& values) {
   comparison_ = values;
-  emit curvesChanged();
+  emit changed(C::Curves);
 }
 
 void Document::markStale() {
-  if (!resultsCurrent_) return;
-  resultsCurrent_ = false;
-  emit resultsStale();
+  Changes what;
+  SetStale(what);
+  if (what) emit changed(what);
 }
 
 void Document::evaluate() {
   CalculationResults results;
-  Evaluate(model_, results);
+  Evaluate(construction_, results);
   results_ = results;
   resultsCurrent_ = true;
-  emit resultsChanged();
+  emit changed(C::Results);
 }
 
 }  // namespace orvik

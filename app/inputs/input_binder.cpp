@@ -41,20 +41,26 @@ QString InputBinder::FieldName(Parameter field) const {
   return pages_.edit(field)->accessibleName();
 }
 
-void InputBinder::Read(Construction& model, QWidget* dialogParent) {
-  const ConstructionChoices choices = pages_.choices();
-  model.SetAbsorber(static_cast<TAbsorber>(pages_.currentIndex()));
+void ApplyChoices(const ConstructionChoices& choices, Construction& model) {
   model.SetOnLightWall(choices.lightWall);
   model.SetLightWallInsulated(choices.cavityInsulated);
   model.SetTwoLayers(choices.twoLayers);
-  model.UpdateFacing([&](TFacingParameter& f) { f.IsPorCloth = choices.porousCloth; });
-  // Any other item leaves the pattern as it is.
-  if (choices.perfPattern >= 0 && choices.perfPattern < kPerfPatternCount) {
-    model.UpdateFacing([&](TFacingParameter& f) {
+  model.UpdateFacing([&](TFacingParameter& f) {
+    f.IsPorCloth = choices.porousCloth;
+    // Any other item leaves the pattern as it is.
+    if (choices.perfPattern >= 0 && choices.perfPattern < kPerfPatternCount) {
       f.Perfs.PerfPattern = static_cast<PPerfPattern>(choices.perfPattern);
-    });
-  }
+    }
+  });
+}
+
+void InputBinder::Read(Construction& model, QWidget* dialogParent) {
+  model.SetAbsorber(static_cast<TAbsorber>(pages_.currentIndex()));
+  ApplyChoices(pages_.choices(), model);
+  // Only the fields the user changed: the others show the construction's values, which the
+  // construction holds exactly.
   for (const ParameterInfo& p : Parameters()) {
+    if (!pages_.edited(p.id)) continue;
     const QString text =
         p.whenEmpty == WhenEmpty::Ask ? EssentialText(p, dialogParent) : pages_.text(p.id);
     double value = 0;
@@ -72,6 +78,7 @@ void InputBinder::Read(Construction& model, QWidget* dialogParent) {
       }
     }
     p.write(model, ToSI(p.unit, value, conversion_));
+    pages_.clearEdited(p.id);
   }
   // Holes or slots that would open more than the whole sheet.
   const TFacingParameter& f = model.Facing();
@@ -84,13 +91,22 @@ void InputBinder::Read(Construction& model, QWidget* dialogParent) {
   };
   tooOpen(Parameter::HoleDiameter, f.Perfs.OpenArea(), "Holes");
   tooOpen(Parameter::SlotWidth, f.Slots.OpenArea(), "Slots");
+  // A value the construction already held (from a job file, or a part the construction has
+  // only now) is held to the same rules as a typed one.
+  if (const std::optional<InputRefusal> r = FirstRefusal(model)) {
+    throw InputError(r->field, FieldName(r->field) + QStringLiteral(": %1 %2.")
+                                                         .arg(pages_.text(r->field).trimmed(),
+                                                              QString::fromStdString(r->reason)));
+  }
 }
 
 QList<Parameter> InputBinder::ReadNumbers(Construction& model) const {
   QList<Parameter> unread;
   for (const ParameterInfo& p : Parameters()) {
+    if (!pages_.edited(p.id)) continue;
     try {
       p.write(model, ToSI(p.unit, numbers::Parse(pages_.text(p.id)), conversion_));
+      pages_.clearEdited(p.id);
     } catch (const ConversionError&) {
       unread.append(p.id);
     }

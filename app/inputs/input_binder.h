@@ -18,6 +18,9 @@ namespace orvik {
 
 class UserDialogs;
 
+// The choices of the pages (backing, layers, cloth, hole pattern) into a construction.
+void ApplyChoices(const ConstructionChoices& choices, Construction& model);
+
 // An input that cannot be read or cannot be physical: the message names the input as the
 // window shows it.
 class InputError : public std::runtime_error {
@@ -34,15 +37,16 @@ class InputBinder {
  public:
   InputBinder(InputPages& pages, UserDialogs& dialogs, const ConversionState& conversion);
 
-  // The pages into the model. Raises InputError at the first field that is not a number,
-  // or whose value cannot be physical (a negative length, flow resistivity or mass of a part
-  // the construction has, or holes or slots that would open more than the whole sheet); the
+  // The pages into the model: the choices, and the fields the user edited (the others show
+  // what the model holds). Raises InputError at the first field that is not a number, or
+  // whose value cannot be physical (a negative length, flow resistivity or mass of a part the
+  // construction has, or holes or slots that would open more than the whole sheet); the
   // choices and the fields read before it are stored.
   void Read(Construction& model, QWidget* dialogParent);
 
-  // Every field that holds a number into the model, in the units the fields are shown in,
-  // without questions or checks; the fields that hold none are returned, their model values
-  // untouched.
+  // Every edited field that holds a number into the model, in the units the fields are shown
+  // in, without questions or checks; the edited fields that hold none are returned, their
+  // model values untouched.
   QList<Parameter> ReadNumbers(Construction& model) const;
 
   // The name of an input as the window shows it (in the language applied).

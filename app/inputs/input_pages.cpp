@@ -330,10 +330,14 @@ void InputPages::ConnectHandlers() {
           [this](const QString& t) { MirrorText(&Mirrors::cloth, t); });
   connect(edit(F::LightWallMass), &QLineEdit::textChanged, this,
           [this](const QString& t) { MirrorText(&Mirrors::lwMass, t); });
-  for (F f : {F::PanelMass, F::PanelSpan, F::SlatDepth, F::SlatGap, F::SlatWidth, F::PerfThickness,
-              F::HoleDiameter, F::HoleSpacing, F::HoleSecondSpacing, F::SlotSheetThickness,
-              F::SlotRowSpacing, F::SlotWidth, F::SlotEndGap, F::SlotLength}) {
-    connect(edit(f), &QLineEdit::textChanged, this, [this] { InputParameterChange(); });
+  // A text the user changed (not one shown from the construction) is an edit the
+  // construction does not have yet.
+  for (const ParameterInfo& p : Parameters()) {
+    connect(edit(p.id), &QLineEdit::textChanged, this, [this, id = p.id] {
+      if (showing_) return;
+      edited_[static_cast<size_t>(id)] = true;
+      emit inputChanged();
+    });
   }
   // A field widens with a long text, and what stands beside it moves along.
   for (QLineEdit* e : edits_) {
@@ -344,16 +348,25 @@ void InputPages::ConnectHandlers() {
       if (e->width() != width) FitTabs();
     });
   }
-  connect(CBdoublelayers_, &QCheckBox::toggled, this, [this] { SetDbLayer(); });
-  connect(CBPorousCloth_, &QCheckBox::toggled, this, [this] { SetPorousCloth(); });
-  connect(CBWallType_, &QCheckBox::toggled, this, [this] { SetWallType(); });
-  connect(CBLWIsPorous_, &QCheckBox::toggled, this, [this] { SetWallType(); });
+  // The choices go to the construction at once: they hold no text that could be wrong.
+  const auto chosen = [this](void (InputPages::*show)()) {
+    return [this, show] {
+      (this->*show)();
+      if (!showing_) emit choicesChanged(choices());
+    };
+  };
+  connect(CBdoublelayers_, &QCheckBox::toggled, this, chosen(&InputPages::SetDbLayer));
+  connect(CBPorousCloth_, &QCheckBox::toggled, this, chosen(&InputPages::SetPorousCloth));
+  connect(CBWallType_, &QCheckBox::toggled, this, chosen(&InputPages::SetWallType));
+  connect(CBLWIsPorous_, &QCheckBox::toggled, this, chosen(&InputPages::SetWallType));
   connect(patternButtons_, &QButtonGroup::idClicked, this, [this] {
     SetPerfPattern();
+    emit choicesChanged(choices());
     emit calculateRequested();
   });
-  connect(this, &QTabWidget::currentChanged, this,
-          [this](int page) { emit absorberChanged(page); });
+  connect(this, &QTabWidget::currentChanged, this, [this](int page) {
+    if (!showing_) emit absorberChanged(page);
+  });
   connect(SBFlowRes1Lay_, &QToolButton::clicked, this,
           [this] { emit flowResistivityCalculatorRequested(0); });
   connect(SBFlowRes2Lay_, &QToolButton::clicked, this,
@@ -418,10 +431,6 @@ void InputPages::changeEvent(QEvent* event) {
   if (event->type() == QEvent::FontChange && laidOut_) FitTabs();
 }
 
-void InputPages::InputParameterChange() {
-  emit inputChanged();
-}
-
 void InputPages::MirrorThickness(QLabel* Mirrors::*member, const QString& text) {
   for (Mirrors& m : mirrors_) {
     if (QLabel* l = m.*member) {
@@ -432,7 +441,6 @@ void InputPages::MirrorThickness(QLabel* Mirrors::*member, const QString& text) 
   if (laidOut_) {
     for (int i = 0; i < 4; ++i) LayoutMirrors(i);
   }
-  InputParameterChange();
 }
 
 void InputPages::MirrorText(QLabel* Mirrors::*member, const QString& text) {
@@ -445,7 +453,6 @@ void InputPages::MirrorText(QLabel* Mirrors::*member, const QString& text) {
   if (laidOut_) {
     for (int i = 0; i < 4; ++i) LayoutMirrors(i);
   }
-  InputParameterChange();
 }
 
 void InputPages::SetPicture(QLabel* holder, const QString& name) {
@@ -467,7 +474,6 @@ void InputPages::SetDbLayer() {
   // The inner thickness moves to the left to make room for the outer one.
   if (laidOut_) Layout();
   ShowChoices();
-  InputParameterChange();
 }
 
 void InputPages::SetPorousCloth() {
@@ -483,7 +489,6 @@ void InputPages::SetPorousCloth() {
     if (m.clothUnit) m.clothUnit->setVisible(cloth);
   }
   ShowChoices();
-  InputParameterChange();
 }
 
 void InputPages::SetWallType() {
@@ -509,7 +514,6 @@ void InputPages::SetWallType() {
   }
   if (laidOut_) Layout();
   ShowChoices();
-  InputParameterChange();
 }
 
 void InputPages::SetPerfPattern() {
@@ -869,11 +873,14 @@ void InputPages::ChangeUnits() {
   if (laidOut_) Layout();
 }
 
-void InputPages::DisplayModelData(const Construction& model) {
+void InputPages::ShowConstruction(const Construction& model, bool replaced) {
+  showing_ = true;
+  if (replaced) edited_.fill(false);
   setCurrentIndex(static_cast<int>(model.Absorber()));
 
   const std::string separator = numbers::DecimalSeparator().toStdString();
   for (const ParameterInfo& p : Parameters()) {
+    if (edited(p.id)) continue;
     setText(p.id, QString::fromStdString(ShownText(p, model, conversion_, separator)));
   }
   // A text that did not change runs no change handler; the mirrors follow all the same (a
@@ -899,6 +906,19 @@ void InputPages::DisplayModelData(const Construction& model) {
   SetDbLayer();
   SetPorousCloth();
   SetWallType();
+  showing_ = false;
+}
+
+bool InputPages::edited(Parameter field) const {
+  return edited_[static_cast<size_t>(field)];
+}
+
+bool InputPages::hasEdits() const {
+  return std::find(edited_.begin(), edited_.end(), true) != edited_.end();
+}
+
+void InputPages::clearEdited(Parameter field) {
+  edited_[static_cast<size_t>(field)] = false;
 }
 
 }  // namespace orvik

@@ -48,9 +48,16 @@ class InputPages : public QTabWidget {
   // The conversion state is read whenever lengths are shown or mirrored.
   InputPages(const ConversionState& conversion, QWidget* parent = nullptr);
 
-  // Model → controls: every field through the parameter table, the check boxes and the
-  // pattern, then the pictures, mirrors and visibility that follow from them.
-  void DisplayModelData(const Construction& model);
+  // Construction → controls: every field through the parameter table, but those the user
+  // has edited and the construction does not hold yet (all of them, when `replaced`: a new
+  // job drops such edits), the check boxes and the pattern, then the pictures, mirrors and
+  // visibility that follow from them.
+  void ShowConstruction(const Construction& model, bool replaced);
+  // Whether the user changed a field's text since the construction last took it in.
+  bool edited(Parameter field) const;
+  bool hasEdits() const;
+  // The construction holds the field's value now.
+  void clearEdited(Parameter field);
   // Relabels the unit labels from the conversion state.
   void ChangeUnits();
   // Fits the pages to the texts they now hold (after a language, the units or the font
@@ -60,7 +67,7 @@ class InputPages : public QTabWidget {
 
   QLineEdit* edit(Parameter field) const { return edits_[static_cast<int>(field)]; }
   QString text(Parameter field) const;
-  // Writes a field's text, shown from its first character.
+  // Writes a field's text, shown from its first character, as if the user had typed it.
   void setText(Parameter field, const QString& text);
   ConstructionChoices choices() const;
   int perfPatternIndex() const;
@@ -71,7 +78,7 @@ class InputPages : public QTabWidget {
   // The pixel position of a point of the drawing (in its own units) on a page.
   QPoint At(double x, double y) const;
 
-  // The option handlers, run by their check boxes and by DisplayModelData.
+  // The option handlers, run by their check boxes and by ShowConstruction.
   void SetDbLayer();
   void SetPorousCloth();
   void SetWallType();
@@ -84,8 +91,10 @@ class InputPages : public QTabWidget {
   // A click into a numeric edit: the window recalculates, unless the user is correcting a
   // field it has just reported.
   void clickedIntoField(QLineEdit* field);
-  // Any input changed: the results are stale.
+  // The user changed a field: the results are stale.
   void inputChanged();
+  // The user changed a choice: the backing, the layers, the cloth or the hole pattern.
+  void choicesChanged(const orvik::ConstructionChoices& choices);
   // The user switched the absorber page.
   void absorberChanged(int page);
   // Buttons of the calculators (their windows come with their own commands).
@@ -155,7 +164,6 @@ class InputPages : public QTabWidget {
   void ShowChoices();
 
   void SetPicture(QLabel* holder, const QString& name);
-  void InputParameterChange();
   void MirrorThickness(QLabel* Mirrors::*member, const QString& text);
   void MirrorText(QLabel* Mirrors::*member, const QString& text);
 
@@ -181,6 +189,9 @@ class InputPages : public QTabWidget {
   QSizeF scale_{1, 1};
   int band_ = 0;  // height of the band above the drawing, in pixels
   bool laidOut_ = false;
+  // The controls are being set from the construction: their changes are not the user's.
+  bool showing_ = false;
+  std::array<bool, kParameterCount> edited_{};
 };
 
 }  // namespace orvik

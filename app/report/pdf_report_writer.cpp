@@ -76,8 +76,10 @@ void PdfReportWriter::Write(const std::filesystem::path& pdf, const ReportSnapsh
   session_->chart->setCurves(curves);
 
   ReportSnapshot page = snapshot;
-  if (page.panelMaterial.empty() && session_->panels.Count > 0) {
-    page.panelMaterial = session_->panels.Items[0].Name;
+  if (page.panelMaterial.empty()) {
+    if (const TPanelMaterial* board = MatchingBoard(session_->panels, model.Facing().ThePanel)) {
+      page.panelMaterial = board->Name;
+    }
   }
   const QByteArray bytes = ReportPdf(
       page,

@@ -14,7 +14,7 @@ class PdfReportWriter final : public ReportWriter {
   PdfReportWriter();
   ~PdfReportWriter() override;
 
-  // The panel material is the board the panel surface-mass calculator starts with; the
+  // The panel material is the board of the built-in list whose data the panel has; the
   // chart shows the random-incidence curve and the model's normal-incidence and reference
   // curves where it has them switched on.
   void Write(const std::filesystem::path& pdf, const ReportSnapshot& snapshot,

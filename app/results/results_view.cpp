@@ -17,15 +17,19 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/window/artwork.h"
 #include "app/charts/charts.h"
 #include "app/document/document.h"
+#include "app/variants/variant_legend.h"
 #include "app/variants/variant_styles.h"
+#include "app/variants/variants_page.h"
+#include "app/window/artwork.h"
 #include "calc/bands.h"
+#include "calc/errors.h"
 #include "i18n/language.h"
 #include "i18n/localised_texts.h"
 #include "i18n/qt_numbers.h"
 #include "model/cp1252.h"
+#include "output/report_snapshot.h"
 
 namespace orvik {
 namespace {
@@ -87,6 +91,10 @@ ResultsView::ResultsView(QWidget* parent) : QWidget(parent) {
   auto* header = new QWidget;
   BuildHeaderPage(header);
   pages_->addTab(header, QStringLiteral("Header"));
+  variantsPage_ = new VariantsPage;
+  pages_->addTab(variantsPage_, QStringLiteral("Variants"));
+  variantLegend_ = new VariantLegend;
+  absorptionPage_->addWidget(variantLegend_);
   layout->addWidget(pages_, 1);
 }
 
@@ -230,7 +238,6 @@ void ResultsView::BuildTablePage(QWidget* page) {
   copy->setIcon(artwork::Icon(QStringLiteral("copy")));
   copy->setToolTip(QStringLiteral("Copy admittance spectrum to clipboard"));
   copy->setAccessibleName(copy->toolTip());
-  copy->setEnabled(false);
   auto* copyLabel = new QLabel(QStringLiteral("Copy Admittance to clipboard"), page);
   copyLabel->setObjectName(QStringLiteral("Label16"));
   auto* paste = new QToolButton(page);
@@ -238,13 +245,14 @@ void ResultsView::BuildTablePage(QWidget* page) {
   paste->setIcon(artwork::Icon(QStringLiteral("paste")));
   paste->setToolTip(QStringLiteral("Paste reference spectrum"));
   paste->setAccessibleName(paste->toolTip());
-  paste->setEnabled(false);
   auto* clear = new QToolButton(page);
   clear->setObjectName(QStringLiteral("SpeedButton1"));
   clear->setIcon(artwork::Icon(QStringLiteral("clear")));
   clear->setToolTip(QStringLiteral("Clear Reference"));
   clear->setAccessibleName(clear->toolTip());
   connect(clear, &QToolButton::clicked, this, [this] { emit clearReferenceClicked(); });
+  connect(copy, &QToolButton::clicked, this, [this] { emit copyAdmittanceClicked(); });
+  connect(paste, &QToolButton::clicked, this, [this] { emit pasteClicked(); });
   auto* help = new QToolButton(page);
   help->setObjectName(QStringLiteral("sbTableHelp"));
   help->setIcon(artwork::Icon(QStringLiteral("help")));
@@ -291,6 +299,14 @@ void ResultsView::BuildHeaderPage(QWidget* page) {
     cursor = mmNotes_->textCursor();
     cursor.setPosition(position);
     mmNotes_->setTextCursor(cursor);
+  });
+  for (QLineEdit* e : {edJobNo_, edJobName_, edInitials_}) {
+    connect(e, &QLineEdit::textChanged, this, [this] {
+      if (!showingHeader_) emit headerEdited();
+    });
+  }
+  connect(mmNotes_, &QPlainTextEdit::textChanged, this, [this] {
+    if (!showingHeader_) emit headerEdited();
   });
   row(0, "LbJobNo", "Job No", edJobNo_);
   row(1, "Label2", "Job Name", edJobName_);
@@ -359,10 +375,23 @@ std::optional<AbsorptionChart::Values> ChartValues(const std::optional<spectrum>
 }  // namespace
 
 void ResultsView::Present(const Document& document) {
-  Present(document.results(),
-          Curves{document.model().ShowAlphaNormal(), document.comparison(), document.reference(),
-                 VariantOverlays(document.variants(), document.model().ShowAlphaNormal()),
-                 VariantImpedances(document.variants())});
+  const bool normal = document.construction().ShowAlphaNormal();
+  Present(document.results(), Curves{normal, document.comparison(), document.reference(),
+                                     VariantOverlays(document.variants(), normal),
+                                     VariantImpedances(document.variants())});
+}
+
+void ResultsView::ShowResults(const Document& document) {
+  variantsPage_->Show(document.variants());
+  variantLegend_->Show(document.variants());
+  if (document.resultsCurrent()) {
+    Present(document);
+    variantLegend_->setVisible(document.variants().size() > 0);
+  } else {
+    MarkStale();
+    // The legend goes and comes with the chart above it.
+    variantLegend_->hide();
+  }
 }
 
 void ResultsView::Present(const CalculationResults& r, const Curves& shown) {
@@ -376,11 +405,8 @@ void ResultsView::Present(const CalculationResults& r, const Curves& shown) {
   }
   // Rating panel.
   lbNRC_->setText(QStringLiteral("NRC ") + numbers::Fixed(r.NRCValue, 2));
-  QString aw = numbers::FixedPrecision(r.AlphaWValue, 4, 2);
-  if (!r.ShapeIndicator.empty()) {
-    aw += QStringLiteral(" (") + QString::fromStdString(r.ShapeIndicator) + QStringLiteral(")");
-  }
-  lbAw_->setText(aw);
+  lbAw_->setText(
+      QString::fromStdString(AlphaWCaption(r, numbers::DecimalSeparator().toStdString())));
   // "Class C": the language's word, a blank, the letter.
   const QString& word = i18n::Texts().LangClass;
   const QString letter(QChar::fromLatin1(r.AbsorptionClass));
@@ -430,17 +456,49 @@ void ResultsView::Present(const CalculationResults& r, const Curves& shown) {
   for (QStackedWidget* page : chartPages_) page->setCurrentIndex(0);
 }
 
-void ResultsView::addBelowAbsorptionChart(QWidget* widget) {
-  absorptionPage_->addWidget(widget);
+void ResultsView::ShowReferenceValues(const spectrum& values, bool replaced) {
+  if (!replaced && shownReference_ == values) return;
+  shownReference_ = values;
+  for (int band : kScreenBands) setRefCell(band, numbers::Fixed(values[band], 2));
+}
+
+std::optional<QString> ResultsView::ReadReferenceColumn(spectrum& values) const {
+  for (int band : kScreenBands) {
+    try {
+      values[band] = numbers::Parse(refCell(band));
+    } catch (const ConversionError& e) {
+      return QString::fromStdString(e.what());
+    }
+  }
+  return std::nullopt;
+}
+
+bool ResultsView::ReferenceColumnDiffers(const spectrum& values) const {
+  // The column shows values with two decimals; a cell differs when it reads as another.
+  for (int band : kScreenBands) {
+    double cell = 0;
+    try {
+      cell = numbers::Parse(refCell(band));
+    } catch (const ConversionError&) {
+      return true;
+    }
+    if (cell != numbers::Parse(numbers::Fixed(values[band], 2))) return true;
+  }
+  return false;
 }
 
 void ResultsView::ShowJobHeader(const JobHeader& job) {
+  JobHeader shown;
+  GetHeader(shown);
+  if (SameStoredFields(shown, job)) return;
+  showingHeader_ = true;
   edJobNo_->setText(QString::fromStdString(Cp1252ToUtf8(job.JobNo)));
   edJobName_->setText(QString::fromStdString(Cp1252ToUtf8(job.JobName)));
   edInitials_->setText(QString::fromStdString(Cp1252ToUtf8(job.Initials)));
   QStringList lines;
   for (const std::string& line : job.Notes) lines.append(QString::fromStdString(line));
   mmNotes_->setPlainText(lines.join(QLatin1Char('\n')));
+  showingHeader_ = false;
 }
 
 void ResultsView::GetHeader(JobHeader& job) const {

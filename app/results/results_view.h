@@ -1,6 +1,8 @@
 // The right half of the main window: the rating panel (NRC or αw with its class), the
-// octave table, and the page control with the absorption chart, the impedance chart, the
-// spectral table and the job header page.
+// octave table, and the page control with the absorption chart (with the variants' legend
+// under it), the impedance chart, the spectral table, the job header page and the variants
+// page. It shows what the document holds; what the user types in the Ref column and on the
+// Header page is handed back to be stored.
 #pragma once
 
 #include <QWidget>
@@ -29,6 +31,8 @@ namespace orvik {
 class AbsorptionChart;
 class Document;
 class ImpedanceChart;
+class VariantLegend;
+class VariantsPage;
 
 class ResultsView : public QWidget {
   Q_OBJECT
@@ -49,6 +53,8 @@ class ResultsView : public QWidget {
   void Present(const CalculationResults& results, const Curves& curves);
   // The same for the document's results and curves.
   void Present(const Document& document);
+  // The document's results while they are current, else the stale state.
+  void ShowResults(const Document& document);
   // Stale results: the octave values and the ratings emptied, and where the charts were, a
   // line that says the results are out of date, until the next presentation.
   void MarkStale();
@@ -61,13 +67,21 @@ class ResultsView : public QWidget {
   // kFileBands have no rows; their texts are kept beside the table).
   QString refCell(int band) const;
   void setRefCell(int band, const QString& text);
-
-  // A widget shown under the absorption chart, on its page.
-  void addBelowAbsorptionChart(QWidget* widget);
+  // Shows the construction's reference values in the Ref column when they are not the ones
+  // it last showed (or when `replaced`), so that cells typed in and not yet read stay.
+  void ShowReferenceValues(const spectrum& values, bool replaced);
+  // The Ref column's values, 50 Hz to 10 kHz; the message of the first cell that is not a
+  // number, when one is not.
+  std::optional<QString> ReadReferenceColumn(spectrum& values) const;
+  // Whether a cell of the Ref column holds another value than the one of `values` it shows.
+  bool ReferenceColumnDiffers(const spectrum& values) const;
 
   // Header page.
   void ShowJobHeader(const JobHeader& job);
   void GetHeader(JobHeader& job) const;
+
+  VariantsPage* variantsPage() const { return variantsPage_; }
+  VariantLegend* variantLegend() const { return variantLegend_; }
 
   AbsorptionChart* absorptionChart() const { return chart1_; }
   ImpedanceChart* impedanceChart() const { return chart2_; }
@@ -81,6 +95,10 @@ class ResultsView : public QWidget {
   void ratingClicked();
   void octaveTableClicked();
   void clearReferenceClicked();
+  void copyAdmittanceClicked();
+  void pasteClicked();
+  // The user changed a field of the Header page.
+  void headerEdited();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -110,6 +128,11 @@ class ResultsView : public QWidget {
   QLineEdit* edJobName_ = nullptr;
   QLineEdit* edInitials_ = nullptr;
   QPlainTextEdit* mmNotes_ = nullptr;
+  VariantsPage* variantsPage_ = nullptr;
+  VariantLegend* variantLegend_ = nullptr;
+  // The reference values the Ref column last showed.
+  std::optional<spectrum> shownReference_;
+  bool showingHeader_ = false;
 };
 
 }  // namespace orvik

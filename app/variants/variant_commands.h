@@ -1,8 +1,14 @@
-// The variant commands of the main window: keeping the construction with its results as a
-// variant (tool bar, Tools menu, Ctrl+K), adding saved job files as variants (File menu,
-// several at once), and the Variants page's restore, rename, remove, move and save. The
-// variants are drawn on the absorption chart and listed on the page as the list changes.
+// The variant commands: keeping the construction with its results as a variant (tool bar,
+// Tools menu, Ctrl+K), adding saved job files as variants (File menu, several at once), and
+// the Variants page's restore, rename, remove, move and save. They change the document's
+// list; the chart, its legend and the page follow it.
 #pragma once
+
+#include <QObject>
+#include <QStringList>
+#include <functional>
+
+#include "app/commands/command_context.h"
 
 #include <QObject>
 #include <QString>
@@ -10,40 +16,32 @@
 
 namespace orvik {
 
-class TfmOrvik;
-class VariantLegend;
-class VariantsPage;
-
 class VariantCommands : public QObject {
   Q_OBJECT
 
  public:
-  explicit VariantCommands(TfmOrvik& window);
-
-  VariantsPage* page() const { return page_; }
-  VariantLegend* legend() const { return legend_; }
+  // `selectRow` chooses a row of the Variants page (after a move, the moved variant's).
+  VariantCommands(const CommandContext& context, std::function<void(int)> selectRow,
+                  QObject* parent = nullptr);
 
   // Recalculates, then keeps the construction and its results under a generated name;
   // false when the calculation failed or the list is full (which is said).
-  bool KeepVariant();
-  // Asks for job files and adds each as a variant; AddJobFiles does it for given files.
-  void AddJobAsVariant();
-  void AddJobFiles(const QStringList& files);
+  bool keep();
+  // Asks for job files and adds each as a variant; addJobFiles does it for given files.
+  void addJobs();
+  void addJobFiles(const QStringList& files);
   // Puts the variant's construction into the inputs; the results go stale until the next
   // calculation. The reference curve and the display switches stay as they are.
-  void Restore(int index);
-  void Rename(int index);
-  void Remove(int index);
-  void Move(int from, int to);
+  void restore(int index);
+  void rename(int index);
+  void remove(int index);
+  void move(int from, int to);
   // Asks for a file name and writes the variant's construction as a job file.
-  void SaveAsJob(int index);
+  void saveAsJob(int index);
 
  private:
-  void ShowVariants();
-
-  TfmOrvik& window_;
-  VariantsPage* page_ = nullptr;
-  VariantLegend* legend_ = nullptr;
+  CommandContext context_;
+  std::function<void(int)> selectRow_;
 };
 
 }  // namespace orvik

@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QResizeEvent>
 #include <QScreen>
@@ -21,30 +22,33 @@
 #include <QToolButton>
 
 #include "app/app_context.h"
-#include "app/window/artwork.h"
 #include "app/charts/charts.h"
 #include "app/commands/clipboard_commands.h"
 #include "app/commands/curve_commands.h"
-#include "app/document/document.h"
 #include "app/commands/export_commands.h"
 #include "app/commands/file_commands.h"
+#include "app/commands/print_commands.h"
+#include "app/commands/specimen_commands.h"
+#include "app/commands/tool_commands.h"
+#include "app/document/document.h"
 #include "app/inputs/input_binder.h"
 #include "app/inputs/input_pages.h"
-#include "app/commands/print_commands.h"
+#include "app/report/report_painter.h"
 #include "app/results/results_view.h"
-#include "app/commands/specimen_commands.h"
-#include "app/window/splash_window.h"
-#include "app/commands/tool_commands.h"
-#include "app/window/user_dialogs.h"
 #include "app/variants/variant_commands.h"
+#include "app/variants/variants_page.h"
+#include "app/window/artwork.h"
+#include "app/window/splash_window.h"
+#include "app/window/user_dialogs.h"
 #include "calc/errors.h"
 #include "i18n/language.h"
 #include "i18n/language_dialog.h"
 #include "i18n/localised_texts.h"
 #include "i18n/qt_numbers.h"
+#include "i18n/variant_texts.h"
 #include "model/model_names.h"
 #include "model/number_text.h"
-#include "model/stored_fields.h"
+#include "model/parameters.h"
 
 namespace orvik {
 namespace {
@@ -80,13 +84,16 @@ QString LoadText(const QString& resource) {
 
 }  // namespace
 
-TfmOrvik::TfmOrvik(AppContext& app, Document& document, UserDialogs& dialogs, Options options,
-                   QWidget* parent)
+MainWindow::MainWindow(AppContext& app, Document& document, UserDialogs& dialogs, Options options,
+                       QWidget* parent)
     : QMainWindow(parent), app_(app), document_(document), dialogs_(dialogs), options_(options) {
   setObjectName(QStringLiteral("TfmOrvik"));
   setWindowTitle(QStringLiteral("Orvik   3.0") + QString(10, QLatin1Char(' ')) +
                  QStringLiteral("Tavrenor"));
   setWindowIcon(artwork::ProgramIcon());
+  LoadMaterialLists();
+  // The unit system of the run, before anything shows a value or makes a calculator.
+  app_.conversion = ConversionFor(app_.state.getUnits());
 
   auto* central = new QWidget(this);
   auto* layout = new QHBoxLayout(central);
@@ -97,61 +104,86 @@ TfmOrvik::TfmOrvik(AppContext& app, Document& document, UserDialogs& dialogs, Op
   layout->addWidget(inputs_, 0, Qt::AlignTop);
   layout->addWidget(results_, 1);
   setCentralWidget(central);
-
   binder_ = std::make_unique<InputBinder>(*inputs_, dialogs_, app_.conversion);
-  files_ = std::make_unique<FileCommands>(*this);
-  curves_ = std::make_unique<CurveCommands>(*this);
+
+  // The commands see the document, the dialog seam and "calculate now".
+  const CommandContext context{document_,
+                               app_,
+                               dialogs_,
+                               *this,
+                               [this] { return calculate(); },
+                               [this] { return ReadReference(); }};
+  files_ = std::make_unique<FileCommands>(
+      context, [this] { return UnreadEdits(); },
+      [this](int page) { results_->pages()->setCurrentIndex(page); });
+  curves_ = std::make_unique<CurveCommands>(context);
+  variants_ = std::make_unique<VariantCommands>(
+      context, [this](int row) { results_->variantsPage()->setCurrent(row); });
+  specimen_ = std::make_unique<SpecimenCommands>(context);
+  exports_ = std::make_unique<ExportCommands>(context);
+  prints_ = std::make_unique<PrintCommands>(
+      context,
+      [this](QPainter& painter, const QRect& target) {
+        RenderChart(*results_->absorptionChart(), painter, target);
+      },
+      panelBoards_);
+  clipboard_ = std::make_unique<ClipboardCommands>(context);
+  tools_ = std::make_unique<ToolCommands>(
+      context, panelBoards_, lightWallBoards_,
+      ToolCommands::Hooks{[this](Parameter p, const QString& text) { inputs_->setText(p, text); },
+                          [this] { changeUnits(); }});
+  BindCommands();
   BuildToolBar();
   BuildMenus();
-  // These families place their own buttons and items beside the ones built above.
-  variants_ = std::make_unique<VariantCommands>(*this);
-  specimen_ = std::make_unique<SpecimenCommands>(*this);
-  exports_ = std::make_unique<ExportCommands>(*this);
-  prints_ = std::make_unique<PrintCommands>(*this);
-  clipboard_ = std::make_unique<ClipboardCommands>(*this);
-  statusModel_ = new QLabel(this);
-  statusModel_->setObjectName(QStringLiteral("StatusModel"));
-  statusModel_->setMinimumWidth(300);
-  i18n::SetAccessibleName(statusModel_, QStringLiteral("Propagation model"));
-  statusFile_ = new QLabel(this);
-  statusFile_->setObjectName(QStringLiteral("StatusFile"));
-  i18n::SetAccessibleName(statusFile_, QStringLiteral("Job file"));
-  statusBar()->setObjectName(QStringLiteral("StatusBar1"));
-  statusBar()->addWidget(statusModel_);
-  statusBar()->addWidget(statusFile_, 1);
-
+  BuildStatusBar();
   languageDialog_ = new i18n::TDialogSetLanguage(this);
 
-  // Inputs → document → views.
-  connect(inputs_, &InputPages::calculateRequested, this, &TfmOrvik::Calculate);
+  // The user's edits go to the document; the views follow the document.
+  connect(&document_, &Document::changed, this, &MainWindow::OnDocumentChanged);
+  connect(inputs_, &InputPages::calculateRequested, this, &MainWindow::calculate);
   connect(inputs_, &InputPages::clickedIntoField, this, [this](QLineEdit*) {
     if (reportedField_ && reportedField_->text() == reportedText_) return;
-    Calculate();
+    calculate();
   });
-  connect(inputs_, &InputPages::inputChanged, this, [this] {
-    document_.markStale();
-    if (!showingModel_) inputsEdited_ = true;
+  connect(inputs_, &InputPages::inputChanged, &document_, &Document::markStale);
+  connect(inputs_, &InputPages::choicesChanged, this, [this](const ConstructionChoices& choices) {
+    Construction model = document_.construction();
+    ApplyChoices(choices, model);
+    document_.setConstruction(model);
   });
   connect(inputs_, &InputPages::absorberChanged, this, [this](int page) {
-    Construction model = document_.model();
+    Construction model = document_.construction();
     model.SetAbsorber(static_cast<TAbsorber>(page));
-    document_.setModel(model);
-    Calculate();
+    document_.setConstruction(model);
+    calculate();
   });
-  connect(&document_, &Document::resultsChanged, this, [this] { results_->Present(document_); });
-  connect(&document_, &Document::resultsStale, results_, &ResultsView::MarkStale);
-  connect(&document_, &Document::fileChanged, this, [this] {
-    const QString& name = document_.fileName();
-    statusFile_->setText(name.isEmpty() ? QString() : QStringLiteral("File: ") + name);
-  });
-  connect(results_, &ResultsView::octaveTableClicked, this, &TfmOrvik::Calculate);
-  connect(results_, &ResultsView::ratingClicked, this, &TfmOrvik::ToggleCriterion);
+  connect(inputs_, &InputPages::flowResistivityCalculatorRequested, tools_.get(),
+          &ToolCommands::openFlowResistivityCalculator);
+  connect(inputs_, &InputPages::lightWallMassCalculatorRequested, tools_.get(),
+          &ToolCommands::openLightWallMassCalculator);
+  connect(inputs_, &InputPages::panelMassCalculatorRequested, tools_.get(),
+          &ToolCommands::openPanelMassCalculator);
+  connect(results_, &ResultsView::octaveTableClicked, this, &MainWindow::calculate);
+  connect(results_, &ResultsView::ratingClicked, &document_, &Document::toggleCriterion);
   connect(results_, &ResultsView::clearReferenceClicked, curves_.get(),
-          &CurveCommands::ClearReferenceFig);
+          &CurveCommands::clearReferenceValues);
+  connect(results_, &ResultsView::copyAdmittanceClicked, clipboard_.get(),
+          &ClipboardCommands::copyAdmittance);
+  connect(results_, &ResultsView::pasteClicked, clipboard_.get(), &ClipboardCommands::paste);
+  connect(results_, &ResultsView::headerEdited, this, [this] {
+    JobHeader header = document_.header();
+    results_->GetHeader(header);
+    document_.setHeader(header);
+  });
+  VariantsPage* page = results_->variantsPage();
+  connect(page, &VariantsPage::restoreRequested, variants_.get(), &VariantCommands::restore);
+  connect(page, &VariantsPage::renameRequested, variants_.get(), &VariantCommands::rename);
+  connect(page, &VariantsPage::removeRequested, variants_.get(), &VariantCommands::remove);
+  connect(page, &VariantsPage::moveRequested, variants_.get(), &VariantCommands::move);
+  connect(page, &VariantsPage::saveRequested, variants_.get(), &VariantCommands::saveAsJob);
 
-  FormCreate();
-  // The dialogs of the run, the tool commands, and the update check of the start-up.
-  tools_ = std::make_unique<ToolCommands>(*this);
+  ShowNewJob();
+  // The update check of the start-up.
   tools_->StartUpCheck();
   resize(954, 619 + menuBar()->sizeHint().height());
   // Centred at the size the layout will give it: its inputs and results need more than the
@@ -162,7 +194,295 @@ TfmOrvik::TfmOrvik(AppContext& app, Document& document, UserDialogs& dialogs, Op
   }
 }
 
-void TfmOrvik::resizeEvent(QResizeEvent* event) {
+MainWindow::~MainWindow() {
+  // The settings of this run are those of the next.
+  try {
+    app_.configuration.WriteIniFile();
+  } catch (const std::exception& e) {
+    dialogs_.errorBox(nullptr, QString::fromStdString(e.what()));
+  }
+}
+
+// ---- commands ------------------------------------------------------------------------
+
+void MainWindow::BindCommands() {
+  using C = Command;
+  const auto bind = [this](C command, std::function<void()> handler) {
+    handlers_[static_cast<size_t>(command)] = std::move(handler);
+  };
+  bind(C::Open, [this] { files_->open(); });
+  bind(C::Save, [this] { files_->save(); });
+  bind(C::SaveAs, [this] { files_->saveAs(); });
+  bind(C::AddJobAsVariant, [this] { variants_->addJobs(); });
+  bind(C::ExportCsv, [this] { exports_->exportCsv(); });
+  bind(C::Print, [this] { prints_->print(); });
+  bind(C::ExportPdf, [this] { prints_->exportPdf(); });
+  bind(C::Calculate, [this] { calculate(); });
+  bind(C::Help, [this] { tools_->help(); });
+  bind(C::Exit, [this] { close(); });
+  bind(C::Copy, [this] { clipboard_->copy(); });
+  bind(C::Paste, [this] { clipboard_->paste(); });
+  bind(C::SetComparison, [this] { curves_->setComparison(); });
+  bind(C::ClearComparison, [this] { curves_->clearComparison(); });
+  bind(C::SetReference, [this] { curves_->setReference(); });
+  bind(C::ClearReference, [this] { curves_->clearReference(); });
+  bind(C::KeepVariant, [this] { variants_->keep(); });
+  bind(C::Settings, [this] { tools_->settings(); });
+  bind(C::Model, [this] { tools_->chooseModel(); });
+  bind(C::SpecimenSize, [this] { specimen_->setSpecimenSize(); });
+  bind(C::SetLanguage, [this] { SetLanguage(); });
+  bind(C::ToggleComparison, [this] { curves_->toggleComparison(); });
+  bind(C::ToggleReference, [this] { curves_->toggleReference(); });
+  bind(C::ToggleCriterion, [this] { document_.toggleCriterion(); });
+  bind(C::About, [this] { tools_->about(); });
+}
+
+void MainWindow::run(Command command) {
+  if (const std::function<void()>& handler = handlers_[static_cast<size_t>(command)]) handler();
+  // A latch that was clicked shows what the document now holds, whatever the command did.
+  UpdateCommandStates();
+}
+
+void MainWindow::BuildToolBar() {
+  QToolBar* bar = addToolBar(QStringLiteral("Tools"));
+  bar->setObjectName(QStringLiteral("ToolBar"));
+  bar->setMovable(false);
+  bar->setFloatable(false);
+  bar->setIconSize(QSize(24, 24));
+  bar->setContextMenuPolicy(Qt::PreventContextMenu);
+  for (const ToolButtonSpec& spec : ToolButtons()) {
+    if (spec.separatorBefore) bar->addSeparator();
+    auto* b = new QToolButton(this);
+    // The keyboard reaches these commands through the menus and their short-cuts.
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setObjectName(QString::fromLatin1(spec.objectName));
+    b->setIcon(artwork::Icon(QString::fromLatin1(spec.icon)));
+    b->setIconSize(QSize(24, 24));
+    b->setToolTip(QString::fromLatin1(spec.hint));
+    b->setAccessibleName(QString::fromLatin1(spec.hint));
+    b->setCheckable(spec.checkable);
+    b->setAutoRaise(true);
+    bar->addWidget(b);
+    connect(b, &QToolButton::clicked, this, [this, command = spec.command] { run(command); });
+    toolButtons_.emplace_back(spec.command, b);
+  }
+}
+
+void MainWindow::BuildMenus() {
+  QMenuBar* bar = menuBar();
+  bar->setObjectName(QStringLiteral("MainMenu"));
+  std::array<QMenu*, kMenuCount> menus{};
+  for (int i = 0; i < kMenuCount; ++i) {
+    menus[static_cast<size_t>(i)] =
+        bar->addMenu(QString::fromUtf8(MenuTitles()[static_cast<size_t>(i)]));
+  }
+  for (const MenuItemSpec& spec : MenuItems()) {
+    QMenu* menu = menus[static_cast<size_t>(spec.menu)];
+    if (spec.separatorBefore) menu->addSeparator();
+    QAction* a = menu->addAction(QString::fromUtf8(spec.text));
+    a->setObjectName(QString::fromLatin1(spec.objectName));
+    if (*spec.shortcut) {
+      a->setShortcut(QKeySequence(QString::fromLatin1(spec.shortcut)));
+      // Bound to the menu alone, a key shown for another command never reaches the window.
+      if (spec.shortcutShownOnly) a->setShortcutContext(Qt::WidgetShortcut);
+    }
+    connect(a, &QAction::triggered, this, [this, command = spec.command] { run(command); });
+    menuItems_.emplace_back(spec.command, a);
+  }
+}
+
+void MainWindow::UpdateCommandStates() {
+  const auto checked = [this](Command command) {
+    switch (command) {
+      case Command::ToggleComparison:
+        return document_.comparison().has_value();
+      case Command::ToggleReference:
+        return document_.construction().ShowReference();
+      case Command::ToggleCriterion:
+        return document_.criterion() == criteria::crASTM;
+      default:
+        return false;
+    }
+  };
+  for (const auto& [command, button] : toolButtons_) {
+    if (button->isCheckable()) button->setChecked(checked(command));
+  }
+}
+
+QToolButton* MainWindow::toolButton(const char* name) const {
+  return findChild<QToolButton*>(QString::fromLatin1(name));
+}
+
+// ---- the document's views --------------------------------------------------------------
+
+void MainWindow::OnDocumentChanged(Document::Changes what) {
+  using C = Document::Change;
+  const Construction& construction = document_.construction();
+  if (what & C::Construction) {
+    inputs_->ShowConstruction(construction, what.testFlag(C::Replaced));
+    binder_->ShowOpenAreas(construction);
+    results_->ShowReferenceValues(construction.ReferenceSpectrum(), what.testFlag(C::Replaced));
+    ShowModelName();
+    ShowSpecimen();
+  }
+  if (what & C::Header) results_->ShowJobHeader(document_.header());
+  if (what & C::File) ShowFileName();
+  if (what & C::Criterion) results_->ShowRatingPanel(document_.criterion());
+  if (what & (C::Results | C::Curves | C::Variants)) results_->ShowResults(document_);
+  UpdateCommandStates();
+}
+
+void MainWindow::ShowModelName() {
+  statusModel_->setText(
+      i18n::Texts().LangAbsorberModel + QStringLiteral(":  ") +
+      QString::fromStdString(PropagationModelName(document_.construction().PropagationModel())));
+}
+
+void MainWindow::ShowSpecimen() {
+  const SpecimenSize size = document_.construction().Specimen();
+  specimenLabel_->setVisible(!size.isStandard());
+  if (size.isStandard()) return;
+  const ConversionState& conversion = app_.conversion;
+  const auto side = [&](double metres) {
+    return numbers::General(ToShown(UnitKind::Span, metres, conversion), 4);
+  };
+  const i18n::VariantWords& words = i18n::WordsOf(app_.state.getLanguage());
+  specimenLabel_->setText(QString::fromUtf8(words.specimen) + QLatin1Char(' ') + side(size.width) +
+                          QStringLiteral(" \u00d7 ") + side(size.length) + QLatin1Char(' ') +
+                          QString::fromStdString(UnitText(UnitKind::Span, conversion)));
+  specimenLabel_->setToolTip(QString::fromUtf8(words.specimen));
+}
+
+void MainWindow::ShowFileName() {
+  const QString& name = document_.fileName();
+  statusFile_->setText(name.isEmpty() ? QString() : QStringLiteral("File: ") + name);
+}
+
+void MainWindow::BuildStatusBar() {
+  statusModel_ = new QLabel(this);
+  statusModel_->setObjectName(QStringLiteral("StatusModel"));
+  statusModel_->setMinimumWidth(300);
+  i18n::SetAccessibleName(statusModel_, QStringLiteral("Propagation model"));
+  statusFile_ = new QLabel(this);
+  statusFile_->setObjectName(QStringLiteral("StatusFile"));
+  i18n::SetAccessibleName(statusFile_, QStringLiteral("Job file"));
+  statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+  statusBar()->addWidget(statusModel_);
+  statusBar()->addWidget(statusFile_, 1);
+  // The specimen's size, when it is not the standard one; a click on it opens its dialog.
+  specimenLabel_ = new QLabel(this);
+  specimenLabel_->setObjectName(QStringLiteral("LbSpecimen"));
+  specimenLabel_->setStyleSheet(QStringLiteral(
+      "QLabel { color: white; background: #800000; border-radius: 3px; padding: 1px 6px; }"));
+  specimenLabel_->setCursor(Qt::PointingHandCursor);
+  i18n::SetAccessibleName(specimenLabel_, QStringLiteral("Test specimen"));
+  specimenLabel_->installEventFilter(this);
+  statusBar()->addPermanentWidget(specimenLabel_);
+  specimenLabel_->hide();
+}
+
+// ---- start-up ------------------------------------------------------------------------
+
+void MainWindow::ShowNewJob() {
+  Construction model = document_.construction();
+  ChangeConversionFactors(app_.state, app_.conversion, model);
+  inputs_->ChangeUnits();
+  // Both thickness fields start at 50 mm, or 2 in in the inch system (50 there would be
+  // layers 1.27 m thick).
+  const double start =
+      ToSI(UnitKind::Length, app_.state.getUnits() == Units::inches ? 2 : 50, app_.conversion);
+  model.SetLayerThickness(0, start);
+  model.SetLayerThickness(1, start);
+  document_.replaceConstruction(model);
+  // A new job's header: the Header page's empty fields.
+  JobHeader header = document_.header();
+  results_->GetHeader(header);
+  document_.setHeader(header);
+  results_->impedanceChart()->PlotAlphaCircles();
+  inputs_->setCurrentIndex(static_cast<int>(document_.construction().Absorber()));
+  results_->pages()->setCurrentIndex(0);
+  results_->ShowRatingPanel(document_.criterion());
+}
+
+void MainWindow::LoadMaterialLists() {
+  LoadMaterialList(LoadText(QStringLiteral(":/data/panelMaterial")).toStdString(),
+                   MaterialListKind::Panel, panelBoards_);
+  LoadMaterialList(LoadText(QStringLiteral(":/data/LWPanelMaterial")).toStdString(),
+                   MaterialListKind::LightWall, lightWallBoards_);
+}
+
+void MainWindow::Pause(int milliseconds) {
+  if (milliseconds <= 0) return;
+  QEventLoop loop;
+  QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+  loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (!shown_) {
+    shown_ = true;
+    // After the window is on screen, so that the pause shows it with the start-up window.
+    QTimer::singleShot(0, this, &MainWindow::FirstShow);
+  }
+}
+
+void MainWindow::FirstShow() {
+  if (splash_) splash_->raise();  // stays in front of the window until it closes
+  Pause(options_.firstShowPauseMs);
+  if (splash_) {
+    splash_->close();
+    splash_->deleteLater();
+    splash_ = nullptr;
+  }
+  QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  Pause(options_.firstShowPauseMs);
+  results_->pages()->setCurrentIndex(0);
+  // The stored language before the first results, so that they are shown in it.
+  applyLanguage();
+  KeepOnScreen();
+  calculate();
+  document_.markStored();
+  // Without a window manager there may be no activation to apply the language; the first
+  // one is then made here.
+  if (!isActiveWindow()) {
+    activateWindow();
+    onActivate();
+  }
+}
+
+bool MainWindow::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) onActivate();
+  return QMainWindow::event(event);
+}
+
+void MainWindow::onActivate() {
+  applyLanguage();
+  ShowModelName();
+  ShowSpecimen();
+}
+
+void MainWindow::applyLanguage() {
+  i18n::ChangeLanguage(static_cast<int>(app_.state.getLanguage()), QApplication::topLevelWidgets());
+  AssignMnemonics(menuBar());
+  inputs_->FitTabs();
+  // The tables set the open-area labels to their bare caption; the percentages stay.
+  binder_->ShowOpenAreas(document_.construction());
+}
+
+void MainWindow::SetLanguage() {
+  languageDialog_->setItemIndex(static_cast<int>(app_.state.getLanguage()));
+  dialogs_.exec(*languageDialog_);  // whichever button closed it, the selection counts
+  const int index = languageDialog_->itemIndex();
+  if (index >= 0 && index < kLanguageCount) app_.state.setLanguage(static_cast<Language>(index));
+  applyLanguage();
+  ShowModelName();
+  ShowSpecimen();
+}
+
+// ---- the window on the screen ---------------------------------------------------------
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
   // A window that grows because its layout needs more room (longer captions of another
   // language, a larger font) stays on the screen where it was placed; one the user makes
@@ -175,7 +495,7 @@ void TfmOrvik::resizeEvent(QResizeEvent* event) {
   if (isVisible() && old.isValid() && forced) KeepOnScreen();
 }
 
-void TfmOrvik::KeepOnScreen() {
+void MainWindow::KeepOnScreen() {
   const QScreen* screen = this->screen();
   if (!screen) return;
   const QRect available = screen->availableGeometry();
@@ -193,298 +513,48 @@ void TfmOrvik::KeepOnScreen() {
   if (x != frame.left() || y != frame.top()) move(x, y);
 }
 
-TfmOrvik::~TfmOrvik() {
-  // FormDestroy: the settings of this run are those of the next.
-  try {
-    app_.configuration.WriteIniFile();
-  } catch (const std::exception& e) {
-    dialogs_.errorBox(nullptr, QString::fromStdString(e.what()));
-  }
-}
+// ---- reading the inputs --------------------------------------------------------------
 
-QToolButton* TfmOrvik::ToolButton(const char* name, const char* icon, const QString& hint,
-                                  bool checkable) {
-  auto* b = new QToolButton(this);
-  // The keyboard reaches these commands through the menus and their short-cuts.
-  b->setFocusPolicy(Qt::NoFocus);
-  b->setObjectName(QString::fromLatin1(name));
-  b->setIcon(artwork::Icon(QString::fromLatin1(icon)));
-  b->setIconSize(QSize(24, 24));
-  b->setToolTip(hint);
-  b->setAccessibleName(hint);
-  b->setCheckable(checkable);
-  b->setAutoRaise(true);
-  return b;
-}
-
-void TfmOrvik::BuildToolBar() {
-  QToolBar* bar = addToolBar(QStringLiteral("Tools"));
-  bar->setObjectName(QStringLiteral("ToolBar"));
-  bar->setMovable(false);
-  bar->setFloatable(false);
-  bar->setIconSize(QSize(24, 24));
-  bar->setContextMenuPolicy(Qt::PreventContextMenu);
-  const auto add = [&](QToolButton* b) {
-    bar->addWidget(b);
-    return b;
-  };
-  connect(add(ToolButton("SBOpen", "open", QStringLiteral("Open file"))), &QToolButton::clicked,
-          files_.get(), &FileCommands::SBOpenClick);
-  connect(add(ToolButton("SBSave", "save", QStringLiteral("Save"))), &QToolButton::clicked,
-          files_.get(), &FileCommands::SBSaveClick);
-  add(ToolButton("SBPrint", "print", QStringLiteral("Print table")))->setEnabled(false);
-  bar->addSeparator();
-  QToolButton* calc =
-      add(ToolButton("SBCalculate", "calculate", QStringLiteral("Calculate (=F9)")));
-  connect(calc, &QToolButton::clicked, this, &TfmOrvik::Calculate);
-  SBNRC_Aw_ = add(ToolButton("SBNRC_Aw", "nrc_aw", QStringLiteral("toggle NRC/Aw"), true));
-  connect(SBNRC_Aw_, &QToolButton::clicked, this, &TfmOrvik::ToggleCriterion);
-  add(ToolButton("SBModel", "model", QStringLiteral("Select absorber model")))->setEnabled(false);
-  QToolButton* comparison =
-      add(ToolButton("SBSetComp", "comparison", QStringLiteral("Set/Clear Comparison"), true));
-  connect(comparison, &QToolButton::clicked, curves_.get(), &CurveCommands::ControlComparison);
-  QToolButton* reference =
-      add(ToolButton("SBSetRef", "reference", QStringLiteral("Set/Clear Reference"), true));
-  connect(reference, &QToolButton::clicked, curves_.get(), &CurveCommands::ControlReference);
-  bar->addSeparator();
-  add(ToolButton("SBSettings", "settings", QStringLiteral("Change settings")))->setEnabled(false);
-  add(ToolButton("SBCopy", "copy", QStringLiteral("Copy alpha spectrum to clipboard")))
-      ->setEnabled(false);
-  add(ToolButton("SBHelp", "help", QStringLiteral("help")))->setEnabled(false);
-  add(ToolButton("SBAbout", "about", QStringLiteral("About")))->setEnabled(false);
-}
-
-QToolButton* TfmOrvik::toolButton(const char* name) const {
-  return findChild<QToolButton*>(QString::fromLatin1(name));
-}
-
-QAction* TfmOrvik::MenuItem(QMenu* menu, const char* name, const QString& text,
-                            const QKeySequence& shortcut) {
-  QAction* a = menu->addAction(text);
-  a->setObjectName(QString::fromLatin1(name));
-  if (!shortcut.isEmpty()) a->setShortcut(shortcut);
-  return a;
-}
-
-void TfmOrvik::BuildMenus() {
-  QMenuBar* bar = menuBar();
-  bar->setObjectName(QStringLiteral("MainMenu"));
-  QMenu* file = bar->addMenu(QStringLiteral("File"));
-  connect(MenuItem(file, "miOpen", QStringLiteral("Open"), QKeySequence(Qt::CTRL | Qt::Key_O)),
-          &QAction::triggered, files_.get(), &FileCommands::SBOpenClick);
-  connect(MenuItem(file, "miSave", QStringLiteral("Save"), QKeySequence(Qt::CTRL | Qt::Key_S)),
-          &QAction::triggered, files_.get(), &FileCommands::SBSaveClick);
-  connect(MenuItem(file, "miSaveAs", QStringLiteral("Save as"),
-                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)),
-          &QAction::triggered, files_.get(), &FileCommands::miSaveAsClick);
-  MenuItem(file, "miPrint", QStringLiteral("Print"), QKeySequence(Qt::CTRL | Qt::Key_P))
-      ->setEnabled(false);
-  QAction* calc = MenuItem(file, "miCalculate", QStringLiteral("Calc"), QKeySequence(Qt::Key_F9));
-  connect(calc, &QAction::triggered, this, &TfmOrvik::Calculate);
-  MenuItem(file, "miHelp", QStringLiteral("Help"))->setEnabled(false);
-  file->addSeparator();
-  connect(MenuItem(file, "miExit", QStringLiteral("Exit")), &QAction::triggered, this,
-          &QWidget::close);
-
-  QMenu* edit = bar->addMenu(QStringLiteral("Edit"));
-  MenuItem(edit, "miCopy", QStringLiteral("Copy"))->setEnabled(false);
-  MenuItem(edit, "miPaste", QStringLiteral("Paste"))->setEnabled(false);
-
-  QMenu* tools = bar->addMenu(QStringLiteral("Tools"));
-  // "Set Comparison" only shows Ctrl+S: the key belongs to File ▸ Save. Bound to the menu
-  // alone, it never reaches the window.
-  QAction* setComparison = MenuItem(tools, "miSetComparison", QStringLiteral("Set Comparison"),
-                                    QKeySequence(Qt::CTRL | Qt::Key_S));
-  setComparison->setShortcutContext(Qt::WidgetShortcut);
-  connect(setComparison, &QAction::triggered, curves_.get(), &CurveCommands::SetComparison);
-  connect(MenuItem(tools, "miClearComparison", QStringLiteral("Clear Comparison")),
-          &QAction::triggered, curves_.get(), &CurveCommands::ClearComparison);
-  connect(MenuItem(tools, "miSetReference", QStringLiteral("Set Reference"),
-                   QKeySequence(Qt::CTRL | Qt::Key_R)),
-          &QAction::triggered, curves_.get(), &CurveCommands::SetReference);
-  connect(MenuItem(tools, "miClearReference", QStringLiteral("Clear reference")),
-          &QAction::triggered, curves_.get(), &CurveCommands::ClearReference);
-  tools->addSeparator();
-  MenuItem(tools, "miSettings", QStringLiteral("Settings..."))->setEnabled(false);
-  MenuItem(tools, "miModel", QStringLiteral("Change propagation model..."))->setEnabled(false);
-  connect(MenuItem(tools, "miSetLanguage", QStringLiteral("Set Language...")), &QAction::triggered,
-          this, &TfmOrvik::SetLanguageCommand);
-}
-
-void TfmOrvik::FormCreate() {
-  showingModel_ = true;
-  ApplyUnits();
-  DisplayModelData();
-  for (int band : kScreenBands) results_->setRefCell(band, QStringLiteral("0"));
-  LoadMaterialLists();
-  results_->impedanceChart()->PlotAlphaCircles();
-  inputs_->setCurrentIndex(static_cast<int>(document_.model().Absorber()));
-  results_->pages()->setCurrentIndex(0);
-  fUpdatingFromCode = false;
-  // Both thickness edits start at 50 mm, or 2 in in the inch system (50 there would be
-  // layers 1.27 m thick).
-  const QString start =
-      app_.state.getUnits() == Units::inches ? QStringLiteral("2") : QStringLiteral("50");
-  inputs_->setText(Parameter::InnerThickness, start);
-  inputs_->setText(Parameter::OuterThickness, start);
-  showingModel_ = false;
-}
-
-void TfmOrvik::LoadMaterialLists() {
-  LoadMaterialList(LoadText(QStringLiteral(":/data/panelMaterial")).toStdString(),
-                   MaterialListKind::Panel, PanelMaterials);
-  LoadMaterialList(LoadText(QStringLiteral(":/data/LWPanelMaterial")).toStdString(),
-                   MaterialListKind::LightWall, LWPanelMaterials);
-}
-
-void TfmOrvik::Pause(int milliseconds) {
-  if (milliseconds <= 0) return;
-  QEventLoop loop;
-  QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-  loop.exec(QEventLoop::ExcludeUserInputEvents);
-}
-
-void TfmOrvik::showEvent(QShowEvent* event) {
-  QMainWindow::showEvent(event);
-  if (!shown_) {
-    shown_ = true;
-    // After the window is on screen, so that the pause shows it with the start-up window.
-    QTimer::singleShot(0, this, &TfmOrvik::FormShow);
-  }
-}
-
-void TfmOrvik::FormShow() {
-  if (splash_) splash_->raise();  // stays in front of the window until it closes
-  Pause(options_.firstShowPauseMs);
-  if (splash_) {
-    splash_->close();
-    splash_->deleteLater();
-    splash_ = nullptr;
-  }
-  QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-  Pause(options_.firstShowPauseMs);
-  results_->pages()->setCurrentIndex(0);
-  // The stored language before the first results, so that they are shown in it.
-  ApplyLanguage();
-  KeepOnScreen();
-  Calculate();
-  MarkStored();
-  ShowRatingPanel();
-  // Without a window manager there may be no activation to apply the language; the first
-  // one is then made here.
-  if (!isActiveWindow()) {
-    activateWindow();
-    FormActivate();
-  }
-}
-
-bool TfmOrvik::event(QEvent* event) {
-  if (event->type() == QEvent::WindowActivate) FormActivate();
-  return QMainWindow::event(event);
-}
-
-void TfmOrvik::FormActivate() {
-  ApplyLanguage();
-  ShowModelName();
-}
-
-void TfmOrvik::ApplyLanguage() {
-  i18n::ChangeLanguage(static_cast<int>(app_.state.getLanguage()), QApplication::topLevelWidgets());
-  AssignMnemonics(menuBar());
-  inputs_->FitTabs();
-  // The tables set the open-area labels to their bare caption; the percentages stay.
-  binder_->ShowOpenAreas(document_.model());
-}
-
-void TfmOrvik::DisplayModelData() {
-  const bool showing = showingModel_;
-  showingModel_ = true;
-  inputs_->DisplayModelData(document_.model());
-  showingModel_ = showing;
-  for (int band : kFileBands) {
-    results_->setRefCell(band, numbers::Fixed(document_.model().Reference(band), 2));
-  }
-}
-
-void TfmOrvik::ChangeUnits() {
-  // The construction stays what it is: the numbers are read in the units they were typed in
-  // and shown again in the new ones (50 mm becomes 1.969 in, not 50 in, nor the inch
-  // system's start value of 2 in). A field that holds no number keeps its text for the next
-  // calculation to report.
-  Construction model = document_.model();
-  const QList<Parameter> unread = binder_->ReadNumbers(model);
-  QList<QString> unreadTexts;
-  for (Parameter p : unread) unreadTexts.append(inputs_->text(p));
-  document_.setModel(model);
+void MainWindow::changeUnits() {
+  // The construction stays what it is: edited numbers are read in the units they were typed
+  // in, and every field is shown again in the new ones (50 mm becomes 1.969 in, not 50 in,
+  // nor the inch system's start value of 2 in). A field that holds no number keeps its text
+  // for the next calculation to report.
+  Construction model = document_.construction();
+  binder_->ReadNumbers(model);
   // Only the factors and labels: the inch system's own start values are for a new run.
   app_.conversion = ConversionFor(app_.state.getUnits());
   inputs_->ChangeUnits();
-  const bool edited = inputsEdited_;
-  DisplayModelData();
-  for (qsizetype i = 0; i < unread.size(); ++i) inputs_->setText(unread[i], unreadTexts[i]);
-  inputsEdited_ = edited;
-  binder_->ShowOpenAreas(document_.model());
+  document_.setConstruction(model);
 }
 
-void TfmOrvik::ApplyUnits() {
-  Construction model = document_.model();
-  ChangeConversionFactors(app_.state, app_.conversion, model);
-  document_.setModel(model);
-  inputs_->ChangeUnits();
+bool MainWindow::UnreadEdits() const {
+  return inputs_->hasEdits() ||
+         results_->ReferenceColumnDiffers(document_.construction().ReferenceSpectrum());
 }
 
-void TfmOrvik::ShowModelName() {
-  statusModel_->setText(
-      i18n::Texts().LangAbsorberModel + QStringLiteral(":  ") +
-      QString::fromStdString(PropagationModelName(document_.model().PropagationModel())));
+bool MainWindow::hasUnsavedChanges() const {
+  return files_->unsavedChanges();
 }
 
-void TfmOrvik::ShowRatingPanel() {
-  const criteria c = app_.state.getCriterion();
-  SBNRC_Aw_->setChecked(c == criteria::crASTM);
-  results_->ShowRatingPanel(c);
-}
-
-void TfmOrvik::ToggleCriterion() {
-  app_.state.toggleCriterion();
-  ShowRatingPanel();
-}
-
-void TfmOrvik::MarkStored() {
-  JobHeader header = document_.header();
-  results_->GetHeader(header);
-  document_.setStored(document_.model(), header);
-  inputsEdited_ = false;
-}
-
-bool TfmOrvik::HasUnsavedChanges() const {
-  if (inputsEdited_ || !SameStoredFields(document_.model(), document_.storedModel())) {
-    return true;
+bool MainWindow::ReadReference() {
+  spectrum values = document_.construction().ReferenceSpectrum();
+  if (const std::optional<QString> problem = results_->ReadReferenceColumn(values)) {
+    dialogs_.errorBox(this, *problem);
+    return false;
   }
-  JobHeader header = document_.header();
-  results_->GetHeader(header);
-  if (!SameStoredFields(header, document_.storedHeader())) return true;
-  // The Ref column is saved as it stands; it is shown with two decimals.
-  for (int band : kFileBands) {
-    double cell = 0;
-    if (!numtext::TryParseReal(results_->refCell(band).toStdString(), cell,
-                               numbers::DecimalSeparator().toStdString()) ||
-        cell != numbers::Parse(numbers::Fixed(document_.model().Reference(band), 2))) {
-      return true;
-    }
-  }
-  return false;
+  document_.setReferenceValues(values);
+  return true;
 }
 
-bool TfmOrvik::Calculate() {
-  if (fUpdatingFromCode) return false;
-  // Edits → model: what was read before a field that is not a number stays in the model.
-  Construction model = document_.model();
+bool MainWindow::calculate() {
+  // Edits → construction: what was read before a field that is not a number is kept.
+  Construction model = document_.construction();
   reportedField_ = nullptr;
   try {
     binder_->Read(model, this);
   } catch (const InputError& e) {
-    document_.setModel(model);
+    document_.setConstruction(model);
     dialogs_.errorBox(this, QString::fromStdString(e.what()));
     // Into the field to correct it, where it can be seen.
     QLineEdit* field = inputs_->edit(e.field());
@@ -497,10 +567,8 @@ bool TfmOrvik::Calculate() {
     }
     return false;
   }
-  document_.setModel(model);
-  inputsEdited_ = false;  // from here on the model holds them
-  binder_->ShowOpenAreas(model);
-  // Model → results → views (through the document's signal).
+  document_.setConstruction(model);
+  // Construction → results → views (through the document's signal).
   try {
     document_.evaluate();
   } catch (const std::exception& e) {
@@ -510,25 +578,22 @@ bool TfmOrvik::Calculate() {
   return true;
 }
 
-void TfmOrvik::closeEvent(QCloseEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == specimenLabel_ && event->type() == QEvent::MouseButtonRelease) {
+    run(Command::SpecimenSize);
+    return true;
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
   // Closing never drops changes without asking; Cancel, or a save that does not happen,
   // keeps the window open.
-  if (files_->PromptToSave()) {
+  if (files_->promptToSave()) {
     event->accept();
   } else {
     event->ignore();
   }
-}
-
-// ---- language ----------------------------------------------------------------------
-
-void TfmOrvik::SetLanguageCommand() {
-  languageDialog_->setItemIndex(static_cast<int>(app_.state.getLanguage()));
-  dialogs_.exec(*languageDialog_);  // whichever button closed it, the selection counts
-  const int index = languageDialog_->itemIndex();
-  if (index >= 0 && index < kLanguageCount) app_.state.setLanguage(static_cast<Language>(index));
-  ApplyLanguage();
-  ShowModelName();
 }
 
 }  // namespace orvik

@@ -1,19 +1,24 @@
-// TfmOrvik, the main window: tool bar and menus, the construction input pages on the left,
-// the results on the right, the status bar. It shows the document it is given and runs the
-// calculation on every trigger: the inputs are read into the document's model through the
-// binder, the document evaluates it, and the views follow the document's signals. The
-// commands of each family (files, comparison and reference) live in their own classes.
+// The main window: the menus and the tool bar made from the command registry, the
+// construction input pages on the left, the results on the right, the status bar. It shows
+// the document it is given and follows its one signal; the inputs the user types are read
+// into the document when a calculation is asked for, and the commands of each family live in
+// their own classes, which see the document and not the window.
 #pragma once
 
 #include <QMainWindow>
+#include <array>
+#include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
+#include "app/document/document.h"
+#include "app/window/command_registry.h"
 #include "calc/panel_material.h"
 
 class QAction;
 class QLabel;
 class QLineEdit;
-class QMenuBar;
 class QToolButton;
 
 namespace orvik {
@@ -21,7 +26,6 @@ namespace orvik {
 struct AppContext;
 class ClipboardCommands;
 class CurveCommands;
-class Document;
 class ExportCommands;
 class FileCommands;
 class InputBinder;
@@ -37,7 +41,7 @@ namespace i18n {
 class TDialogSetLanguage;
 }
 
-class TfmOrvik : public QMainWindow {
+class MainWindow : public QMainWindow {
   Q_OBJECT
 
  public:
@@ -45,36 +49,30 @@ class TfmOrvik : public QMainWindow {
     // The pauses of the first show, for a person to see the start-up window.
     int firstShowPauseMs = 500;
   };
-  TfmOrvik(AppContext& app, Document& document, UserDialogs& dialogs, Options options,
-           QWidget* parent = nullptr);
-  ~TfmOrvik() override;
+  MainWindow(AppContext& app, Document& document, UserDialogs& dialogs, Options options,
+             QWidget* parent = nullptr);
+  ~MainWindow() override;
 
   // The start-up window to close at the first show.
   void setSplash(TfmSplash* splash) { splash_ = splash; }
 
-  // Reads the inputs into the document's model and evaluates it; true when the results are
-  // new. A field that is not a number or the complex division check stops it with the
-  // error box. Does nothing while a job file is being loaded.
-  bool Calculate();
-  // Switches to the units of the application state, keeping the construction: the fields
-  // are read in the old units and shown in the new ones.
-  void ChangeUnits();
-  // Model → input controls and the reference column of the spectral table.
-  void DisplayModelData();
-  void ShowModelName();
-  void ShowRatingPanel();
-  void FormActivate();
+  // Reads the edited inputs into the document's construction and evaluates it; true when
+  // the results are new. A field that is not a number or the complex division check stops it
+  // with the error box.
+  bool calculate();
+  // Switches to the units of the application state, keeping the construction: edited fields
+  // are read in the old units, and every field is shown in the new ones.
+  void changeUnits();
+  // The window was activated: the stored language and the status texts.
+  void onActivate();
   // Applies the stored language to every window of the program.
-  void ApplyLanguage();
+  void applyLanguage();
+  // Runs a command as its menu item or tool button does.
+  void run(Command command);
 
-  // While set, Calculate does nothing (a job file is being loaded).
-  void setUpdatingFromCode(bool on) { fUpdatingFromCode = on; }
-
-  // The job as the window now shows it becomes the one last opened or saved.
-  void MarkStored();
-  // Whether the job the window shows differs from the one last opened or saved: edits not
-  // yet read, the construction, the Header page or the Ref column.
-  bool HasUnsavedChanges() const;
+  // Whether the job differs from the one last opened or saved: edits not yet read, the
+  // construction, the Header page or the Ref column.
+  bool hasUnsavedChanges() const;
 
   AppContext& app() const { return app_; }
   Document& document() const { return document_; }
@@ -90,49 +88,52 @@ class TfmOrvik : public QMainWindow {
   ClipboardCommands& clipboard() const { return *clipboard_; }
   ToolCommands& tools() const { return *tools_; }
   QToolButton* toolButton(const char* name) const;
-  const PanelMaterialList& panelMaterials() const { return PanelMaterials; }
-  const PanelMaterialList& lightWallMaterials() const { return LWPanelMaterials; }
+  const PanelMaterialList& panelMaterials() const { return panelBoards_; }
+  const PanelMaterialList& lightWallMaterials() const { return lightWallBoards_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // The conversion factors and unit labels of the application state's units.
-  void ApplyUnits();
+  void BuildMenus();
+  void BuildToolBar();
+  void BindCommands();
+  void BuildStatusBar();
+  // The views and the commands' states follow the document.
+  void OnDocumentChanged(Document::Changes what);
+  // What is checked, from the document, for every command's items and buttons.
+  void UpdateCommandStates();
+  void ShowModelName();
+  void ShowSpecimen();
+  void ShowFileName();
+  // The document's reference values from the Ref column; false (said) when a cell is not a
+  // number.
+  bool ReadReference();
+  bool UnreadEdits() const;
+  // The first show: the construction of a new job in the unit system of the run.
+  void ShowNewJob();
+  void FirstShow();
   // Moves the window, as little as it takes, to lie within the screen's free area.
   void KeepOnScreen();
-  void FormCreate();
-  void FormShow();
-  void BuildToolBar();
-  void BuildMenus();
-  QToolButton* ToolButton(const char* name, const char* icon, const QString& hint,
-                          bool checkable = false);
-  QAction* MenuItem(QMenu* menu, const char* name, const QString& text,
-                    const QKeySequence& shortcut = {});
   void LoadMaterialLists();
-  void ToggleCriterion();
-  void SetLanguageCommand();
+  void SetLanguage();
   void Pause(int milliseconds);
 
   AppContext& app_;
   Document& document_;
   UserDialogs& dialogs_;
   Options options_;
-  bool fUpdatingFromCode = false;
   bool shown_ = false;
-  // The user changed an input since the inputs were last read into the model.
-  bool inputsEdited_ = false;
-  // The window is writing the model into the inputs: their changes are not the user's.
-  bool showingModel_ = false;
   // The field the last calculation reported, with its text then: clicks do not calculate
   // (and report it again) while the user corrects it.
   QLineEdit* reportedField_ = nullptr;
   QString reportedText_;
-  PanelMaterialList PanelMaterials;
-  PanelMaterialList LWPanelMaterials;
+  PanelMaterialList panelBoards_;
+  PanelMaterialList lightWallBoards_;
 
   InputPages* inputs_ = nullptr;
   ResultsView* results_ = nullptr;
@@ -145,9 +146,12 @@ class TfmOrvik : public QMainWindow {
   std::unique_ptr<PrintCommands> prints_;
   std::unique_ptr<ClipboardCommands> clipboard_;
   std::unique_ptr<ToolCommands> tools_;
-  QToolButton* SBNRC_Aw_ = nullptr;
+  std::array<std::function<void()>, kCommandCount> handlers_;
+  std::vector<std::pair<Command, QAction*>> menuItems_;
+  std::vector<std::pair<Command, QToolButton*>> toolButtons_;
   QLabel* statusModel_ = nullptr;
   QLabel* statusFile_ = nullptr;
+  QLabel* specimenLabel_ = nullptr;
   TfmSplash* splash_ = nullptr;
   i18n::TDialogSetLanguage* languageDialog_ = nullptr;
 };

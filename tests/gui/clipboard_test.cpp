@@ -41,12 +41,21 @@ TEST_F(Clipboard, CopyPutsTheAbsorptionTextOnTheClipboard) {
   EXPECT_TRUE(text.startsWith("50\t"));
   EXPECT_TRUE(text.contains("\r\nNRC\t"));
   EXPECT_TRUE(text.contains("\r\nAw\t"));
-  // The menu item does the same; neither recalculates.
-  makeStale();
+  // The menu item does the same, and both calculate first: the clipboard never gets
+  // results the window calls out of date.
+  edit("EdInnerR1")->setText("20000");
+  ASSERT_TRUE(stale());
   setClipboardText("old");
   find<QAction>("miCopy")->trigger();
+  EXPECT_FALSE(stale());
+  EXPECT_EQ(model().Layer(0).R1, 20000);
   EXPECT_EQ(clipboardText().toStdString(), AbsorptionCopyText(results(), "."));
-  EXPECT_TRUE(stale());
+  // A calculation that stops copies nothing.
+  edit("EdInnerR1")->setText("2x");
+  setClipboardText("old");
+  QTest::mouseClick(find<QToolButton>("SBCopy"), Qt::LeftButton);
+  EXPECT_EQ(clipboardText(), "old");
+  EXPECT_EQ(dialogs.errors.size(), 1);
 }
 
 TEST_F(Clipboard, CopiesUseTheUsersDecimalSeparator) {
@@ -70,7 +79,9 @@ TEST_F(Clipboard, AdmittanceCopyHasTwentyOneLines) {
 
 TEST_F(Clipboard, PastingAColumnSetsTheReferenceCurve) {
   start();
-  window->resultsView()->setRefCell(26, "0.77");  // beyond 5 kHz: kept
+  Construction beyond = model();
+  beyond.SetReference(26, 0.77);  // beyond 5 kHz: kept
+  document->setConstruction(beyond);
   QString column;
   for (int i = 0; i < 21; ++i) column += QString::number(0.3 + i * 0.01 + 0.004) + "\n";
   column.chop(1);  // the last number without a line end counts too
@@ -85,7 +96,7 @@ TEST_F(Clipboard, PastingAColumnSetsTheReferenceCurve) {
   EXPECT_EQ(ref(24), "0.50");
   EXPECT_EQ(model().Reference(4), 0.30);
   EXPECT_EQ(model().Reference(24), 0.50);
-  EXPECT_EQ(ref(26), "0.77");
+  EXPECT_EQ(model().Reference(26), 0.77);
   const QList<QPointF> points = window->resultsView()->absorptionChart()->points(3);
   ASSERT_EQ(points.size(), 24);
   EXPECT_EQ(points[0].y(), 0.30);

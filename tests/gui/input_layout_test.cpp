@@ -97,7 +97,7 @@ TEST_P(InputLayout, NothingOverlapsAndEveryTextIsSeenWhole) {
                .arg(c.units)
                .toUtf8());
   start();
-  window->Calculate();
+  window->calculate();
   ExpectTidy("one layer, rigid wall");
   find<QCheckBox>("CBWallType")->setChecked(true);
   find<QCheckBox>("CBLWIsPorous")->setChecked(true);
@@ -109,7 +109,7 @@ TEST_P(InputLayout, NothingOverlapsAndEveryTextIsSeenWhole) {
   edit("EdThickness")->setText("12.7");
   edit("EdInnerR1")->setText("120000");
   edit("EdLWMass")->setText("12.345");
-  window->Calculate();
+  window->calculate();
   ExpectTidy("two layers, cloth, insulated light wall");
 }
 

@@ -69,7 +69,7 @@ class JobFiles : public WindowTest {
 
   void open(const QString& path) {
     dialogs.fileAnswers.push_back(path);
-    window->files().SBOpenClick();
+    window->files().open();
   }
 
  private:
@@ -96,14 +96,14 @@ TEST_F(JobFiles, ASavedJobReopensExactly) {
   for (int band = 4; band <= 24; ++band) {
     window->resultsView()->setRefCell(band, QString::number((band - 3) * 0.04, 'f', 2));
   }
-  window->curves().SetReference();
+  window->curves().setReference();
   find<QLineEdit>("edJobNo")->setText("J-77");
   find<QLineEdit>("edJobName")->setText(QStringLiteral("Hörsaal 2"));
   find<QLineEdit>("edInitials")->setText("KM");
   find<QPlainTextEdit>("mmNotes")->setPlainText("first line\nsecond line");
 
   dialogs.fileAnswers.push_back(file("job.abs"));
-  window->files().SBSaveClick();  // nothing saved yet: the save dialog asks for a name
+  window->files().save();  // nothing saved yet: the save dialog asks for a name
   ASSERT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("\n").toStdString();
   EXPECT_TRUE(document->saved());
   EXPECT_EQ(document->fileName(), file("job.abs"));
@@ -134,7 +134,7 @@ TEST_F(JobFiles, InchesReopenAsTheyWereSavedAndTheFileChangesNoSetting) {
   edit("EdSlotdx1")->setText("9.5");
   edit("TxtPanelMass")->setText("0.8");
   dialogs.fileAnswers.push_back(file("inches.abs"));
-  window->files().miSaveAsClick();
+  window->files().saveAs();
   ASSERT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("\n").toStdString();
   const std::map<std::string, std::string> before = snapshot();
   const spectrum alpha = results().AlphaRandom;
@@ -156,7 +156,7 @@ TEST_F(JobFiles, CancellingTheOpenDialogChangesNothing) {
   start();
   edit("EdInnerR1")->setText("9999");
   dialogs.fileAnswers.push_back(std::nullopt);
-  window->files().SBOpenClick();
+  window->files().open();
   EXPECT_EQ(edit("EdInnerR1")->text(), "9999");
   EXPECT_EQ(document->fileName(), "");
   EXPECT_EQ(label("StatusFile")->text(), "");
@@ -170,7 +170,7 @@ TEST_F(JobFiles, AnOpenedOlderFileIsReplacedByAnXmlFileAfterTheDialog) {
   ASSERT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("\n").toStdString();
   EXPECT_EQ(document->fileName(), legacy);
   dialogs.fileAnswers.push_back(legacy);
-  window->files().SBSaveClick();
+  window->files().save();
   ASSERT_EQ(dialogs.savePresets.size(), 1);
   EXPECT_EQ(dialogs.savePresets[0], legacy);
   EXPECT_TRUE(ReadAll(legacy).startsWith("<?xml"));
@@ -179,7 +179,7 @@ TEST_F(JobFiles, AnOpenedOlderFileIsReplacedByAnXmlFileAfterTheDialog) {
 TEST_F(JobFiles, AfterOneSaveASaveWritesToTheOpenedFileWithoutAsking) {
   start();
   dialogs.fileAnswers.push_back(file("a.abs"));
-  window->files().SBSaveClick();
+  window->files().save();
   ASSERT_TRUE(document->saved());
   {
     JobHeader job;
@@ -222,7 +222,7 @@ TEST_F(JobFiles, ClosingAsksOnlyWhenSomethingChanged) {
     EXPECT_EQ(dialogs.questions, QStringList{"Do you want to save the changes"}) << i;
     EXPECT_TRUE(window->isVisible()) << i;
     // A calculation does not make a change go away.
-    window->Calculate();
+    window->calculate();
     dialogs.answers.push_back(UserDialogs::Answer::No);
     window->close();
     EXPECT_EQ(dialogs.questions.size(), 2) << i;
@@ -250,7 +250,7 @@ TEST_F(JobFiles, YesSavesBeforeClosingAndAnUnfinishedSaveKeepsTheWindow) {
 TEST_F(JobFiles, ChangesAfterASaveAreAskedForAgain) {
   start();
   dialogs.fileAnswers.push_back(file("saved.abs"));
-  window->files().SBSaveClick();
+  window->files().save();
   ASSERT_TRUE(document->saved());
   window->close();
   EXPECT_TRUE(dialogs.questions.isEmpty());
@@ -267,7 +267,7 @@ TEST_F(JobFiles, ASaveStopsWhenItsCalculationStops) {
   window->inputPages()->setCurrentIndex(1);
   edit("EdSlatd1")->clear();
   dialogs.fileAnswers.push_back(file("never.abs"));
-  EXPECT_FALSE(window->files().SBSaveClick());
+  EXPECT_FALSE(window->files().save());
   EXPECT_EQ(dialogs.errors.size(), 1);
   EXPECT_TRUE(dialogs.savePresets.isEmpty());  // the save dialog did not open
   EXPECT_FALSE(QFile::exists(file("never.abs")));
@@ -292,24 +292,24 @@ TEST_F(JobFiles, OpeningOverUnsavedChangesAsksFirst) {
   edit("EdInnerR1")->setText("9876");
   dialogs.fileAnswers.push_back(file("other.abs"));
   dialogs.answers.push_back(UserDialogs::Answer::Cancel);
-  window->files().SBOpenClick();
+  window->files().open();
   EXPECT_EQ(dialogs.questions.size(), 1);
   EXPECT_EQ(edit("EdInnerR1")->text(), "9876");  // Cancel: the job stays
   EXPECT_EQ(window->inputPages()->currentIndex(), 0);
   dialogs.fileAnswers.push_back(file("other.abs"));
   dialogs.answers.push_back(UserDialogs::Answer::No);
-  window->files().SBOpenClick();
+  window->files().open();
   EXPECT_EQ(window->inputPages()->currentIndex(), 4);
-  EXPECT_FALSE(window->HasUnsavedChanges());  // what was opened is what is shown
+  EXPECT_FALSE(window->hasUnsavedChanges());  // what was opened is what is shown
 }
 
 TEST_F(JobFiles, TheStatusBarNamesTheFileSavedUnderANewName) {
   start();
   dialogs.fileAnswers.push_back(file("first.abs"));
-  window->files().miSaveAsClick();
+  window->files().saveAs();
   EXPECT_EQ(label("StatusFile")->text(), "File: " + file("first.abs"));
   dialogs.fileAnswers.push_back(file("second.abs"));
-  window->files().miSaveAsClick();
+  window->files().saveAs();
   EXPECT_EQ(label("StatusFile")->text(), "File: " + file("second.abs"));
 }
 
@@ -318,7 +318,7 @@ TEST_F(JobFiles, AFailedWriteIsReportedAndNothingIsClaimed) {
   edit("EdInnerR1")->setText("12000");
   const QString nowhere = file("missing folder/job.abs");
   dialogs.fileAnswers.push_back(nowhere);
-  window->files().SBSaveClick();
+  window->files().save();
   ASSERT_EQ(dialogs.errors.size(), 1);
   EXPECT_TRUE(dialogs.errors[0].contains(nowhere)) << dialogs.errors[0].toStdString();
   EXPECT_FALSE(document->saved());
@@ -335,7 +335,7 @@ TEST_F(JobFiles, AFailedWriteLeavesTheExistingFile) {
   {
     const FileSizeLimit limit(64);
     ASSERT_TRUE(limit.ok());
-    written = window->files().SaveJobFile(keep);
+    written = window->files().saveTo(keep);
   }
   EXPECT_FALSE(written);
   EXPECT_EQ(ReadAll(keep), "precious");
@@ -346,7 +346,7 @@ TEST_F(JobFiles, AFailedWriteLeavesTheExistingFile) {
 TEST_F(JobFiles, AFileThatFailsToOpenIsNeverTheSaveTarget) {
   start();
   dialogs.fileAnswers.push_back(file("a.abs"));
-  window->files().SBSaveClick();
+  window->files().save();
   const QString statusBefore = label("StatusFile")->text();
   WriteAll(file("broken.abs"), "not a job at all\n");
   open(file("broken.abs"));
@@ -354,7 +354,7 @@ TEST_F(JobFiles, AFileThatFailsToOpenIsNeverTheSaveTarget) {
   EXPECT_EQ(dialogs.errors[0], "\"" + file("broken.abs") + "\" is not a job file of this program.");
   EXPECT_EQ(document->fileName(), file("a.abs"));
   EXPECT_EQ(label("StatusFile")->text(), statusBefore);
-  window->files().SBSaveClick();
+  window->files().save();
   EXPECT_EQ(ReadAll(file("broken.abs")), "not a job at all\n");
 }
 
@@ -365,7 +365,7 @@ TEST_F(JobFiles, AFileThatFailsPartWayChangesNothing) {
   edit("EdInnerR1")->setText("8800");
   find<QLineEdit>("edJobName")->setText("Kept");
   dialogs.fileAnswers.push_back(file("kept.abs"));
-  window->files().SBSaveClick();
+  window->files().save();
   ASSERT_TRUE(document->saved());
   const std::map<std::string, std::string> before = snapshot();
   const spectrum alpha = results().AlphaRandom;
@@ -387,10 +387,10 @@ TEST_F(JobFiles, AFileThatFailsPartWayChangesNothing) {
   EXPECT_FALSE(stale());
   EXPECT_EQ(label("StatusFile")->text(), status);
   EXPECT_EQ(label("StatusModel")->text(), "Absorber Model:  Allard-Champoux");
-  EXPECT_FALSE(window->HasUnsavedChanges());
+  EXPECT_FALSE(window->hasUnsavedChanges());
   // The next Save writes the job on screen to the file it came from.
   edit("EdInnerR1")->setText("8900");
-  window->files().SBSaveClick();
+  window->files().save();
   EXPECT_TRUE(ReadAll(file("kept.abs")).contains("<R1>8900</R1>"));
   EXPECT_FALSE(ReadAll(file("bad.abs")).contains("8900"));
 }
@@ -446,7 +446,7 @@ TEST_F(JobFiles, AReferenceCellThatIsNotANumberStopsTheSave) {
   start();
   window->resultsView()->setRefCell(9, "n/a");
   dialogs.fileAnswers.push_back(file("ref.abs"));
-  window->files().SBSaveClick();
+  window->files().save();
   ASSERT_EQ(dialogs.errors.size(), 1);
   EXPECT_EQ(dialogs.errors[0], "'n/a' is not a valid floating point value");
   EXPECT_FALSE(QFile::exists(file("ref.abs")));

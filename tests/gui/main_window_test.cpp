@@ -53,8 +53,8 @@ TEST_F(MainWindow, StartsWithTheDefaultConstructionCalculated) {
   EXPECT_EQ(label("StatusModel")->text(), "Absorber Model:  Allard-Champoux");
   EXPECT_EQ(edit("EdInnerThickness")->text(), "50");
   EXPECT_EQ(edit("EdThickness")->text(), "50");
-  EXPECT_EQ(window->resultsView()->refCell(4), "0");
-  EXPECT_EQ(window->resultsView()->refCell(27), "0");
+  EXPECT_EQ(window->resultsView()->refCell(4), "0.00");
+  EXPECT_EQ(window->resultsView()->refCell(27), "0.00");
   EXPECT_FALSE(document->reference());
   EXPECT_FALSE(document->comparison());
   EXPECT_EQ(window->panelMaterials().Count, 12);
@@ -124,12 +124,12 @@ TEST_F(MainWindow, AnyInputChangeHidesTheResultsUntilTheNextCalculation) {
   EXPECT_TRUE(stale());
   EXPECT_FALSE(window->resultsView()->absorptionChart()->isVisible());
   EXPECT_FALSE(window->resultsView()->impedanceChart()->isVisible());
-  window->Calculate();
+  window->calculate();
   EXPECT_FALSE(stale());
   EXPECT_TRUE(window->resultsView()->absorptionChart()->isVisible());
   edit("EdSlatD2")->setText("80");
   EXPECT_TRUE(stale());
-  window->Calculate();
+  window->calculate();
   // The span makes the results stale like every other input, and Enter in it calculates.
   window->inputPages()->setCurrentIndex(4);
   edit("EdSpan")->setText("3");
@@ -161,7 +161,7 @@ TEST_F(MainWindow, BackingCheckBoxesNameTheAlternativeWhileChecked) {
   EXPECT_EQ(Picture(window->inputPages()->widget(3), 0), "back_lightwall");
   // Applying the language sets both captions back to their own option.
   insulation->setChecked(true);
-  window->FormActivate();
+  window->onActivate();
   EXPECT_EQ(wall->text(), "Light Wall");
   EXPECT_EQ(insulation->text(), "Insulation");
   wall->setChecked(false);
@@ -278,13 +278,13 @@ TEST_F(MainWindow, NumbersFollowTheUsersDecimalSeparator) {
   EXPECT_EQ(edit("EdLWMass")->text(), "6,5");
   EXPECT_EQ(edit("EdSpan")->text(), "2,45");
   edit("TxtPanelMass")->setText("0,5");
-  window->Calculate();
+  window->calculate();
   EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("\n").toStdString();
   EXPECT_EQ(model().Facing().ThePanel.MSurf, 0.5);
   EXPECT_TRUE(label("LbPercentageOpenArea")->text().endsWith("6,7%"))
       << label("LbPercentageOpenArea")->text().toStdString();
   edit("TxtPanelMass")->setText("0.5");
-  window->Calculate();
+  window->calculate();
   ASSERT_EQ(dialogs.errors.size(), 1);
   EXPECT_EQ(dialogs.errors[0],
             "Surface mass of the panel: '0.5' is not a valid floating point value");
@@ -294,7 +294,7 @@ TEST_F(MainWindow, AnEmptyEssentialFieldIsAskedFor) {
   start();
   edit("EdInnerThickness")->clear();
   dialogs.inputAnswers.push_back(QStringLiteral("80"));
-  window->Calculate();
+  window->calculate();
   ASSERT_EQ(dialogs.inputCaptions.size(), 1);
   EXPECT_EQ(dialogs.inputCaptions[0],
             "No value for 1st layer thickness would you like to enter one?");
@@ -306,7 +306,7 @@ TEST_F(MainWindow, AnEmptyEssentialFieldIsAskedFor) {
 
   edit("EdLWMass")->clear();
   dialogs.inputAnswers.push_back(std::nullopt);  // cancelled: the default is taken
-  window->Calculate();
+  window->calculate();
   EXPECT_EQ(dialogs.inputDefaults.last(), "6.5");
   EXPECT_EQ(edit("EdLWMass")->text(), "6.5");
 }
@@ -318,7 +318,7 @@ TEST_F(MainWindow, EmptyFieldsAreAskedForInReadingOrderAndFacingFieldsAreNot) {
   ASSERT_FALSE(find<QCheckBox>("CBdoublelayers")->isChecked());
   for (const char* name : {"TxtR1", "EdInnerThickness", "EdLWMass"}) edit(name)->clear();
   for (int i = 0; i < 3; ++i) dialogs.inputAnswers.push_back(QStringLiteral("75"));
-  window->Calculate();
+  window->calculate();
   ASSERT_EQ(dialogs.inputPrompts.size(), 3);
   EXPECT_TRUE(dialogs.inputPrompts[0].contains("Light Wall Panel Surface Mass"));
   EXPECT_EQ(dialogs.inputDefaults[0], "6,5");
@@ -330,7 +330,7 @@ TEST_F(MainWindow, EmptyFieldsAreAskedForInReadingOrderAndFacingFieldsAreNot) {
   EXPECT_EQ(model().LightWall().MSurf, 75);
 
   edit("EdSlatd1")->clear();
-  window->Calculate();
+  window->calculate();
   EXPECT_EQ(dialogs.inputPrompts.size(), 3);
   ASSERT_EQ(dialogs.errors.size(), 1);
   EXPECT_EQ(dialogs.errors[0], "Gap between slats: '' is not a valid floating point value");
@@ -346,7 +346,7 @@ TEST_F(MainWindow, FacingPitchesAndOpenAreas) {
   edit("EdSlotDy2")->setText("65");
   edit("EdPerfDiam")->setText("6");
   edit("EdPerfD")->setText("13.5");
-  window->Calculate();
+  window->calculate();
   EXPECT_DOUBLE_EQ(model().Facing().Slats.D2, 0.096);
   EXPECT_DOUBLE_EQ(model().Facing().Slots.Dx2, 0.275);
   EXPECT_DOUBLE_EQ(model().Facing().Perfs.R, 0.003);
@@ -360,13 +360,13 @@ TEST_F(MainWindow, ATextThatIsNotANumberIsReportedAndNothingBreaks) {
   window->inputPages()->setCurrentIndex(1);
   edit("EdLWThickness")->setText("120");
   edit("EdSlatd1")->setText("abc");
-  window->Calculate();
+  window->calculate();
   ASSERT_EQ(dialogs.errors.size(), 1);
   EXPECT_EQ(dialogs.errors[0], "Gap between slats: 'abc' is not a valid floating point value");
   EXPECT_TRUE(stale());
   EXPECT_DOUBLE_EQ(model().LightWall().Thickness, 0.12);
   edit("EdSlatd1")->setText("6");
-  window->Calculate();
+  window->calculate();
   EXPECT_FALSE(stale());
   EXPECT_EQ(dialogs.errors.size(), 1);
 }
@@ -390,8 +390,8 @@ TEST_F(MainWindow, AnErrorNamesTheFieldAndLetsTheUserCorrectIt) {
   EXPECT_EQ(dialogs.errors.size(), 1);
   // An explicit calculation reports a field that is still wrong.
   edit("EdSlatd1")->setText("x");
-  window->Calculate();
-  window->Calculate();
+  window->calculate();
+  window->calculate();
   EXPECT_EQ(dialogs.errors.size(), 3);
 }
 
@@ -411,10 +411,10 @@ TEST_P(ImpossibleValues, AreRefusedNamingTheField) {
   find<QCheckBox>("CBWallType")->setChecked(true);
   find<QCheckBox>("CBPorousCloth")->setChecked(true);
   window->inputPages()->setCurrentIndex(c.page);
-  ASSERT_TRUE(window->Calculate());
+  ASSERT_TRUE(window->calculate());
   const spectrum before = results().AlphaRandom;
   edit(c.field)->setText(QString::fromLatin1(c.text));
-  EXPECT_FALSE(window->Calculate());
+  EXPECT_FALSE(window->calculate());
   ASSERT_EQ(dialogs.errors.size(), 1);
   EXPECT_TRUE(dialogs.errors[0].startsWith(QString::fromUtf8(c.message)))
       << dialogs.errors[0].toStdString();
@@ -441,10 +441,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MainWindow, ZeroFlowResistivityIsAirAndAnUnusedFieldIsNotChecked) {
   start();
   edit("EdInnerR1")->setText("0");
-  EXPECT_TRUE(window->Calculate());
+  EXPECT_TRUE(window->calculate());
   // A negative slat gap on the Slat page only matters there.
   edit("EdSlatd1")->setText("-6");
-  EXPECT_TRUE(window->Calculate());
+  EXPECT_TRUE(window->calculate());
   EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("\n").toStdString();
   window->inputPages()->setCurrentIndex(1);
   EXPECT_EQ(dialogs.errors.size(), 1);
@@ -485,7 +485,7 @@ TEST_F(MainWindow, ADivisionByZeroIsReported) {
   start();
   window->inputPages()->setCurrentIndex(2);
   edit("EdPerfDiam")->setText("0");
-  window->Calculate();
+  window->calculate();
   ASSERT_FALSE(dialogs.errors.isEmpty());
   EXPECT_EQ(dialogs.errors.last(), "Division by zero");
 }
@@ -548,11 +548,11 @@ TEST_F(MainWindow, ComparisonIsFrozenUntilCleared) {
   ASSERT_EQ(comparison.size(), 24);
   EXPECT_EQ(comparison[0].y(), before[4]);
   edit("EdInnerR1")->setText("20000");
-  window->Calculate();
+  window->calculate();
   comparison = chart->points(2);
   EXPECT_EQ(comparison[10].y(), before[14]);
   EXPECT_NE(chart->points(0)[10].y(), before[14]);
-  window->curves().ClearComparison();
+  window->curves().clearComparison();
   EXPECT_FALSE(find<QToolButton>("SBSetComp")->isChecked());
   EXPECT_FALSE(document->comparison());
   EXPECT_TRUE(chart->points(2).isEmpty());
@@ -564,27 +564,30 @@ TEST_F(MainWindow, ReferenceComesFromTheTableAndGoesAgain) {
   AbsorptionChart* chart = window->resultsView()->absorptionChart();
   EXPECT_FALSE(chart->isSeriesActive(3));
   for (int band = 4; band <= 24; ++band) window->resultsView()->setRefCell(band, "0.5");
-  window->curves().SetReference();
+  window->curves().setReference();
   EXPECT_TRUE(find<QToolButton>("SBSetRef")->isChecked());
   EXPECT_TRUE(model().ShowReference());
   EXPECT_EQ(model().Reference(10), 0.5);
   EXPECT_EQ(model().Reference(26), 0);  // beyond the table: still "0"
   EXPECT_TRUE(chart->isSeriesActive(3));
   EXPECT_EQ(chart->points(3)[6].y(), 0.5);
-  window->curves().ClearReference();
+  window->curves().clearReference();
   EXPECT_FALSE(model().ShowReference());
   EXPECT_FALSE(document->reference());
   EXPECT_FALSE(chart->isSeriesActive(3));
 
+  // A cell that is not a number stops the command and changes no value.
+  window->resultsView()->setRefCell(6, "0.7");
   window->resultsView()->setRefCell(7, "x");
-  window->curves().SetReference();
+  window->curves().setReference();
   ASSERT_EQ(dialogs.errors.size(), 1);
   EXPECT_EQ(dialogs.errors[0], "'x' is not a valid floating point value");
-  EXPECT_EQ(model().Reference(6), 0.5);  // read before the bad cell
+  EXPECT_EQ(model().Reference(6), 0.5);
+  EXPECT_FALSE(model().ShowReference());
 
-  window->curves().ClearReferenceFig();
-  EXPECT_EQ(window->resultsView()->refCell(7), "0");
-  EXPECT_EQ(window->resultsView()->refCell(27), "0");
+  window->curves().clearReferenceValues();
+  EXPECT_EQ(window->resultsView()->refCell(7), "0.00");
+  EXPECT_EQ(window->resultsView()->refCell(27), "0.00");
   EXPECT_FALSE(find<QToolButton>("SBSetRef")->isChecked());
 }
 
@@ -666,16 +669,16 @@ TEST_F(MainWindow, AccessibleNamesSpeakTheUsersLanguage) {
   const QList<QWidget*> windows = QApplication::topLevelWidgets();
   EXPECT_EQ(i18n::UntranslatedAccessibleNames(windows), QStringList());
   app->state.setLanguage(Language::Deutsch);
-  window->FormActivate();
+  window->onActivate();
   EXPECT_EQ(edit("EdInnerR1")->accessibleName(),
             QStringLiteral("Längenbezogener Strömungswiderstand der inneren Schicht"));
   EXPECT_EQ(find<QWidget>("Chart1")->accessibleName(), "Absorptionsdiagramm");
   EXPECT_EQ(find<QToolButton>("SBOpen")->accessibleName(), QStringLiteral("Datei öffnen"));
   app->state.setLanguage(Language::Swedish);
-  window->FormActivate();
+  window->onActivate();
   EXPECT_EQ(find<QWidget>("OctTable")->accessibleName(), "Absorption i oktavband");
   app->state.setLanguage(Language::English);
-  window->FormActivate();
+  window->onActivate();
   EXPECT_EQ(edit("EdInnerR1")->accessibleName(), "Flow resistivity of the inner layer");
 }
 
@@ -707,10 +710,10 @@ TEST_F(MainWindow, TranslationsHaveNoPlaceholdersAndNoSlips) {
   EXPECT_EQ(window->findChild<QAction*>("miClearComparison")->text().remove('&'),
             QStringLiteral("Radera jämförelse"));
   app->state.setLanguage(Language::Spanish);
-  window->FormActivate();
+  window->onActivate();
   edit("EdInnerThickness")->clear();
   dialogs.inputAnswers.push_back(QStringLiteral("40"));
-  window->Calculate();
+  window->calculate();
   ASSERT_EQ(dialogs.inputPrompts.size(), 1);
   EXPECT_EQ(dialogs.inputPrompts[0],
             QStringLiteral("No existe un valor para Espesor de la 1ª capa ¿Desea introducir un "

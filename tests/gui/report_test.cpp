@@ -69,7 +69,7 @@ class Report : public WindowTest {
   // Export PDF… into a file of the test; the page read back.
   PdfPage exportPage(const QString& name = QStringLiteral("report.pdf")) {
     dialogs.fileAnswers.push_back(file(name));
-    window->prints().ExportPdf();
+    window->prints().exportPdf();
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("\n").toStdString();
     const QList<PdfPage> pages = ReadPdfPages(file(name));
     EXPECT_EQ(pages.size(), 1);
@@ -127,21 +127,22 @@ class Report : public WindowTest {
   QTemporaryDir files_;
 };
 
-TEST_F(Report, HeadingHeaderAsLastStoredAndFileName) {
+TEST_F(Report, HeadingHeaderAsTheHeaderPageHoldsItAndFileName) {
   start();
   JobHeader header;
   header.JobName = "Stored name";
   header.JobNo = "P-17";
   header.Initials = "KH";
   document->setHeader(header);
+  // A name typed on the Header page is printed at once, saved or not.
   find<QLineEdit>("edJobName")->setText("Edited, not saved");
   document->setFileName(file("hall.abs"));
   const PdfPage page = exportPage();
   EXPECT_TRUE(page.contains("Sound Absorption Prediction 3.0.4"));
   EXPECT_TRUE(page.contains("Build 1,"));
   EXPECT_TRUE(page.contains("Margin of error is generally within +/- 0.05"));
-  EXPECT_TRUE(page.contains("JobName:Stored name"));
-  EXPECT_FALSE(page.contains("Edited,"));
+  EXPECT_TRUE(page.contains("JobName:Edited, not saved"));
+  EXPECT_FALSE(page.contains("Stored name"));
   EXPECT_TRUE(page.contains("Job No.:P-17"));
   EXPECT_TRUE(page.contains("Initials:KH"));
   EXPECT_TRUE(page.contains("File name:hall.abs"));
@@ -255,9 +256,8 @@ TEST_P(ReportVariants, ValuesRatingAndLabelsWhereTheRulesPutThem) {
       break;
     case 4:
       expectLabel(page, g, r.x(0.56), r.y(0.35), labelText("TxtPanelMass", " kg/m2"));
-      expectLabel(page, g, r.x(0.56), r.y(0.45), window->prints().panelMaterialName());
-      EXPECT_EQ(window->prints().panelMaterialName(),
-                QString::fromStdString(window->panelMaterials().Items[0].Name));
+      // The default panel is no board of the list: the page names none.
+      EXPECT_EQ(window->prints().panelMaterialName(), QString());
       break;
     default:
       EXPECT_FALSE(page.contains("Open Area:"));
@@ -327,10 +327,10 @@ TEST_F(Report, ThePanelBoardIsTheOneChosenInTheCalculator) {
 
 TEST_F(Report, ExportCancelledOrImpossible) {
   start();
-  window->prints().ExportPdf();  // no answer: cancelled
+  window->prints().exportPdf();  // no answer: cancelled
   EXPECT_TRUE(dialogs.errors.isEmpty());
   dialogs.fileAnswers.push_back(file("missing folder/report.pdf"));
-  window->prints().ExportPdf();
+  window->prints().exportPdf();
   ASSERT_EQ(dialogs.errors.size(), 1);
   EXPECT_TRUE(dialogs.errors[0].contains("report.pdf")) << dialogs.errors[0].toStdString();
   EXPECT_FALSE(QFile::exists(file("missing folder/report.pdf")));
@@ -397,7 +397,7 @@ TEST_F(Report, ACancelledPrintDialogPrintsNothing) {
 TEST_F(Report, NothingIsPrintedWhenTheCalculationStops) {
   start();
   edit("EdInnerR1")->setText("x");
-  window->prints().PrintPage();
+  window->prints().print();
   EXPECT_TRUE(dialogs.executed.isEmpty());
   ASSERT_EQ(dialogs.errors.size(), 1);
   EXPECT_EQ(dialogs.errors[0],
@@ -407,7 +407,7 @@ TEST_F(Report, NothingIsPrintedWhenTheCalculationStops) {
 TEST_F(Report, APrinterThatCannotStartIsReported) {
   start();
   dialogs.dialogAnswers.push_back(PrintToFile(file("no such folder/printed.pdf")));
-  window->prints().PrintPage();
+  window->prints().print();
   ASSERT_EQ(dialogs.errors.size(), 1);
   EXPECT_TRUE(dialogs.errors[0].startsWith("The report could not be printed"))
       << dialogs.errors[0].toStdString();
@@ -419,10 +419,12 @@ class CalcReport : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
   QString file(const QString& name) const { return dir_.path() + "/" + name; }
-  QString writeJob(const QString& name, TAbsorber absorber, bool twoLayers) {
+  QString writeJob(const QString& name, TAbsorber absorber, bool twoLayers,
+                   void (*panel)(TAPanel&) = nullptr) {
     Construction model;
     model.SetAbsorber(absorber);
     model.SetTwoLayers(twoLayers);
+    if (panel) model.UpdateFacing([panel](TFacingParameter& f) { panel(f.ThePanel); });
     JobHeader job;
     job.JobName = "Library";
     job.JobNo = "L-3";
@@ -494,9 +496,19 @@ TEST_F(CalcReport, OnePdfPerJobInAFolder) {
     EXPECT_NEAR(pages[0].width, 612, 0.5);
     EXPECT_TRUE(pages[0].contains("1.968 in")) << name;
   }
+  // A panel is named after a board only when its data are that board's.
   const QList<PdfPage> panelPage = ReadPdfPages(file("out/panel.pdf"));
   ASSERT_FALSE(panelPage.isEmpty());
-  EXPECT_TRUE(panelPage[0].contains("Standard Gib Board"));
+  EXPECT_FALSE(panelPage[0].contains("Standard Gib Board"));
+  const QString fibreCement = writeJob("fibre.abs", TAbsorber::taPanel, false, [](TAPanel& p) {
+    p.EI = 268;
+    p.Rbeam = 1;
+  });
+  ASSERT_EQ(run({"--report", file("fibre.pdf"), fibreCement}), 0);
+  const QList<PdfPage> fibrePage = ReadPdfPages(file("fibre.pdf"));
+  ASSERT_FALSE(fibrePage.isEmpty());
+  EXPECT_TRUE(fibrePage[0].contains("Fibre Cement"));
+  EXPECT_FALSE(fibrePage[0].contains("Standard Gib Board"));
 }
 
 TEST(CalcReportProgram, WritesAReportWithoutADisplay) {

@@ -34,6 +34,7 @@
 #include "tools/flow_resistivity_calculator.h"
 #include "tools/model_dialog.h"
 #include "tools/settings_dialog.h"
+#include "tools/specimen_dialog.h"
 #include "tools/surface_mass_calculator.h"
 #include "tools/version_window.h"
 
@@ -43,7 +44,7 @@ using namespace orvik;
 
 struct Shooter {
   QString folder;
-  void shoot(TfmOrvik& w, const QString& name) {
+  void shoot(MainWindow& w, const QString& name) {
     QApplication::processEvents();
     w.grab().save(folder + "/" + name + ".png");
   }
@@ -88,7 +89,7 @@ void Shoot(QDialog& dialog, const QString& file, const std::function<void()>& pr
 }
 
 // The tool windows as their commands prepare them, after a language has been applied.
-void ShootDialogs(TfmOrvik& w, const QString& folder, const QString& suffix) {
+void ShootDialogs(MainWindow& w, const QString& folder, const QString& suffix) {
   const auto file = [&](const char* name) { return folder + "/" + name + suffix + ".png"; };
   ToolCommands& tools = w.tools();
   tools.modelDialog().setItemIndex(1);
@@ -128,12 +129,12 @@ void Run(const QString& folder, Units units, Language language, const QString& s
   AppContext app;
   app.state.setUnits(units);
   app.state.setLanguage(language);
-  Document document;
-  TfmOrvik w(app, document, dialogs, TfmOrvik::Options{0});
+  Document document(app.state);
+  MainWindow w(app, document, dialogs, MainWindow::Options{0});
   w.resize(1000, 660);
   w.show();
   QApplication::processEvents();
-  w.FormActivate();
+  w.onActivate();
   Shooter s{folder};
   auto* two = w.findChild<QCheckBox*>("CBdoublelayers");
   auto* cloth = w.findChild<QCheckBox*>("CBPorousCloth");
@@ -146,16 +147,16 @@ void Run(const QString& folder, Units units, Language language, const QString& s
     two->setChecked(false);
     cloth->setChecked(false);
     wall->setChecked(false);
-    w.Calculate();
+    w.calculate();
     s.shoot(w, QString("page%1-plain%2").arg(page).arg(suffix));
     two->setChecked(true);
     cloth->setChecked(true);
     wall->setChecked(true);
-    w.Calculate();
+    w.calculate();
     s.shoot(w, QString("page%1-two-cloth-lightwall%2").arg(page).arg(suffix));
     if (!everyState) continue;
     insulation->setChecked(true);
-    w.Calculate();
+    w.calculate();
     s.shoot(w, QString("page%1-two-cloth-insulated%2").arg(page).arg(suffix));
     insulation->setChecked(false);
   }
@@ -204,7 +205,7 @@ void Run(const QString& folder, Units units, Language language, const QString& s
     wall->setChecked(o.wall);
     thickness->setText(o.thickness);
     r1->setText(o.r1);
-    w.variants().KeepVariant();
+    w.variants().keep();
     ++kept;
     if (kept == 1 || kept == 4 || kept == 12) {
       s.shoot(w, QString("variants-chart%1%2").arg(kept).arg(suffix));
@@ -213,13 +214,13 @@ void Run(const QString& folder, Units units, Language language, const QString& s
   w.resultsView()->pages()->setCurrentIndex(1);
   s.shoot(w, QString("variants-impedance%1").arg(suffix));
   w.resultsView()->pages()->setCurrentIndex(w.resultsView()->pages()->count() - 1);
-  w.variants().page()->setCurrent(1);
+  w.resultsView()->variantsPage()->setCurrent(1);
   s.shoot(w, QString("variants-page%1").arg(suffix));
   // A specimen other than the standard one shows its size beside the octave table.
-  Construction model = document.model();
+  Construction model = document.construction();
   model.SetSpecimen({2.4, 2.7});
-  document.setModel(model);
-  w.Calculate();
+  document.setConstruction(model);
+  w.calculate();
   s.shoot(w, QString("variants-specimen%1").arg(suffix));
   TDialogSpecimen* dialog = w.specimen().dialog();
   dialog->setSize(model.Specimen(), app.conversion);

@@ -21,6 +21,7 @@
 #include "tools/flow_resistivity_calculator.h"
 #include "tools/model_dialog.h"
 #include "tools/settings_dialog.h"
+#include "tools/specimen_dialog.h"
 #include "tools/surface_mass_calculator.h"
 
 namespace orvik::testing {
@@ -103,7 +104,7 @@ TEST_F(ToolWindows, EachModelIsNamedInTheStatusBar) {
   }
   // A language change renames it.
   app->state.setLanguage(Language::Deutsch);
-  window->FormActivate();
+  window->onActivate();
   EXPECT_EQ(label("StatusModel")->text(), "Absorptionsmodell:  Wassilief");
 }
 
@@ -160,18 +161,18 @@ TEST_F(ToolWindows, TheConstructionSurvivesAChangeOfUnits) {
   EXPECT_EQ(edit("EdInnerR1")->text(), "x");
   ASSERT_EQ(dialogs.errors.size(), 1) << "the calculation after OK reports the field";
   edit("EdInnerR1")->setText("7000");
-  ASSERT_TRUE(window->Calculate());
+  ASSERT_TRUE(window->calculate());
   EXPECT_NEAR(model().Layer(0).Thickness, 0.08, 5e-5);
   EXPECT_NEAR(model().Layer(0).R1, 7000, 1e-9);
   // And back: 50 mm again reads as 50 mm.
   edit("EdInnerThickness")->setText(numbers::General(0.05 * kMetresToInches, 4));
-  ASSERT_TRUE(window->Calculate());
+  ASSERT_TRUE(window->calculate());
   dialogs.dialogAnswers.push_back([&](QDialog& d) {
     Click(d, "rbMetric");
     return QDialog::Accepted;
   });
   find<QToolButton>("SBSettings")->click();
-  ASSERT_TRUE(window->Calculate());
+  ASSERT_TRUE(window->calculate());
   EXPECT_NEAR(model().Layer(0).Thickness, 0.05, 5e-5);
   EXPECT_NEAR(window->document().results().NRCValue, nrc, 1e-9);
 }

@@ -160,7 +160,7 @@ class UpdateCheck : public WindowTest {
       about.findChild<QPushButton*>("btCheckUpdates")->click();
       return QDialog::Accepted;
     });
-    window->tools().SBAboutClick();
+    window->tools().about();
   }
 
   struct Shown {
@@ -185,7 +185,7 @@ TEST_F(UpdateCheck, AtStartUpOnlyWhenSwitchedOn) {
     about.findChild<QCheckBox*>("CbAutoCheckUpdates")->click();
     return QDialog::Accepted;
   });
-  window->tools().SBAboutClick();
+  window->tools().about();
   EXPECT_TRUE(app->updates.AutoCheckUpdates);
   window.reset();
   answerVersionWindow(std::nullopt, true);

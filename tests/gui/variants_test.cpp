@@ -21,6 +21,7 @@
 #include "model/job_file.h"
 #include "support/csv_reader.h"
 #include "support/model_compare.h"
+#include "tools/specimen_dialog.h"
 
 namespace orvik::testing {
 namespace {
@@ -34,7 +35,7 @@ class Variants : public WindowTest {
   QString file(const QString& name) const { return files_.path() + "/" + name; }
 
   const VariantList& variants() const { return document->variants(); }
-  VariantsPage* page() const { return window->variants().page(); }
+  VariantsPage* page() const { return window->resultsView()->variantsPage(); }
   AbsorptionChart* chart() const { return window->resultsView()->absorptionChart(); }
   QString cell(int row, int column) const { return page()->table()->item(row, column)->text(); }
 
@@ -80,12 +81,13 @@ TEST_F(Variants, KeptWithTheirResultsAndDrawnAsCurvesOfTheirOwn) {
 
   // On the chart: a curve each, named in the legend under it.
   ASSERT_EQ(chart()->seriesCount(), 6);
-  EXPECT_EQ(window->variants().legend()->names(), (QStringList{variants().at(0).name, slats.name}));
-  EXPECT_TRUE(window->variants().legend()->isVisibleTo(window.get()));
+  EXPECT_EQ(window->resultsView()->variantLegend()->names(),
+            (QStringList{variants().at(0).name, slats.name}));
+  EXPECT_TRUE(window->resultsView()->variantLegend()->isVisibleTo(window.get()));
   makeStale();
-  EXPECT_FALSE(window->variants().legend()->isVisibleTo(window.get()));
+  EXPECT_FALSE(window->resultsView()->variantLegend()->isVisibleTo(window.get()));
   EXPECT_EQ(label("LbTableRatings")->text(), "");
-  window->Calculate();
+  window->calculate();
   for (int i = 0; i < 2; ++i) {
     const QList<QPointF> points = chart()->points(4 + i);
     ASSERT_EQ(points.size(), 24);
@@ -116,8 +118,8 @@ TEST_F(Variants, KeptWithTheirResultsAndDrawnAsCurvesOfTheirOwn) {
   // The normal-incidence curves follow while the normal-incidence curve is shown.
   Construction normal = model();
   normal.SetShowAlphaNormal(true);
-  document->setModel(normal);
-  window->Calculate();
+  document->setConstruction(normal);
+  window->calculate();
   ASSERT_EQ(chart()->seriesCount(), 8);
   EXPECT_EQ(chart()->points(7)[10].y(), slats.results.AlphaNormal[14]);
 }
@@ -144,7 +146,7 @@ TEST_F(Variants, RestorePutsTheConstructionBackIntoTheInputs) {
   find<QCheckBox>("CBWallType")->setChecked(false);
   edit("EdInnerR1")->setText("15000");
   for (int band = 4; band <= 24; ++band) window->resultsView()->setRefCell(band, "0.3");
-  window->curves().SetReference();
+  window->curves().setReference();
   ASSERT_NE(results().AlphaRandom, kept.results.AlphaRandom);
 
   page()->setCurrent(0);
@@ -158,7 +160,7 @@ TEST_F(Variants, RestorePutsTheConstructionBackIntoTheInputs) {
   EXPECT_EQ(model().Reference(10), 0.3);
 
   // Reading the inputs gives the kept construction back, and its results.
-  ASSERT_TRUE(window->Calculate());
+  ASSERT_TRUE(window->calculate());
   Construction expected = kept.model;
   expected.SetShowReference(true);
   for (int band = 0; band < kBandCount; ++band)
@@ -212,7 +214,7 @@ TEST_F(Variants, TwelveAtMost) {
   std::set<int> styles;
   for (const Variant& v : variants().items()) styles.insert(v.style);
   EXPECT_EQ(styles.size(), 12u);
-  EXPECT_FALSE(window->variants().KeepVariant());
+  EXPECT_FALSE(window->variants().keep());
   EXPECT_EQ(variants().size(), 12);
   ASSERT_EQ(dialogs.messages.size(), 1);
   EXPECT_TRUE(dialogs.messages[0].startsWith("At most 12 variants"));
@@ -351,7 +353,7 @@ TEST_F(Specimen, SetInTheDialogComputedAndShown) {
   find<QAction>("miSpecimenSize")->trigger();
   for (const char* bad : {"0", "-1", "abc", ""}) {
     answer(bad, "2.7");
-    window->specimen().SetSpecimenSize();
+    window->specimen().setSpecimenSize();
   }
   EXPECT_EQ(dialogs.errors.size(), 4);
   EXPECT_TRUE(dialogs.errors[0].contains("width")) << dialogs.errors[0].toStdString();
@@ -387,7 +389,7 @@ TEST_F(Specimen, InFeetWithInchesAndUnchangedSidesStayExact) {
     d.findChild<QLineEdit*>("EdSpecimenLength")->setText("8");
     return QDialog::Accepted;
   });
-  window->specimen().SetSpecimenSize();
+  window->specimen().setSpecimenSize();
   EXPECT_EQ(model().Specimen().width, 3.6);
   EXPECT_DOUBLE_EQ(model().Specimen().length, 8 / 3.2808);
   EXPECT_EQ(label("LbSpecimen")->text(), QStringLiteral("Specimen 11.81 \u00d7 8 ft"));
@@ -398,12 +400,12 @@ TEST_F(Specimen, ComesWithTheJobFile) {
   Construction small;
   small.SetSpecimen({1.2, 5});
   dialogs.fileAnswers.push_back(job("small.abs", small));
-  window->files().SBOpenClick();
+  window->files().open();
   EXPECT_EQ(model().Specimen(), (SpecimenSize{1.2, 5}));
   EXPECT_TRUE(label("LbSpecimen")->isVisible());
   EXPECT_EQ(label("LbSpecimen")->text(), QStringLiteral("Specimen 1.2 \u00d7 5 m"));
   dialogs.fileAnswers.push_back(job("standard.abs", Construction()));
-  window->files().SBOpenClick();
+  window->files().open();
   EXPECT_TRUE(model().Specimen().isStandard());
   EXPECT_FALSE(label("LbSpecimen")->isVisible());
 }
@@ -420,14 +422,14 @@ TEST_P(Export, EverythingShownReadsBackInTheLocalesSpreadsheet) {
   start();
   keep();
   edit("EdInnerR1")->setText("15000");
-  window->Calculate();
-  window->curves().SetComparison();
+  window->calculate();
+  window->curves().setComparison();
   for (int band = 4; band <= 24; ++band) {
     window->resultsView()->setRefCell(band, numbers::Fixed(0.25, 2));
   }
-  window->curves().SetReference();
+  window->curves().setReference();
   dialogs.fileAnswers.push_back(file("out.csv"));
-  ASSERT_TRUE(window->exports().ExportCsv());
+  ASSERT_TRUE(window->exports().exportCsv());
   EXPECT_EQ(dialogs.fileFilters.last(), "CSV files (*.csv)");
 
   QFile f(file("out.csv"));
@@ -465,9 +467,9 @@ INSTANTIATE_TEST_SUITE_P(PointAndComma, Export,
 TEST_F(Variants, ExportCancelledOrFailedWritesNothing) {
   start();
   dialogs.fileAnswers.push_back(std::nullopt);
-  EXPECT_FALSE(window->exports().ExportCsv());
+  EXPECT_FALSE(window->exports().exportCsv());
   dialogs.fileAnswers.push_back(file("no such folder/out.csv"));
-  EXPECT_FALSE(window->exports().ExportCsv());
+  EXPECT_FALSE(window->exports().exportCsv());
   ASSERT_EQ(dialogs.errors.size(), 1);
   EXPECT_FALSE(QFile::exists(file("no such folder/out.csv")));
 }
@@ -478,7 +480,7 @@ TEST_F(Variants, TheNewCommandsSpeakGerman) {
   start();
   keep();
   app->state.setLanguage(Language::Deutsch);
-  window->FormActivate();
+  window->onActivate();
   QTabWidget* pages = window->resultsView()->pages();
   EXPECT_EQ(pages->tabText(pages->indexOf(page())), "Varianten");
   EXPECT_EQ(find<QPushButton>("BtnRestoreVariant")->text(), "Wiederherstellen");

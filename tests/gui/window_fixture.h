@@ -64,12 +64,12 @@ class WindowTest : public ::testing::Test {
   void start() {
     app = std::make_unique<AppContext>();
     app->configuration.ReadIniFile();
-    document = std::make_unique<Document>();
-    window = std::make_unique<TfmOrvik>(*app, *document, dialogs, TfmOrvik::Options{0});
+    document = std::make_unique<Document>(app->state);
+    window = std::make_unique<MainWindow>(*app, *document, dialogs, MainWindow::Options{0});
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     QApplication::processEvents();  // the first show's work is queued behind the show
-    window->FormActivate();
+    window->onActivate();
   }
 
   template <typename T>
@@ -89,13 +89,13 @@ class WindowTest : public ::testing::Test {
   }
 
   // The construction and the results the window shows.
-  const Construction& model() const { return document->model(); }
+  const Construction& model() const { return document->construction(); }
   const CalculationResults& results() const { return document->results(); }
 
   FakeDialogs dialogs;
   std::unique_ptr<AppContext> app;
   std::unique_ptr<Document> document;
-  std::unique_ptr<TfmOrvik> window;
+  std::unique_ptr<MainWindow> window;
 
  private:
   QTemporaryDir configDir_;

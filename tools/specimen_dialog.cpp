@@ -1,0 +1,81 @@
+// The specimen-size dialog.
+#include "tools/specimen_dialog.h"
+
+#include "calc/errors.h"
+#include "i18n/language.h"
+#include "i18n/qt_numbers.h"
+#include "model/parameters.h"
+#include "tools/caption_fit.h"
+#include "ui_specimen_dialog.h"
+
+namespace orvik {
+namespace {
+
+QString Side(double metres, const ConversionState& conversion) {
+  return numbers::General(ToShown(UnitKind::Span, metres, conversion), 4);
+}
+
+QString Unit(const ConversionState& conversion) {
+  return QString::fromStdString(UnitText(UnitKind::Span, conversion));
+}
+
+}  // namespace
+
+TDialogSpecimen::TDialogSpecimen(QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::TDialogSpecimen>()) {
+  ui_->setupUi(this);
+  i18n::SetAccessibleName(ui_->EdSpecimenWidth, QStringLiteral("Specimen width"));
+  i18n::SetAccessibleName(ui_->EdSpecimenLength, QStringLiteral("Specimen length"));
+  connect(ui_->OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+  connect(ui_->CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+  connect(ui_->BtnSpecimenStandard, &QPushButton::clicked, this,
+          [this] { setSize({}, conversion_); });
+  tools::FitCaption(this);
+}
+
+TDialogSpecimen::~TDialogSpecimen() = default;
+
+void TDialogSpecimen::setSize(const SpecimenSize& size, const ConversionState& conversion) {
+  conversion_ = conversion;
+  shown_ = size;
+  shownWidth_ = Side(size.width, conversion);
+  shownLength_ = Side(size.length, conversion);
+  ui_->EdSpecimenWidth->setText(shownWidth_);
+  ui_->EdSpecimenLength->setText(shownLength_);
+  ui_->EdSpecimenWidthUnit->setText(Unit(conversion));
+  ui_->EdSpecimenLengthUnit->setText(Unit(conversion));
+}
+
+std::optional<SpecimenSize> TDialogSpecimen::size(QString& problem) const {
+  SpecimenSize result;
+  const struct {
+    const QLineEdit* edit;
+    const QString& shownText;
+    double shownValue;
+    double& side;
+    const char* name;
+  } sides[] = {{ui_->EdSpecimenWidth, shownWidth_, shown_.width, result.width, "width"},
+               {ui_->EdSpecimenLength, shownLength_, shown_.length, result.length, "length"}};
+  for (const auto& s : sides) {
+    const QString text = s.edit->text().trimmed();
+    if (text == s.shownText) {
+      s.side = s.shownValue;
+      continue;
+    }
+    double shown = 0;
+    try {
+      shown = numbers::Parse(text);
+    } catch (const ConversionError&) {
+      shown = -1;
+    }
+    s.side = ToSI(UnitKind::Span, shown, conversion_);
+    if (!IsValidSpecimenSide(s.side)) {
+      problem = QStringLiteral("The specimen's %1 must be a positive length: '%2' is not one.")
+                    .arg(QString::fromLatin1(s.name), text);
+      return std::nullopt;
+    }
+  }
+  return result;
+}
+
+}  // namespace orvik
