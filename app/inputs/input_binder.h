@@ -1,7 +1,7 @@
 // The binder between the input pages and a construction model: it reads every field of the
 // parameter table in its order (an empty essential field is asked for, a text that is not a
 // number is refused), the check boxes and the hole pattern, and shows the facings' open
-// areas. Showing a model in the pages is the pages' own DisplayModelData.
+// areas. Showing a construction in the pages is the pages' own ShowConstruction.
 #pragma once
 
 #include <QList>
