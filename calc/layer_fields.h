@@ -58,8 +58,9 @@ struct StackProblem {
   std::string message;            // a sentence in English that names position, kind and field
 };
 
-// A value of the field refused: not finite, outside the field's range, or a code that is not
-// a whole number. `position` is that of the element the value is for.
+// What is wrong with a value for the field — not finite, outside the field's range, or a code
+// that is not a whole number — for the element at `position`; nothing when it is valid. A
+// reader checks a value with it before storing it, while a code is still a number.
 std::optional<StackProblem> CheckLayerField(const LayerFieldInfo& field, double value,
                                             int position);
 

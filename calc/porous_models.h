@@ -54,8 +54,7 @@ struct TModelParameters {
 
 // The frame of a Johnson-Champoux-Allard layer. Only that model reads it; the other models
 // keep the porosity, tortuosity and factors of TModelParameters. The defaults are those of a
-// typical glass wool of about 10000 Rayl/m (fibres of some 10 µm), and the values a new layer
-// starts with.
+// typical glass wool of about 10000 Rayl/m, and the values a new layer starts with.
 struct JcaParameters {
   double porosity = 0.97;         // φ, 0 < φ <= 1
   double tortuosity = 1.03;       // α∞ >= 1
