@@ -1,5 +1,6 @@
 // Speed of a full calculation (porous layers to ratings) for each absorber type, on a rigid
-// and on a light wall.
+// and on a light wall; of the two-layer slat absorber, as its fixed type and as layers; and of a
+// stack of ten elements.
 #include <benchmark/benchmark.h>
 
 #include "driver/calculation.h"
@@ -40,6 +41,66 @@ void PorousModel(benchmark::State& state) {
   }
 }
 BENCHMARK(PorousModel)->DenseRange(0, 8);
+
+Construction TwoLayerSlats() {
+  Construction model;
+  model.SetAbsorber(TAbsorber::taSlat);
+  model.SetTwoLayers(true);
+  return model;
+}
+
+void TwoLayerSlatsFixedType(benchmark::State& state) {
+  const Construction model = TwoLayerSlats();
+  CalculationResults results;
+  for (auto _ : state) {
+    Evaluate(model, results);
+    benchmark::DoNotOptimize(results);
+  }
+}
+BENCHMARK(TwoLayerSlatsFixedType);
+
+// The same construction written as layers.
+void TwoLayerSlatsAsLayers(benchmark::State& state) {
+  const Construction model = TwoLayerSlats();
+  LayerStack stack;
+  stack.Add(PorousLayer{model.PropagationModel(), model.Layer(0), {}});
+  stack.Add(PorousLayer{model.PropagationModel(), model.Layer(1), {}});
+  stack.Add(model.Facing().Slats);
+  CalculationResults results;
+  for (auto _ : state) {
+    EvaluateStack(stack, results, {});
+    benchmark::DoNotOptimize(results);
+  }
+}
+BENCHMARK(TwoLayerSlatsAsLayers);
+
+// Three porous layers (one of them JCA, one Miki) and every other kind of element but slots,
+// on the rigid wall: as much work per band as a stack can hold.
+void TenElementStack(benchmark::State& state) {
+  LayerStack stack;
+  PorousLayer jca = std::get<PorousLayer>(NewLayerElement(LayerKind::Porous));
+  jca.model = TAbsorberModel::amJohnsonChampouxAllard;
+  jca.sample.Thickness = 0.03;
+  PorousLayer miki = jca;
+  miki.model = TAbsorberModel::amMiki;
+  miki.sample.Thickness = 0.02;
+  stack.Add(NewLayerElement(LayerKind::Porous));
+  stack.Add(AirSpace{0.1});
+  stack.Add(jca);
+  stack.Add(NewLayerElement(LayerKind::Cloth));
+  stack.Add(NewLayerElement(LayerKind::Perforated));
+  stack.Add(miki);
+  stack.Add(NewLayerElement(LayerKind::Membrane));
+  stack.Add(NewLayerElement(LayerKind::Slats));
+  stack.Add(NewLayerElement(LayerKind::Mpp));
+  stack.Add(NewLayerElement(LayerKind::Panel));
+  CalculationResults results;
+  for (auto _ : state) {
+    EvaluateStack(stack, results, {});
+    benchmark::DoNotOptimize(results);
+  }
+}
+BENCHMARK(TenElementStack);
 
 const int kRegistered = (Register(), 0);
 

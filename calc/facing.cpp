@@ -1,10 +1,13 @@
 // Facing transformations: slats, slots and perforations act as air channels whose end
-// corrections are filled with the porous material behind them; the cloth adds its flow
-// resistance to every facing but the panel.
+// corrections are filled with the porous material behind them (or with air, whose viscous
+// resistance in the openings is then added); the cloth adds its flow resistance to every
+// facing but the panel.
 #include "facing.h"
 
 #include <cmath>
 #include <numbers>
+
+#include "air.h"
 
 namespace orvik {
 namespace {
@@ -23,9 +26,8 @@ double SlitEndCorrection(double w, double p) {
 }
 
 // The transformation shared by slats, slots and perforations; k is 2 for perforations.
-void ChannelFacing(double k, double openArea, double endCorrection, double length,
-                   const TModelParameters& Sample, Cpx_Spectrum& Zn) {
-  const double sigma = Sample.R1;
+void ChannelFacing(double k, double openArea, double endCorrection, double length, double sigma,
+                   Cpx_Spectrum& Zn) {
   for (int i : kCalculatedBands) {
     const double f = ThirdOctaveFrequencies[i];
     const TComplex r = TComplex::From(k * sigma, f * 7.414158662471912);
@@ -35,10 +37,26 @@ void ChannelFacing(double k, double openArea, double endCorrection, double lengt
   }
 }
 
+// Ingard's surface resistance of openings of width (or radius) a in a sheet of the given
+// thickness, r_v = (1/ε)·√(8ηωρ0)·(1 + thickness/(2a)), normalised and added.
+void AddOpeningResistance(double openArea, double thickness, double a, Cpx_Spectrum& Zn) {
+  using namespace air;
+  for (int i : kCalculatedBands) {
+    const double omega = 2 * kPi * ThirdOctaveFrequencies[i];
+    const double rv =
+        (1 / openArea) * std::sqrt(8 * kViscosity * omega * kDensity) * (1 + thickness / (2 * a));
+    Zn[i] = Zn[i] + rv / kImpedance;
+  }
+}
+
 }  // namespace
 
+double AirChannelTan(double f, double length) {
+  return Tan(2 * kPi * f / 343 * length);
+}
+
 TComplex AirGapTransfer(const TComplex& Z, double f, double length) {
-  const double t = Tan(2 * kPi * f / 343 * length);
+  const double t = AirChannelTan(f, length);
   return (Z + TComplex::From(0, t)) / (1 + (Z * TComplex::From(0, 1)) * t);
 }
 
@@ -46,18 +64,26 @@ void TSlatDimensions::CalcEndCorrection() {
   EndCorrection = SlitEndCorrection(d1, D2);
 }
 
-void TSlatDimensions::Impedance(const TModelParameters& Sample, Cpx_Spectrum& Zn) {
+void TSlatDimensions::Impedance(double sigma, Cpx_Spectrum& Zn) {
   CalcEndCorrection();
-  ChannelFacing(1, OpenAreaFraction, EndCorrection, Dl, Sample, Zn);
+  ChannelFacing(1, OpenAreaFraction, EndCorrection, Dl, sigma, Zn);
+}
+
+void TSlatDimensions::AddViscousResistance(Cpx_Spectrum& Zn) const {
+  AddOpeningResistance(OpenAreaFraction, Dl, d1, Zn);
 }
 
 void TSlotDimensions::CalcEndCorrection() {
   EndCorrection = SlitEndCorrection(dy1, Dy2);
 }
 
-void TSlotDimensions::Impedance(const TModelParameters& Sample, Cpx_Spectrum& Zn) {
+void TSlotDimensions::Impedance(double sigma, Cpx_Spectrum& Zn) {
   CalcEndCorrection();
-  ChannelFacing(1, OpenAreaFraction, EndCorrection, Dl, Sample, Zn);
+  ChannelFacing(1, OpenAreaFraction, EndCorrection, Dl, sigma, Zn);
+}
+
+void TSlotDimensions::AddViscousResistance(Cpx_Spectrum& Zn) const {
+  AddOpeningResistance(OpenAreaFraction, Dl, dy1, Zn);
 }
 
 void TPerfDimensions::init(double Dli, double Ri, double Di, double d2i) {
@@ -81,9 +107,17 @@ double TPerfDimensions::OpenArea() const {
   return OpenAreaFraction;
 }
 
-void TPerfDimensions::Impedance(const TModelParameters& Sample, Cpx_Spectrum& Zn) {
+void TPerfDimensions::Impedance(double sigma, Cpx_Spectrum& Zn) {
   CalcEndCorrection();
-  ChannelFacing(2, OpenAreaFraction, EndCorrection, Dl, Sample, Zn);
+  ChannelFacing(2, OpenAreaFraction, EndCorrection, Dl, sigma, Zn);
+}
+
+void TPerfDimensions::AddViscousResistance(Cpx_Spectrum& Zn) const {
+  AddOpeningResistance(OpenAreaFraction, Dl, R, Zn);
+}
+
+void TAPorousCloth::Impedance(Cpx_Spectrum& Zn) const {
+  for (int i : kCalculatedBands) Zn[i] = Zn[i] + FlowRes / 404.74;
 }
 
 void TFacingParameter::DeriveOpenAreas() {
@@ -100,21 +134,18 @@ void TFacingParameter::init() {
   ThePanel.init();
 }
 
-void TFacingParameter::Impedance(PFacingType FacType, const TModelParameters& Sample,
-                                 Cpx_Spectrum& Zn) {
+void TFacingParameter::Impedance(PFacingType FacType, double sigma, Cpx_Spectrum& Zn) {
   FacingType = FacType;
-  if (IsPorCloth && FacingType != PFacingType::MPanel) {
-    for (int i : kCalculatedBands) Zn[i] = Zn[i] + Cloth.FlowRes / 404.74;
-  }
+  if (IsPorCloth && FacingType != PFacingType::MPanel) Cloth.Impedance(Zn);
   switch (FacingType) {
     case PFacingType::Slat:
-      Slats.Impedance(Sample, Zn);
+      Slats.Impedance(sigma, Zn);
       break;
     case PFacingType::Slot:
-      Slots.Impedance(Sample, Zn);
+      Slots.Impedance(sigma, Zn);
       break;
     case PFacingType::Perf:
-      Perfs.Impedance(Sample, Zn);
+      Perfs.Impedance(sigma, Zn);
       break;
     case PFacingType::MPanel:
       ThePanel.Impedance(Zn);

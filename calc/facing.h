@@ -2,6 +2,11 @@
 // board in three hole patterns, and the panel. TFacingParameter turns the impedance behind
 // the facing into the faced surface impedance, in place. Lengths in metres; impedances
 // normalised by 404.74 Pa·s/m.
+//
+// Slats, slots and perforations read the flow resistivity σ of the porous layer directly
+// behind them, which fills their end corrections. With air behind them instead (σ = 0) the
+// openings' own viscous resistance, which the porous layer otherwise dominates, is added by
+// AddViscousResistance after the transformation.
 #pragma once
 
 #include "bands.h"
@@ -18,6 +23,8 @@ inline constexpr int kPerfPatternCount = 3;
 struct TAPorousCloth {
   double FlowRes = 0;  // flow resistance, Rayl
   void Init() { FlowRes = 100; }
+  // Adds the flow resistance to Zn, bands 1 to 27.
+  void Impedance(Cpx_Spectrum& Zn) const;
 };
 
 struct TSlatDimensions {
@@ -36,7 +43,10 @@ struct TSlatDimensions {
   // The open-area fraction of these dimensions: gap ÷ pitch.
   double OpenArea() const { return d1 / D2; }
   void CalcEndCorrection();
-  void Impedance(const TModelParameters& Sample, Cpx_Spectrum& Zn);
+  // sigma: flow resistivity (Rayl/m) in the end corrections, 0 for air.
+  void Impedance(double sigma, Cpx_Spectrum& Zn);
+  // The slit width takes the place of a hole radius. Reads OpenAreaFraction.
+  void AddViscousResistance(Cpx_Spectrum& Zn) const;
 };
 
 struct TSlotDimensions {
@@ -59,7 +69,9 @@ struct TSlotDimensions {
   // The open-area fraction of these dimensions: slot area ÷ the area of one pitch cell.
   double OpenArea() const { return dx1 * dy1 / (Dx2 * Dy2); }
   void CalcEndCorrection();
-  void Impedance(const TModelParameters& Sample, Cpx_Spectrum& Zn);
+  void Impedance(double sigma, Cpx_Spectrum& Zn);
+  // The slot width takes the place of a hole radius. Reads OpenAreaFraction.
+  void AddViscousResistance(Cpx_Spectrum& Zn) const;
 };
 
 struct TPerfDimensions {
@@ -78,9 +90,13 @@ struct TPerfDimensions {
   // OpenAreaFraction := OpenArea().
   void CalcOpenArea() { OpenAreaFraction = OpenArea(); }
   void CalcEndCorrection() { EndCorrection = 0.8 * R; }
-  void Impedance(const TModelParameters& Sample, Cpx_Spectrum& Zn);
+  void Impedance(double sigma, Cpx_Spectrum& Zn);
+  // Reads OpenAreaFraction.
+  void AddViscousResistance(Cpx_Spectrum& Zn) const;
 };
 
+// tan(2πf/343·length), the phase across an air channel, as sin/cos.
+double AirChannelTan(double f, double length);
 // Impedance at the front of an air channel of the given length backed by Z.
 TComplex AirGapTransfer(const TComplex& Z, double f, double length);
 
@@ -96,8 +112,12 @@ struct TFacingParameter {
   // Defaults of the parts; FacingType and IsPorCloth are left as they are.
   void init();
   // Zn holds the impedance behind the facing on entry and the faced impedance on return.
-  // Sample is the porous layer directly behind the facing.
-  void Impedance(PFacingType FacType, const TModelParameters& Sample, Cpx_Spectrum& Zn);
+  // sigma is the flow resistivity of the porous layer directly behind the facing.
+  void Impedance(PFacingType FacType, double sigma, Cpx_Spectrum& Zn);
+  // The same with that layer.
+  void Impedance(PFacingType FacType, const TModelParameters& Sample, Cpx_Spectrum& Zn) {
+    Impedance(FacType, Sample.R1, Zn);
+  }
   // Sets the open-area fractions of the slats, perforations and slots from their dimensions.
   void DeriveOpenAreas();
 };

@@ -1,10 +1,12 @@
-// The nine porous propagation models. Densities and bulk moduli are complex, in kg/m³ and
-// Pa; the density/bulk-modulus models normalise Zc by porosity × 418.46 Pa·s/m.
+// The porous propagation models. Densities and bulk moduli are complex, in kg/m³ and Pa; the
+// density/bulk-modulus models of the fixed types normalise Zc by porosity × 418.46 Pa·s/m,
+// while the JCA model's density and modulus are already those of the equivalent fluid.
 #include "porous_models.h"
 
 #include <cmath>
 #include <numbers>
 
+#include "air.h"
 #include "kelvin_functions.h"
 
 namespace orvik {
@@ -168,8 +170,53 @@ void WassiliefModel(const TModelParameters& Sample, Cpx_Spectrum& Zc, Cpx_Spectr
   }
 }
 
+void MikiModel(const TModelParameters& Sample, Cpx_Spectrum& Zc, Cpx_Spectrum& Gamma) {
+  for (int i : kCalculatedBands) {
+    const double X = ThirdOctaveFrequencies[i] / Sample.R1;
+    const double z = Power(X, -0.632);
+    const double g = Power(X, -0.618);
+    Zc[i] = TComplex::From(1 + 0.070 * z, -(0.107 * z));
+    Gamma[i] = (Omega(i) / air::kSoundSpeed) * TComplex::From(0.160 * g, 1 + 0.109 * g);
+  }
+}
+
+void JohnsonChampouxAllardModel(const TModelParameters& Sample, const JcaParameters& frame,
+                                Cpx_Spectrum& Zc, Cpx_Spectrum& Gamma) {
+  using namespace air;
+  const double sigma = Sample.R1;
+  const double phi = frame.porosity;
+  const double alpha = frame.tortuosity;
+  const double L = frame.viscousLength;
+  const double Lt = frame.thermalLength;
+  for (int i : kCalculatedBands) {
+    const double omega = Omega(i);
+    // Viscous effects: the dynamic density.
+    const TComplex G = Sqrt(TComplex::From(1, 4 * alpha * alpha * kViscosity * kDensity * omega /
+                                                  (sigma * sigma * L * L * phi * phi)));
+    const TComplex rho = (alpha * kDensity / phi) *
+                         (1 + TComplex::From(0, -(sigma * phi / (omega * kDensity * alpha))) * G);
+    // Thermal effects: the dynamic bulk modulus.
+    const TComplex Gt =
+        Sqrt(TComplex::From(1, kDensity * omega * kPrandtlNumber * Lt * Lt / (16 * kViscosity)));
+    const TComplex K =
+        (kBulkModulus / phi) /
+        (kHeatCapacityRatio -
+         (kHeatCapacityRatio - 1) /
+             (1 +
+              TComplex::From(0, -(8 * kViscosity / (Lt * Lt * kPrandtlNumber * omega * kDensity))) *
+                  Gt));
+    Zc[i] = Sqrt(rho * K) / kImpedance;
+    Gamma[i] = TComplex::From(0, omega) * Sqrt(rho / K);
+  }
+}
+
 void RunPorousModel(TAbsorberModel model, const TModelParameters& Sample, Cpx_Spectrum& Zc,
                     Cpx_Spectrum& Gamma) {
+  RunPorousModel(model, Sample, JcaParameters{}, Zc, Gamma);
+}
+
+void RunPorousModel(TAbsorberModel model, const TModelParameters& Sample,
+                    const JcaParameters& frame, Cpx_Spectrum& Zc, Cpx_Spectrum& Gamma) {
   switch (model) {
     case TAbsorberModel::amAllardChampoux:
       AllardChampouxModel(Sample, Zc, Gamma);
@@ -197,6 +244,12 @@ void RunPorousModel(TAbsorberModel model, const TModelParameters& Sample, Cpx_Sp
       break;
     case TAbsorberModel::amWassilief:
       WassiliefModel(Sample, Zc, Gamma);
+      break;
+    case TAbsorberModel::amMiki:
+      MikiModel(Sample, Zc, Gamma);
+      break;
+    case TAbsorberModel::amJohnsonChampouxAllard:
+      JohnsonChampouxAllardModel(Sample, frame, Zc, Gamma);
       break;
   }
 }

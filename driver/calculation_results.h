@@ -8,14 +8,16 @@
 
 namespace orvik {
 
+// "Inner" is the porous layer nearest the backing (sample 0 of the fixed types), "outer" the
+// second porous layer from it (sample 1); a stack without such a layer leaves its values 0.
 struct CalculationResults {
-  Cpx_Spectrum ZcOuter{};     // outer layer (sample 1): normalised characteristic impedance
+  Cpx_Spectrum ZcOuter{};     // outer layer: normalised characteristic impedance
   Cpx_Spectrum GammaOuter{};  // and propagation constant, 1/m
-  Cpx_Spectrum ZcInner{};     // the same for the inner layer (sample 0)
+  Cpx_Spectrum ZcInner{};     // the same for the inner layer
   Cpx_Spectrum GammaInner{};
   Cpx_Spectrum SurfaceImpedance{};  // normalised surface impedance of the construction
   Cpx_Spectrum Admittance{};        // 1/SurfaceImpedance, kFileBands only
-  spectrum LayerTL{};               // transmission loss of the inner layer, dB
+  spectrum LayerTL{};  // the inner layer's own transmission loss (not the construction's), dB
   spectrum AlphaNormal{};
   spectrum AlphaRandom{};
   OctSpectrum OctaveRounded{};  // octave absorption rounded to 0.05, kCalculatedOctaves

@@ -43,7 +43,28 @@ INSTANTIATE_TEST_SUITE_P(
         ModelCase{TAbsorberModel::amWassilief, 1.1358, -0.4071, 12.3883, 24.7878},
         ModelCase{TAbsorberModel::amRayleigh, 1.2040, -0.5941, 10.4464, 21.1700},
         ModelCase{TAbsorberModel::amBeranek, 1.0576, -0.5789, 14.2711, 26.0712},
-        ModelCase{TAbsorberModel::amStinsonChampoux, 1.1572, -0.4200, 11.7997, 26.3467}));
+        ModelCase{TAbsorberModel::amStinsonChampoux, 1.1572, -0.4200, 11.7997, 26.3467},
+        // X = f/σ = 0.1.
+        ModelCase{TAbsorberModel::amMiki, 1.3000, -0.4585, 12.1620, 26.6037},
+        // The default frame: φ 0.97, α∞ 1.03, Λ 120 µm, Λ' 240 µm.
+        ModelCase{TAbsorberModel::amJohnsonChampouxAllard, 1.2443, -0.4501, 11.6185, 23.9219}));
+
+// The JCA model with a frame of its own, at 125 Hz where viscous losses dominate.
+TEST(JohnsonChampouxAllard, ReadsItsFrame) {
+  Cpx_Spectrum zc{}, gamma{};
+  JohnsonChampouxAllardModel(Layer(0.05, 10000), {0.97, 1.03, 1.2e-4, 2.4e-4}, zc, gamma);
+  EXPECT_TRUE(ComplexNear(zc[8], 2.2064, -1.8173, DigitsTolerance(4)));
+  EXPECT_TRUE(ComplexNear(gamma[8], 5.9892, 6.3288, DigitsTolerance(4)));
+  // With σ·φ held, the porosity only divides density and modulus alike: Zc scales with 1/φ
+  // and the propagation constant stays.
+  Cpx_Spectrum zcHalf{}, gammaHalf{};
+  JohnsonChampouxAllardModel(Layer(0.05, 10000 * 0.97 / 0.5), {0.5, 1.03, 1.2e-4, 2.4e-4}, zcHalf,
+                             gammaHalf);
+  for (int i = 1; i < kBandCount; ++i) {
+    EXPECT_TRUE(ComplexNear(zcHalf[i], (0.97 / 0.5) * zc[i], 1e-12, 1e-12)) << i;
+    EXPECT_TRUE(ComplexNear(gammaHalf[i], gamma[i], 1e-12, 1e-12)) << i;
+  }
+}
 
 TEST(DelanyBazley, LowFrequencyBranchBelowXOfOneHundredth) {
   Cpx_Spectrum zc{}, gamma{};

@@ -1,5 +1,7 @@
-// A full calculation allocates nothing on the heap.
+// A full calculation allocates nothing on the heap, of the fixed types and of stacks.
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "driver/calculation.h"
 #include "support/controlled_allocator.h"
@@ -26,6 +28,56 @@ TEST_P(NoAllocation, FullCalculation) {
 INSTANTIATE_TEST_SUITE_P(AllConstructions, NoAllocation,
                          ::testing::Combine(::testing::Range(0, 5), ::testing::Bool(),
                                             ::testing::Bool(), ::testing::Range(0, 9)));
+
+// On each backing: every kind once, three porous layers, nothing porous at all.
+class NoAllocationForStacks : public ::testing::TestWithParam<std::tuple<int, bool>> {};
+
+LayerStack StackNumber(int n, bool lightWall) {
+  LayerStack stack;
+  if (lightWall) stack.lightWall = TLightWall{0.1, true, 12.5};
+  PorousLayer jca = std::get<PorousLayer>(NewLayerElement(LayerKind::Porous));
+  jca.model = TAbsorberModel::amJohnsonChampouxAllard;
+  switch (n) {
+    case 0:
+      stack.Add(NewLayerElement(LayerKind::Porous));
+      for (int k = 1; k < kLayerKindCount; ++k) stack.Add(NewLayerElement(LayerKind(k)));
+      stack.Add(jca);
+      break;
+    case 1:
+      stack.Add(AirSpace{0.2});
+      stack.Add(jca);
+      stack.Add(NewLayerElement(LayerKind::Cloth));
+      stack.Add(NewLayerElement(LayerKind::Porous));
+      stack.Add(NewLayerElement(LayerKind::Slats));
+      stack.Add(NewLayerElement(LayerKind::Porous));
+      break;
+    default:
+      stack.Add(AirSpace{0.05});
+      stack.Add(NewLayerElement(LayerKind::Mpp));
+      stack.Add(AirSpace{0.1});
+      stack.Add(NewLayerElement(LayerKind::Perforated));
+      break;
+  }
+  return stack;
+}
+
+TEST_P(NoAllocationForStacks, FullCalculation) {
+  const auto [n, lightWall] = GetParam();
+  const LayerStack stack = StackNumber(n, lightWall);
+  CalculationResults results;
+  const long before = testing::AllocationCount();
+  EvaluateStack(stack, results, {2.4, 2.7});
+  EXPECT_EQ(testing::AllocationCount() - before, 0);
+}
+
+std::string StackName(const ::testing::TestParamInfo<std::tuple<int, bool>>& info) {
+  const char* const names[] = {"EveryKindAndJca", "ThreePorousLayers", "NothingPorous"};
+  return std::string(names[std::get<0>(info.param)]) +
+         (std::get<1>(info.param) ? "_LightWall" : "_RigidWall");
+}
+
+INSTANTIATE_TEST_SUITE_P(Stacks, NoAllocationForStacks,
+                         ::testing::Combine(::testing::Range(0, 3), ::testing::Bool()), StackName);
 
 TEST(CountingAllocator, SeesAllocations) {
   const long before = testing::AllocationCount();

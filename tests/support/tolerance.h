@@ -26,4 +26,11 @@ inline ::testing::AssertionResult ComplexNear(const TComplex& actual, double re,
          << im << ") within " << tolerance;
 }
 
+// Both components within max(absolute, relative × |expected|) of the expected value.
+inline ::testing::AssertionResult ComplexNear(const TComplex& actual, const TComplex& expected,
+                                              double absolute, double relative) {
+  const double tolerance = std::fmax(absolute, relative * Abs(expected));
+  return ComplexNear(actual, expected.Real, expected.Imaginary, tolerance);
+}
+
 }  // namespace orvik::testing
