@@ -147,6 +147,9 @@ TEST_P(FacingReadsTheLayerBehindIt, ThroughClothsOnly) {
 }
 
 const PorousLayer kWool = Porous(TAbsorberModel::amDelanyBazley, 0.05, 7000);
+// Under the 7000 Rayl/m layer: a facing that read the porous layer nearest the wall would
+// read this one.
+const PorousLayer kDenseWool = Porous(TAbsorberModel::amDelanyBazley, 0.03, 60000);
 
 INSTANTIATE_TEST_SUITE_P(
     Neighbours, FacingReadsTheLayerBehindIt,
@@ -155,6 +158,11 @@ INSTANTIATE_TEST_SUITE_P(
         BehindCase{"PorousLayerOnTheLightWall", true, {kWool}, true},
         BehindCase{"ClothBetween", false, {kWool, TAPorousCloth{150}}, true},
         BehindCase{"TwoClothsBetween", false, {kWool, TAPorousCloth{150}, TAPorousCloth{80}}, true},
+        BehindCase{"TwoPorousLayers", false, {kDenseWool, kWool}, true},
+        BehindCase{"TwoPorousLayersAndAClothOnTheLightWall",
+                   true,
+                   {kDenseWool, kWool, TAPorousCloth{150}},
+                   true},
         BehindCase{"AirSpaceBetween", false, {kWool, AirSpace{0.05}}, false},
         BehindCase{"MembraneBetween", false, {kWool, Membrane{0.01}}, false},
         BehindCase{"FacingBetween", false, {kWool, NewLayerElement(LayerKind::Slats)}, false},

@@ -70,6 +70,26 @@ TEST(CliText, DefaultConstruction) {
             std::string::npos);
 }
 
+// The construction is told from the room towards the wall: the outer layer in front of the
+// inner one, each with its own thickness and flow resistivity.
+TEST(CliText, TwoLayersOuterInFrontOfInner) {
+  testing::TempDir dir;
+  Construction model;
+  model.SetAbsorber(TAbsorber::taSlat);
+  model.SetTwoLayers(true);
+  model.SetLayerThickness(0, 0.06);
+  model.SetLayerFlowResistivity(0, 3000);
+  model.SetLayerThickness(1, 0.02);
+  model.SetLayerFlowResistivity(1, 60000);
+  const auto job = dir.Write("two_layers.abs", JobText(model));
+  const Outcome o = RunTool({job.string()});
+  ASSERT_EQ(o.status, 0) << o.err;
+  EXPECT_NE(o.out.find("Slat absorber: 20 mm of 60000 Rayl/m in front of 60 mm of 3000 Rayl/m "
+                       "on a rigid wall; Allard-Champoux model\n"),
+            std::string::npos)
+      << o.out;
+}
+
 TEST(CliCsv, OneRowPerBandFrom50HzTo10kHzThenTheRatings) {
   const Outcome o = RunTool({"--format", "csv"});
   ASSERT_EQ(o.status, 0);

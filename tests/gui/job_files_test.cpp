@@ -230,6 +230,23 @@ TEST_F(JobFiles, ClosingAsksOnlyWhenSomethingChanged) {
   }
 }
 
+// Once a calculation has read the edit, only the comparison with what was saved can tell
+// that the panel's surface mass changed.
+TEST_F(JobFiles, ChangingOnlyThePanelsSurfaceMassAsksAtClosing) {
+  start();
+  window->inputPages()->setCurrentIndex(4);  // the Panel page
+  dialogs.fileAnswers.push_back(file("panel.abs"));
+  ASSERT_TRUE(window->files().save());
+  ASSERT_FALSE(window->hasUnsavedChanges());
+  edit("TxtPanelMass")->setText("7.5");
+  window->calculate();
+  ASSERT_EQ(model().Facing().ThePanel.MSurf, 7.5);
+  dialogs.answers.push_back(UserDialogs::Answer::Cancel);
+  window->close();
+  EXPECT_EQ(dialogs.questions, QStringList{"Do you want to save the changes"});
+  EXPECT_TRUE(window->isVisible());
+}
+
 TEST_F(JobFiles, YesSavesBeforeClosingAndAnUnfinishedSaveKeepsTheWindow) {
   start();
   edit("EdInnerR1")->setText("11000");

@@ -14,6 +14,8 @@
 
 #include "app/charts/charts.h"
 #include "calc/bands.h"
+#include "calc/layers.h"
+#include "calc/porous_models.h"
 #include "gui/window_fixture.h"
 #include "i18n/language.h"
 #include "i18n/language_dialog.h"
@@ -514,6 +516,41 @@ TEST_F(MainWindow, ResultFormats) {
   if (!r.ShapeIndicator.empty()) aw += " (" + QString::fromStdString(r.ShapeIndicator) + ")";
   EXPECT_EQ(label("LbAw")->text(), aw);
   EXPECT_EQ(label("Label17")->text(), QStringLiteral("Class ") + QChar(r.AbsorptionClass));
+}
+
+// The Table page's TL column is the inner layer's own transmission loss, whatever lies in
+// front of it: with two layers of other thickness and flow resistivity, not the outer's.
+TEST_F(MainWindow, TheTableShowsTheTransmissionLossOfTheInnerLayer) {
+  start();
+  find<QCheckBox>("CBdoublelayers")->setChecked(true);
+  edit("EdInnerThickness")->setText("60");
+  edit("EdInnerR1")->setText("3000");
+  edit("EdThickness")->setText("20");
+  edit("TxtR1")->setText("60000");
+  window->calculate();
+  ASSERT_FALSE(stale());
+  ASSERT_EQ(model().Layer(0).R1, 3000);
+  ASSERT_EQ(model().Layer(1).R1, 60000);
+  window->resultsView()->pages()->setCurrentIndex(2);  // the Table page
+
+  const auto transmissionLoss = [&](int layer) {
+    Cpx_Spectrum zc{}, gamma{};
+    spectrum tl{};
+    RunPorousModel(model().PropagationModel(), model().Layer(layer), zc, gamma);
+    LayerTransmissionLoss(zc, gamma, model().Layer(layer), tl);
+    return tl;
+  };
+  const spectrum inner = transmissionLoss(0);
+  const spectrum outer = transmissionLoss(1);
+  const QTableWidget* table = window->resultsView()->spectralTable();
+  int apart = 0;
+  for (int band : kFileBands) {
+    const QString shown = table->item(band - kFileBands.first, 8)->text();
+    EXPECT_EQ(shown, QString::fromStdString(numtext::TableCell(inner[band], 2))) << band;
+    if (shown != QString::fromStdString(numtext::TableCell(outer[band], 2))) ++apart;
+  }
+  // The outer layer's column would differ in most bands: the case tells the two apart.
+  EXPECT_GE(apart, 15);
 }
 
 TEST_F(MainWindow, RatingToggleOnlySwitchesThePanel) {
