@@ -11,6 +11,7 @@
 #include "driver/calculation.h"
 #include "model/job_file.h"
 #include "model/number_text.h"
+#include "support/case_names.h"
 #include "support/csv_reader.h"
 #include "support/temp_dir.h"
 
@@ -458,7 +459,8 @@ TEST_P(CliBadSpecimen, IsRefusedWithExitTwo) {
 
 INSTANTIATE_TEST_SUITE_P(NotTwoPositiveFiniteSides, CliBadSpecimen,
                          ::testing::Values("0x2.7", "2.4x-1", "2.4xnan", "infx3", "1e999x2", "2.4",
-                                           "2,4x2,7", "x", "", "2.4x2.7x3"));
+                                           "2,4x2,7", "x", "", "2.4x2.7x3"),
+                         testing::TextName());
 
 TEST(CliSpecimen, SaveKeepsTheSpecimen) {
   testing::TempDir dir;

@@ -404,6 +404,10 @@ struct ImpossibleCase {
   const char* message;  // the error's beginning
 };
 
+void PrintTo(const ImpossibleCase& c, std::ostream* os) {
+  *os << c.field << " = " << c.text;
+}
+
 class ImpossibleValues : public WindowTest, public ::testing::WithParamInterface<ImpossibleCase> {};
 
 TEST_P(ImpossibleValues, AreRefusedNamingTheField) {
@@ -438,7 +442,8 @@ INSTANTIATE_TEST_SUITE_P(
         ImpossibleCase{2, "EdPerfDiam", "20",
                        "Hole diameter: Holes of this size and spacing would open 172.4% of the "
                        "sheet"},
-        ImpossibleCase{3, "EdSlotdy1", "80", "Slot width: Slots of this size and spacing"}));
+        ImpossibleCase{3, "EdSlotdy1", "80", "Slot width: Slots of this size and spacing"}),
+    [](const auto& param) { return std::string(param.param.field); });
 
 TEST_F(MainWindow, ZeroFlowResistivityIsAirAndAnUnusedFieldIsNotChecked) {
   start();

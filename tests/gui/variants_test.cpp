@@ -462,7 +462,10 @@ TEST_P(Export, EverythingShownReadsBackInTheLocalesSpreadsheet) {
 
 INSTANTIATE_TEST_SUITE_P(PointAndComma, Export,
                          ::testing::Values(std::pair{QLocale::English, ','},
-                                           std::pair{QLocale::German, ';'}));
+                                           std::pair{QLocale::German, ';'}),
+                         [](const auto& param) {
+                           return QLocale::languageToString(param.param.first).toStdString();
+                         });
 
 TEST_F(Variants, ExportCancelledOrFailedWritesNothing) {
   start();

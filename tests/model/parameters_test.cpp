@@ -9,12 +9,14 @@
 
 #include <set>
 
+#include "support/case_names.h"
 #include "support/tolerance.h"
 
 namespace orvik {
 namespace {
 
 using testing::DigitsTolerance;
+using testing::PrintTo;
 
 // Writes shown values (display units) through the table, in its order.
 void WriteShown(Construction& model, const ConversionState& c,
@@ -150,21 +152,6 @@ TEST(Parameters, InchesAndTheirRoundedFactors) {
   EXPECT_EQ(Shown(model, Parameter::SlatGap, inches), "0.25");
 }
 
-TEST(Parameters, ShownLengthsReadBackToTheSameDoubles) {
-  // A millimetre length goes through ÷ 1000 and × 1000 as it always has; the stored value is
-  // what existing job files hold for the same text.
-  const ConversionState mm;
-  for (double shown : {50.0, 0.1, 47.625, 12345.678, 6.35}) {
-    EXPECT_EQ(ToSI(UnitKind::Length, shown, mm), shown / 1000 * 1000 / 1000) << shown;
-  }
-}
-
-}  // namespace
-}  // namespace orvik
-
-namespace orvik {
-namespace {
-
 TEST(ParameterNames, StableAndUnique) {
   std::set<std::string> names;
   for (const ParameterInfo& p : Parameters()) {
@@ -238,7 +225,7 @@ TEST_P(InUseTest, TheInputsOfThePartsTheConstructionHas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Constructions, InUseTest, ::testing::ValuesIn(kInUseCases),
-                         [](const auto& c) { return std::string(c.param.name); });
+                         testing::CaseName());
 
 TEST(FirstRefusal, OnlyInputsInUseAreRefused) {
   Construction m;

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cctype>
 #include <concepts>
 #include <ostream>
 #include <string>
@@ -21,15 +20,34 @@ concept NamedCase = requires(const Case& c) {
   { c.name } -> std::convertible_to<std::string_view>;
 };
 
-// A text as a test name: letters and digits kept, anything else dropped ("2.4x-1" gives
-// "24x1"); an empty result is "Empty".
+// A text as a test name: letters, digits and underscores kept, "-" as "Minus", "," as
+// "Comma", anything else as "_" ("2.4x-1" gives "2_4xMinus1"); the empty text as "Empty",
+// and digits alone after "Digits" ("Digits24"), which would read like a case's index.
 inline std::string TestNameOf(std::string_view text) {
   std::string name;
   for (char c : text) {
-    if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+    // ASCII only, whatever the locale: gtest takes no other characters.
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_') {
+      name += c;
+    } else if (c == '-') {
+      name += "Minus";
+    } else if (c == ',') {
+      name += "Comma";
+    } else {
+      name += '_';
+    }
   }
-  return name.empty() ? "Empty" : name;
+  if (name.empty()) return "Empty";
+  if (name.find_first_not_of("0123456789") == std::string::npos) return "Digits" + name;
+  return name;
 }
+
+// The name generator of INSTANTIATE_TEST_SUITE_P for cases that are texts.
+struct TextName {
+  std::string operator()(const ::testing::TestParamInfo<const char*>& info) const {
+    return TestNameOf(info.param);
+  }
+};
 
 // The name generator of INSTANTIATE_TEST_SUITE_P for cases that carry their name.
 struct CaseName {
