@@ -11,6 +11,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <functional>
 
 #include "app/charts/charts.h"
 #include "calc/bands.h"
@@ -85,39 +86,38 @@ TEST_F(MainWindow, OpensWithinTheScreen) {
 TEST_F(MainWindow, KeysThatCalculateAndKeysThatDoNot) {
   start();
   QLineEdit* r1 = edit("EdInnerR1");
-
-  makeStale();
-  QTest::keyClick(r1, Qt::Key_Return);
-  EXPECT_FALSE(stale()) << "Enter in an edit";
-
-  makeStale();
-  QTest::keyClick(r1, Qt::Key_F9);
-  EXPECT_FALSE(stale()) << "F9 in an edit";
-
-  makeStale();
-  QTest::keyClick(find<QCheckBox>("CBdoublelayers"), Qt::Key_Enter);
-  EXPECT_FALSE(stale()) << "Enter on a check box";
-
-  makeStale();
-  QTest::keyClick(find<QWidget>("PageControl1"), Qt::Key_F9);
-  EXPECT_FALSE(stale()) << "F9 anywhere";
-
-  makeStale();
-  QTest::keyClick(r1, Qt::Key_Tab);
-  QTest::keyClick(r1, Qt::Key_Escape);
-  QTest::keyClick(find<QCheckBox>("CBPorousCloth"), Qt::Key_Escape);
-  EXPECT_TRUE(stale()) << "other keys";
-
-  QTest::mouseClick(r1, Qt::LeftButton);
-  EXPECT_FALSE(stale()) << "a click into an edit";
-
-  makeStale();
-  QTest::mouseClick(find<QToolButton>("SBCalculate"), Qt::LeftButton);
-  EXPECT_FALSE(stale()) << "the Calculate button";
-
-  makeStale();
-  QTest::mouseClick(window->resultsView()->octaveTable()->viewport(), Qt::LeftButton);
-  EXPECT_FALSE(stale()) << "a click on the octave table";
+  const struct {
+    const char* what;
+    std::function<void()> act;
+    bool calculates;
+  } triggers[] = {
+      {"Enter in an edit", [&] { QTest::keyClick(r1, Qt::Key_Return); }, true},
+      {"F9 in an edit", [&] { QTest::keyClick(r1, Qt::Key_F9); }, true},
+      {"Enter on a check box",
+       [&] { QTest::keyClick(find<QCheckBox>("CBdoublelayers"), Qt::Key_Enter); }, true},
+      {"F9 anywhere", [&] { QTest::keyClick(find<QWidget>("PageControl1"), Qt::Key_F9); }, true},
+      {"other keys",
+       [&] {
+         QTest::keyClick(r1, Qt::Key_Tab);
+         QTest::keyClick(r1, Qt::Key_Escape);
+         QTest::keyClick(find<QCheckBox>("CBPorousCloth"), Qt::Key_Escape);
+       },
+       false},
+      {"a click into an edit", [&] { QTest::mouseClick(r1, Qt::LeftButton); }, true},
+      {"the Calculate button",
+       [&] { QTest::mouseClick(find<QToolButton>("SBCalculate"), Qt::LeftButton); }, true},
+      {"a click on the octave table",
+       [&] {
+         QTest::mouseClick(window->resultsView()->octaveTable()->viewport(), Qt::LeftButton);
+       },
+       true},
+  };
+  for (const auto& t : triggers) {
+    makeStale();
+    t.act();
+    EXPECT_EQ(stale(), !t.calculates) << t.what;
+  }
+  EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("\n").toStdString();
 }
 
 TEST_F(MainWindow, AnyInputChangeHidesTheResultsUntilTheNextCalculation) {

@@ -55,12 +55,6 @@ QString Fixed2(double value, const char* separator = ".") {
 
 class Report : public WindowTest {
  protected:
-  void SetUp() override {
-    WindowTest::SetUp();
-    ASSERT_TRUE(files_.isValid());
-  }
-  QString file(const QString& name) const { return files_.path() + "/" + name; }
-
   void setChecked(const char* name, bool on) { find<QCheckBox>(name)->setChecked(on); }
   void choosePattern(int item) {
     const QList<QRadioButton*> items =
@@ -124,9 +118,6 @@ class Report : public WindowTest {
   QString labelText(const char* edit, const char* suffix) {
     return this->edit(edit)->text() + QString::fromLatin1(suffix);
   }
-
- private:
-  QTemporaryDir files_;
 };
 
 TEST_F(Report, HeadingHeaderAsTheHeaderPageHoldsItAndFileName) {

@@ -28,12 +28,6 @@ namespace {
 
 class Variants : public WindowTest {
  protected:
-  void SetUp() override {
-    WindowTest::SetUp();
-    ASSERT_TRUE(files_.isValid());
-  }
-  QString file(const QString& name) const { return files_.path() + "/" + name; }
-
   const VariantList& variants() const { return document->variants(); }
   VariantsPage* page() const { return window->resultsView()->variantsPage(); }
   AbsorptionChart* chart() const { return window->resultsView()->absorptionChart(); }
@@ -48,9 +42,6 @@ class Variants : public WindowTest {
     SaveJobDocument(path.toStdString(), JobHeader(), model, TOrvikState(), {"3.0", "4", "1"});
     return path;
   }
-
- private:
-  QTemporaryDir files_;
 };
 
 TEST_F(Variants, KeptWithTheirResultsAndDrawnAsCurvesOfTheirOwn) {

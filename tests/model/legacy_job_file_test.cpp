@@ -164,6 +164,22 @@ void OldSlats(TFacingParameter& f) {
   f.Slats.Dl = 0.005;
 }
 
+// The plain absorber of v24_plain.abs and of the files made from it.
+void PlainWithoutCloth(JobHeader& job, Construction& m) {
+  Common(job, m);
+  m.SetAbsorber(TAbsorber::taPlain);
+  m.UpdateFacing(ClothOff);
+  m.UpdateFacing(OldSlats);
+}
+
+// The slotted absorber of v24_slot.abs and v31.abs.
+void SlottedWithoutCloth(JobHeader& job, Construction& m) {
+  Common(job, m);
+  m.SetAbsorber(TAbsorber::taSlot);
+  m.UpdateFacing(ClothOff);
+  m.UpdateFacing(OldSlots);
+}
+
 // v28.abs and its copy with codes the program does not know: a perforated board with cloth
 // on one layer on the rigid wall. The known codes are the diamond-rectangle pattern and the
 // elastic-core panel; unknown ones leave the pattern and the material as they were.
@@ -212,12 +228,7 @@ const FileCase kFileCases[] = {
        f.Perfs.PerfPattern = PPerfPattern::Square;
      }},
     {"v24_slot.abs", 24, true, 0, true, false,
-     [](JobHeader& job, Construction& m) {
-       Common(job, m);
-       m.SetAbsorber(TAbsorber::taSlot);
-       m.UpdateFacing(ClothOff);
-       m.UpdateFacing(OldSlots);
-     }},
+     SlottedWithoutCloth},
     {"v24_slat.abs", 24, true, 2, true, false,
      [](JobHeader& job, Construction& m) {
        Common(job, m);
@@ -230,12 +241,7 @@ const FileCase kFileCases[] = {
        f.Slats.Dl = 0.012;
      }},
     {"v24_plain.abs", 24, true, 0, true, false,
-     [](JobHeader& job, Construction& m) {
-       Common(job, m);
-       m.SetAbsorber(TAbsorber::taPlain);
-       m.UpdateFacing(ClothOff);
-       m.UpdateFacing(OldSlats);
-     }},
+     PlainWithoutCloth},
     {"v24_panel.abs", 24, true, 3, true, false,
      [](JobHeader& job, Construction& m) {
        Common(job, m);
@@ -302,28 +308,20 @@ const FileCase kFileCases[] = {
      }},
     // Samples in metres, the facing as one line in millimetres, the two flags read.
     {"v31.abs", 31, true, 1, false, true,
-     [](JobHeader& job, Construction& m) {
-       Common(job, m);
-       m.SetAbsorber(TAbsorber::taSlot);
-       m.UpdateFacing(ClothOff);
-       m.UpdateFacing(OldSlots);
-     }},
+     SlottedWithoutCloth},
     {"short_header.abs", 24, true, 0, true, false,
      [](JobHeader& job, Construction& m) {
-       Common(job, m);
+       PlainWithoutCloth(job, m);
        job.JobNo = "J-7";
        job.JobName = "Old job             ";
        job.Date = "01/0";
        job.Initials = "";
-       m.SetAbsorber(TAbsorber::taPlain);
-       m.UpdateFacing(ClothOff);
-       m.UpdateFacing(OldSlats);
      }},
     // Empty lines stay, a long line is cut to 120 characters and the rest of it skipped, and
     // Windows-1252 bytes are kept in Lines and shown as UTF-8 in Notes.
     {"odd_notes.abs", 24, true, 0, true, false,
      [](JobHeader& job, Construction& m) {
-       Common(job, m);
+       PlainWithoutCloth(job, m);
        std::string digits;
        for (int i = 0; i < 120; ++i) digits += static_cast<char>('0' + i % 10);
        job.LegacyLines = {"",
@@ -346,18 +344,10 @@ const FileCase kFileCases[] = {
                     "",
                     "",
                     "last"};
-       m.SetAbsorber(TAbsorber::taPlain);
-       m.UpdateFacing(ClothOff);
-       m.UpdateFacing(OldSlats);
      }},
     // The absorber line holds a word: a plain absorber, and the next line is the slat line.
     {"bad_absorber_line.abs", 24, false, 0, true, false,
-     [](JobHeader& job, Construction& m) {
-       Common(job, m);
-       m.SetAbsorber(TAbsorber::taPlain);
-       m.UpdateFacing(ClothOff);
-       m.UpdateFacing(OldSlats);
-     }},
+     PlainWithoutCloth},
 };
 
 void PrintTo(const FileCase& c, std::ostream* os) {

@@ -28,6 +28,16 @@ void WriteShown(Construction& model, const ConversionState& c,
   }
 }
 
+// The inch system's factors, as switching to it sets them; the model takes the imperial
+// start values.
+ConversionState SwitchToInches(Construction& model) {
+  TOrvikState state;
+  state.setUnits(Units::inches);
+  ConversionState inches;
+  ChangeConversionFactors(state, inches, model);
+  return inches;
+}
+
 std::string Shown(const Construction& model, Parameter id, const ConversionState& c,
                   const char* separator = ".") {
   return ShownText(ParameterOf(id), model, c, separator);
@@ -60,10 +70,7 @@ TEST(Parameters, PromptDefaultsInEitherUnitSystem) {
   EXPECT_EQ(PromptDefaultText(ParameterOf(Parameter::ClothFlowResistance), mm, "."), "100");
   // In inches the same thickness and mass, not 50 in and 6.5 lb/ft².
   Construction model;
-  TOrvikState state;
-  state.setUnits(Units::inches);
-  ConversionState inches;
-  ChangeConversionFactors(state, inches, model);
+  const ConversionState inches = SwitchToInches(model);
   EXPECT_EQ(PromptDefaultText(ParameterOf(Parameter::InnerThickness), inches, "."), "2");
   EXPECT_EQ(PromptDefaultText(ParameterOf(Parameter::LightWallDepth), inches, "."), "2");
   EXPECT_EQ(PromptDefaultText(ParameterOf(Parameter::LightWallMass), inches, "."), "1.331");
@@ -73,10 +80,7 @@ TEST(Parameters, PromptDefaultsInEitherUnitSystem) {
 TEST(Parameters, SurfaceMassesShownAndReadBackKeepThreeDigits) {
   // One decimal in lb/ft² turned 1.2 kg/m² into 0.976 kg/m².
   Construction model;
-  TOrvikState state;
-  state.setUnits(Units::inches);
-  ConversionState inches;
-  ChangeConversionFactors(state, inches, model);
+  const ConversionState inches = SwitchToInches(model);
   for (double mass : {1.2, 6.5, 0.85, 12.5, 27.3, 0.1}) {
     model.UpdateFacing([&](TFacingParameter& f) { f.ThePanel.MSurf = mass; });
     model.UpdateLightWall([&](TLightWall& w) { w.MSurf = mass; });
@@ -136,10 +140,7 @@ TEST(Parameters, HoleDiameterIsTwiceTheRadius) {
 
 TEST(Parameters, InchesAndTheirRoundedFactors) {
   Construction model;
-  TOrvikState state;
-  state.setUnits(Units::inches);
-  ConversionState inches;
-  ChangeConversionFactors(state, inches, model);
+  const ConversionState inches = SwitchToInches(model);
   WriteShown(
       model, inches,
       {{Parameter::InnerThickness, 2}, {Parameter::PanelMass, 1}, {Parameter::PanelSpan, 8}});
