@@ -107,9 +107,7 @@ TEST_F(MainWindow, KeysThatCalculateAndKeysThatDoNot) {
       {"the Calculate button",
        [&] { QTest::mouseClick(find<QToolButton>("SBCalculate"), Qt::LeftButton); }, true},
       {"a click on the octave table",
-       [&] {
-         QTest::mouseClick(window->resultsView()->octaveTable()->viewport(), Qt::LeftButton);
-       },
+       [&] { QTest::mouseClick(window->resultsView()->octaveTable()->viewport(), Qt::LeftButton); },
        true},
   };
   for (const auto& t : triggers) {

@@ -227,8 +227,7 @@ const FileCase kFileCases[] = {
        f.Perfs.d2 = 0.05;
        f.Perfs.PerfPattern = PPerfPattern::Square;
      }},
-    {"v24_slot.abs", 24, true, 0, true, false,
-     SlottedWithoutCloth},
+    {"v24_slot.abs", 24, true, 0, true, false, SlottedWithoutCloth},
     {"v24_slat.abs", 24, true, 2, true, false,
      [](JobHeader& job, Construction& m) {
        Common(job, m);
@@ -240,8 +239,7 @@ const FileCase kFileCases[] = {
        f.Slats.d1 = 0.01;
        f.Slats.Dl = 0.012;
      }},
-    {"v24_plain.abs", 24, true, 0, true, false,
-     PlainWithoutCloth},
+    {"v24_plain.abs", 24, true, 0, true, false, PlainWithoutCloth},
     {"v24_panel.abs", 24, true, 3, true, false,
      [](JobHeader& job, Construction& m) {
        Common(job, m);
@@ -307,8 +305,7 @@ const FileCase kFileCases[] = {
        f.ThePanel.MaterialType = MatType::ElasticCore;
      }},
     // Samples in metres, the facing as one line in millimetres, the two flags read.
-    {"v31.abs", 31, true, 1, false, true,
-     SlottedWithoutCloth},
+    {"v31.abs", 31, true, 1, false, true, SlottedWithoutCloth},
     {"short_header.abs", 24, true, 0, true, false,
      [](JobHeader& job, Construction& m) {
        PlainWithoutCloth(job, m);
@@ -346,8 +343,7 @@ const FileCase kFileCases[] = {
                     "last"};
      }},
     // The absorber line holds a word: a plain absorber, and the next line is the slat line.
-    {"bad_absorber_line.abs", 24, false, 0, true, false,
-     PlainWithoutCloth},
+    {"bad_absorber_line.abs", 24, false, 0, true, false, PlainWithoutCloth},
 };
 
 void PrintTo(const FileCase& c, std::ostream* os) {

@@ -112,13 +112,13 @@ TEST_P(UnitSystem, FactorsAndLabels) {
   EXPECT_EQ(c.DensityUnitLabel, u.densityLabel);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Both, UnitSystem,
-    ::testing::Values(UnitSystemCase{"Millimetres", Units::mm, 1000, 1, 1, 1, " mm", " mm ", " m",
-                                     " kg/m2", " kg/m3"},
-                      UnitSystemCase{"Inches", Units::inches, 39.37, 3.2808, 0.2048161,
-                                     0.06242796, " in", " in ", " ft", " lb/ft2", " lbs/ft3"}),
-    testing::CaseName());
+INSTANTIATE_TEST_SUITE_P(Both, UnitSystem,
+                         ::testing::Values(UnitSystemCase{"Millimetres", Units::mm, 1000, 1, 1, 1,
+                                                          " mm", " mm ", " m", " kg/m2", " kg/m3"},
+                                           UnitSystemCase{"Inches", Units::inches, 39.37, 3.2808,
+                                                          0.2048161, 0.06242796, " in", " in ",
+                                                          " ft", " lb/ft2", " lbs/ft3"}),
+                         testing::CaseName());
 
 TEST(Units, MillimetresKeepTheModel) {
   TOrvikState state;
