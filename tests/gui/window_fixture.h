@@ -88,7 +88,8 @@ class WindowTest : public ::testing::Test {
   // The octave table's values are emptied by any input change and filled by a calculation.
   bool stale() const { return window->resultsView()->octaveTable()->item(1, 1)->text().isEmpty(); }
   void makeStale() {
-    edit("EdInnerR1")->setText(edit("EdInnerR1")->text() + "0");
+    QLineEdit* r1 = edit("EdInnerR1");
+    r1->setText(r1->text() == "8000" ? "9000" : "8000");
     ASSERT_TRUE(stale());
   }
 
