@@ -330,7 +330,8 @@ TEST_F(UpdateCheck, AnUnreachableServerIsToldInTheWindowsLanguage) {
   checkFromAboutBox();
   ASSERT_EQ(dialogs.messages.size(), 1);
   EXPECT_EQ(dialogs.messages[0], i18n::UpdateServerUnreachable(Language::Deutsch));
-  EXPECT_TRUE(dialogs.messages[0].startsWith("Der Update-Server")) << dialogs.messages[0];
+  EXPECT_TRUE(dialogs.messages[0].startsWith("Der Update-Server"))
+      << dialogs.messages[0].toStdString();
 }
 
 TEST_F(UpdateCheck, OnRequestTheBoxFollowsAndSetsTheIgnoredVersion) {
