@@ -47,7 +47,11 @@ bool DeclaresWindows1252(std::string_view document) {
     return false;
   }
   const size_t end = document.find("?>");
-  if (end == std::string_view::npos) return false;
+  // The declarations this program writes name no encoding: they need no parsing.
+  if (end == std::string_view::npos ||
+      document.substr(0, end).find("encoding") == std::string_view::npos) {
+    return false;
+  }
   pugi::xml_document prolog;
   if (!prolog.load_buffer(document.data(), end + 2, pugi::parse_declaration | pugi::parse_fragment,
                           pugi::encoding_utf8)) {
