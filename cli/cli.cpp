@@ -47,6 +47,13 @@ void Say(std::ostream& err, const std::string& message) {
   err << "orvik-calc: " << EscapeControls(message) << '\n';
 }
 
+// Standard output that could not be written (a full disk, a closed descriptor), the reason
+// as the failed write left it in errno.
+void SayOutputFailed(std::ostream& err, int error) {
+  Say(err, std::string("standard output: ") +
+               (error != 0 ? std::strerror(error) : "it could not be written"));
+}
+
 // Today as the report's date line shows it.
 std::string Today() {
   const std::time_t now = std::time(nullptr);
@@ -210,8 +217,7 @@ class Run {
     out_.flush();
     if (out_) return;
     outputFailed_ = true;
-    Say(err_, std::string("standard output: ") +
-                  (errno != 0 ? std::strerror(errno) : "the results could not be written"));
+    SayOutputFailed(err_, errno);
     status_ = std::max(status_, kExitBadInput);
   }
 
@@ -286,8 +292,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     errno = 0;
     out << app.help() << std::flush;
     if (out) return kExitOk;
-    Say(err, std::string("standard output: ") +
-                 (errno != 0 ? std::strerror(errno) : "the help could not be written"));
+    SayOutputFailed(err, errno);
     return kExitBadInput;
   } catch (const CLI::ParseError& error) {
     Say(err, error.what());

@@ -28,8 +28,8 @@ std::string LatestVersionUrl(const char* overrideUrl);
 
 // The latest version as the program shows, compares and keeps it: the first line of the
 // file (ended by CR LF, LF or CR) without the blanks around it, as an Excerpt (at most 40
-// characters, cut with "…"; control characters and direction overrides shown as "?"). Whatever the
-// server sends, it is one short printable line.
+// characters, cut with "…"; control characters and direction overrides shown as "?").
+// Whatever the server sends, it is one short printable line.
 std::string VersionText(std::string_view body);
 
 // Whether the fetch failed: the answer begins with "Error".

@@ -91,8 +91,8 @@ TEST(CliStandardOutput, AFailedWriteIsOneLineAndExitTwoAndTheRunGoesOn) {
   std::ostream out(&full);
   const Outcome o = RunTool({"--save", saved.string(), a.string()}, &out);
   EXPECT_EQ(o.status, 2);
-  EXPECT_EQ(Lines(o.err), std::vector<std::string>{"orvik-calc: standard output: the results "
-                                                   "could not be written"});
+  EXPECT_EQ(Lines(o.err),
+            std::vector<std::string>{"orvik-calc: standard output: it could not be written"});
   EXPECT_TRUE(std::filesystem::is_regular_file(saved));  // what goes to files is still done
 
   // Told once, however many constructions follow; a failing calculation still counts.
@@ -102,7 +102,7 @@ TEST(CliStandardOutput, AFailedWriteIsOneLineAndExitTwoAndTheRunGoesOn) {
   EXPECT_EQ(several.status, 3);
   const std::vector<std::string> err = Lines(several.err);
   ASSERT_EQ(err.size(), 2u) << several.err;
-  EXPECT_EQ(err[0], "orvik-calc: standard output: the results could not be written");
+  EXPECT_EQ(err[0], "orvik-calc: standard output: it could not be written");
   EXPECT_NE(err[1].find("b.abs: calculation stopped"), std::string::npos);
 }
 
@@ -111,7 +111,8 @@ TEST(CliStandardOutput, TheHelpThatCannotBeWrittenIsAFailure) {
   std::ostream out(&full);
   const Outcome o = RunTool({"--help"}, &out);
   EXPECT_EQ(o.status, 2);
-  EXPECT_EQ(Lines(o.err).size(), 1u);
+  EXPECT_EQ(Lines(o.err),
+            std::vector<std::string>{"orvik-calc: standard output: it could not be written"});
 }
 
 // The tool itself, started with standard output on a full device or closed.
