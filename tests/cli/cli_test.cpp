@@ -231,7 +231,11 @@ TEST(CliFiles, OnlyRegularFilesOfAtMost16MiB) {
                                   zero.string() + "\": it is not a regular file",
                               "orvik-calc: " + big.string() + ": Could not read \"" + big.string() +
                                   "\": it is larger than 16 MiB (16777217 bytes)"}));
-  EXPECT_EQ(Lines(o.out).size(), 27u);  // the good file is still computed
+  // The good file is still computed: its block (name, bands, ratings) after those of the
+  // three that were not (name and problem, each after an empty line).
+  const std::string out = o.out;
+  EXPECT_EQ(Lines(o.out).size(), 3 * 3 + 28u);
+  EXPECT_NE(out.find("\n\nfile," + good.string() + "\nfrequency_hz,"), std::string::npos) << out;
 }
 
 // Nothing a file holds reaches the terminal raw, splits a report into lines of its own or
@@ -351,7 +355,10 @@ TEST(CliLegacyFiles, ProblemsNameTheLine) {
   EXPECT_NE(err[1].find("; as a text job file: line 2: 'milk' is not a version line"),
             std::string::npos)
       << err[1];
-  EXPECT_EQ(Lines(o.out).size(), 27u);  // the good file is still computed
+  // The good file is still computed, after the blocks that say why the others were not.
+  EXPECT_EQ(Lines(o.out).size(), 2 * 3 + 28u);
+  EXPECT_NE(o.out.find("\n\nfile," + good.string() + "\nfrequency_hz,"), std::string::npos)
+      << o.out;
 }
 
 TEST(CliSave, WritesTheComputedConstruction) {

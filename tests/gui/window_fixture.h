@@ -22,6 +22,7 @@
 #include "app/document/document.h"
 #include "app/inputs/input_pages.h"
 #include "app/results/results_view.h"
+#include "app/startup.h"
 #include "app/window/main_window.h"
 #include "gui/fake_dialogs.h"
 #include "i18n/localised_texts.h"
@@ -67,7 +68,7 @@ class WindowTest : public ::testing::Test {
   // Start-up as the program does it: configuration, main window, first show, activation.
   void start() {
     app = std::make_unique<AppContext>();
-    app->configuration.ReadIniFile();
+    ReadConfiguration(*app, dialogs);
     document = std::make_unique<Document>(app->state);
     window = std::make_unique<MainWindow>(*app, *document, dialogs, MainWindow::Options{0});
     window->show();
