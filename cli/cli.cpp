@@ -13,6 +13,7 @@
 #include "calc/errors.h"
 #include "driver/calculation.h"
 #include "driver/job_io.h"
+#include "fit_command.h"
 #include "model/atomic_file.h"
 #include "model/orvik_state.h"
 #include "output/csv_table.h"
@@ -222,6 +223,8 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
                  "Letter)")
       ->transform(CLI::CheckedTransformer(units));
   app.add_option("files", options.files, "Job files (.abs)")->type_name("JOB.abs");
+  FitCommandOptions fit;
+  AddFitOptions(app, fit);
 
   std::vector<std::string> argvStorage =
       args.empty() ? std::vector<std::string>{"orvik-calc"} : args;
@@ -247,6 +250,12 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
       err << "orvik-calc: --specimen: " << problem << '\n';
       return kExitBadInput;
     }
+  }
+  if (!fit.measured.empty() || !fit.free.empty()) {
+    return RunFitCommand(fit,
+                         {options.files, options.specimen, options.save, options.format,
+                          app.count("--format") > 0, options.summary, !options.report.empty()},
+                         out, err);
   }
   if (options.summary && app.count("--format") > 0 && options.format != OutputFormat::Csv) {
     err << "orvik-calc: --summary prints CSV; it cannot be combined with another --format\n";
