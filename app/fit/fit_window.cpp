@@ -3,8 +3,10 @@
 
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QScreen>
 #include <QThread>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 
@@ -73,10 +75,16 @@ TFitWindow::TFitWindow(UserDialogs& dialogs, QWidget* parent)
   i18n::SetAccessibleName(ui_->TblFitBands,
                           QStringLiteral("Measured and fitted absorption by band"));
   i18n::SetAccessibleName(ui_->FitProgress, QStringLiteral("Progress of the fit"));
-  for (QTableWidget* table : {ui_->TblFitInputs, ui_->TblFitResults, ui_->TblFitBands}) {
+  // The words of an input take the room the numbers leave, on two lines where they need it;
+  // the numbers are never cut.
+  for (QTableWidget* table : {ui_->TblFitInputs, ui_->TblFitResults}) {
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table->horizontalHeader()->setStretchLastSection(true);
+    table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->setWordWrap(true);
   }
+  ui_->TblFitBands->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  ui_->TblFitBands->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   connect(ui_->RbFitReference, &QRadioButton::toggled, this, [this] {
     ShowMeasured();
     DrawCurves();
@@ -95,7 +103,7 @@ TFitWindow::TFitWindow(UserDialogs& dialogs, QWidget* parent)
     ui_->BtnFitKeepVariant->setEnabled(false);
     emit keepRequested(result_->fitted, result_->fittedResults);
   });
-  resize(1040, 640);
+  resize(1120, 720);
 }
 
 TFitWindow::~TFitWindow() {
@@ -103,6 +111,25 @@ TFitWindow::~TFitWindow() {
     cancel_ = true;
     thread_->wait();
   }
+}
+
+void TFitWindow::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  // Room for the chart and the tables where the screen has it; within the screen where it
+  // does not (large fonts, a small screen), as far as the layout lets the window shrink.
+  const QScreen* screen = this->screen();
+  if (!screen) return;
+  const QRect free = screen->availableGeometry();
+  // The window manager's frame may not be known before the first showing; room for a title
+  // bar is kept all the same.
+  const QSize frame = (frameGeometry().size() - size()).expandedTo(QSize(8, 40));
+  const QSize fitting = size().boundedTo(free.size() - frame).expandedTo(minimumSizeHint());
+  if (fitting != size()) resize(fitting);
+  QRect placed = frameGeometry();
+  placed.moveCenter(parentWidget() ? parentWidget()->frameGeometry().center() : free.center());
+  placed.moveLeft(std::max(free.left(), std::min(placed.left(), free.right() - placed.width())));
+  placed.moveTop(std::max(free.top(), std::min(placed.top(), free.bottom() - placed.height())));
+  move(placed.topLeft());
 }
 
 void TFitWindow::setJob(const Construction& model, const ConversionState& conversion,
@@ -415,7 +442,7 @@ void TFitWindow::DrawCurves() {
   if (result_) {
     AbsorptionChart::Overlay start;
     start.name = Words(words.start);
-    start.colour = QColor(0x77, 0x77, 0x77);
+    start.colour = QColor(0xE6, 0x9F, 0x00);  // orange of the Okabe–Ito palette
     start.style = Qt::DashLine;
     start.values = ScreenValues(startResults_.AlphaRandom);
     curves.overlays.push_back(start);

@@ -68,6 +68,8 @@ class TFitWindow : public QDialog {
  protected:
   // Closing cancels a running fit first.
   void reject() override;
+  // The window keeps to the screen.
+  void showEvent(QShowEvent* event) override;
 
  private:
   struct InputRow;
