@@ -32,7 +32,9 @@ constexpr int kProgressEvery = 25;
 constexpr BandRange kAlphaWBands{10, 24};
 
 std::string Quoted(std::string_view name) {
-  return "\"" + std::string(name) + "\"";
+  std::string quoted = "\"";
+  quoted.append(name).append("\"");
+  return quoted;
 }
 
 std::string Number(double x) {

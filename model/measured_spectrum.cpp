@@ -54,10 +54,12 @@ std::string LineText(int number) {
   return "line " + std::to_string(number) + ": ";
 }
 
+// A line quoted in a message; a long one cut short.
 std::string Quoted(std::string_view text) {
   constexpr size_t kLongest = 40;
-  if (text.size() > kLongest) return "\"" + std::string(text.substr(0, kLongest)) + "…\"";
-  return "\"" + std::string(text) + "\"";
+  std::string quoted = "\"";
+  quoted.append(text.substr(0, kLongest)).append(text.size() > kLongest ? "…\"" : "\"");
+  return quoted;
 }
 
 }  // namespace

@@ -110,6 +110,7 @@ TFitWindow::~TFitWindow() {
   if (thread_) {
     cancel_ = true;
     thread_->wait();
+    delete thread_;
   }
 }
 
