@@ -41,11 +41,19 @@ std::string Number(double x) {
   return numtext::FormatGeneral(x, 6);
 }
 
-bool IsInUse(const Construction& model, std::string_view name) {
-  for (const NamedInput& input : NamedInputs(model)) {
-    if (input.name == name) return true;
+// The input of that name among those the construction has in use; its unit is the one of
+// this construction's part (a field name may mean another unit in another kind of part).
+std::optional<NamedInput> InputOf(const Construction& model, std::string_view name) {
+  for (NamedInput& input : NamedInputs(model)) {
+    if (input.name == name) return std::move(input);
   }
-  return false;
+  return std::nullopt;
+}
+
+// Why the construction has no input of that name in use.
+std::string MissingInput(std::string_view name) {
+  if (!NamedInputUnit(name)) return "there is no input named " + Quoted(name);
+  return Quoted(name) + " is not an input of this construction";
 }
 
 bool SearchedOnLogScale(UnitKind unit) {
@@ -97,7 +105,7 @@ class Objective {
       : model_(start), specimen_(specimen), control_(control), bands_(measured.Bands()) {
     for (int band : bands_) measured_.push_back(measured.alpha[static_cast<size_t>(band)]);
     for (const FreeInput& input : free) {
-      const UnitKind unit = *NamedInputUnit(input.name);
+      const UnitKind unit = InputOf(start, input.name)->unit;
       axes_.push_back({input.lower, input.upper, SearchedOnLogScale(unit) && input.lower > 0});
       names_.push_back(input.name);
     }
@@ -274,21 +282,17 @@ void Determine(Objective& objective, FitResult& result) {
 
 std::optional<FreeInput> WithDefaultRange(const Construction& model, std::string_view name,
                                           std::string& problem) {
-  const std::optional<UnitKind> unit = NamedInputUnit(name);
-  if (!unit) {
-    problem = "there is no input named " + Quoted(name);
+  const std::optional<NamedInput> input = InputOf(model, name);
+  if (!input) {
+    problem = MissingInput(name);
     return std::nullopt;
   }
-  if (!IsInUse(model, name)) {
-    problem = Quoted(name) + " is not an input of this construction";
-    return std::nullopt;
-  }
-  const double value = *NamedValue(model, name);
+  const double value = input->value;
   if (!(value > 0) || !std::isfinite(value)) {
     problem = Quoted(name) + " is " + Number(value) + ", which gives no range to search; give one";
     return std::nullopt;
   }
-  const double factor = SearchedOnLogScale(*unit) ? 3 : 2;
+  const double factor = SearchedOnLogScale(input->unit) ? 3 : 2;
   Construction scratch = model;
   if (std::optional<std::string> refused = SetNamedValue(scratch, name, value)) {
     problem = Quoted(name) + " is " + Number(value) + ", which it does not accept: " + *refused;
@@ -304,10 +308,7 @@ std::optional<std::string> FitRefusal(const Construction& model, const MeasuredS
   Construction scratch = model;
   for (size_t i = 0; i < free.size(); ++i) {
     const FreeInput& input = free[i];
-    if (!NamedInputUnit(input.name)) return "there is no input named " + Quoted(input.name);
-    if (!IsInUse(model, input.name)) {
-      return Quoted(input.name) + " is not an input of this construction";
-    }
+    if (!InputOf(model, input.name)) return MissingInput(input.name);
     for (size_t j = 0; j < i; ++j) {
       if (free[j].name == input.name) return Quoted(input.name) + " is named twice";
     }
@@ -373,7 +374,7 @@ FitResult Fit(const Construction& start, const MeasuredSpectrum& measured,
   result.fitted = objective.At(objective.Best());
   for (size_t i = 0; i < n; ++i) {
     result.inputs.push_back(
-        {free[i].name, *NamedInputUnit(free[i].name), *NamedValue(start, free[i].name),
+        {free[i].name, InputOf(start, free[i].name)->unit, *NamedValue(start, free[i].name),
          *NamedValue(result.fitted, free[i].name), free[i].lower, free[i].upper, std::nullopt});
   }
   try {
