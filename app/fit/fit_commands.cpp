@@ -21,7 +21,8 @@ FitCommands::FitCommands(const CommandContext& context, QObject* parent)
 void FitCommands::fitToMeasurement() {
   // The fit starts from what the inputs show, edits not yet calculated included.
   if (!context_.calculate()) return;
-  window_->setJob(context_.document.construction(), context_.app.conversion,
+  const Document& document = context_.document;
+  window_->setJob(document.construction(), document.reference(), context_.app.conversion,
                   context_.app.state.getLanguage());
   context_.dialogs.exec(*window_);
 }

@@ -1,8 +1,8 @@
-// Tools ▸ "Fit to measurement…": the fit window run on the construction as the inputs hold it;
-// its Apply puts the fitted construction into the document (a change like any other, which
-// makes the job unsaved and is calculated at once), and its Keep as variant keeps the fitted
-// construction with its results beside the others. Closing the window before Apply changes
-// nothing.
+// Tools ▸ "Fit to measurement…": the fit window run on the construction as the inputs hold it
+// and on the reference curve while it is shown; its Apply puts the fitted construction into
+// the document (a change like any other, which makes the job unsaved and is calculated at
+// once), and its Keep as variant keeps the fitted construction with its results beside the
+// others. Closing the window before Apply changes nothing.
 #pragma once
 
 #include <QObject>

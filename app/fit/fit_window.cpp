@@ -133,8 +133,8 @@ void TFitWindow::showEvent(QShowEvent* event) {
   move(placed.topLeft());
 }
 
-void TFitWindow::setJob(const Construction& model, const ConversionState& conversion,
-                        Language language) {
+void TFitWindow::setJob(const Construction& model, const std::optional<spectrum>& reference,
+                        const ConversionState& conversion, Language language) {
   job_ = model;
   conversion_ = conversion;
   language_ = language;
@@ -144,8 +144,11 @@ void TFitWindow::setJob(const Construction& model, const ConversionState& conver
   } catch (const DivisionByZero&) {
     // The curve is left out; the fit says what the search finds.
   }
-  const MeasuredSpectrum reference = MeasuredFromReference(model.ReferenceSpectrum());
-  reference_ = reference.BandCount() > 0 ? std::optional(reference) : std::nullopt;
+  reference_.reset();
+  if (reference) {
+    const MeasuredSpectrum measured = MeasuredFromReference(*reference);
+    if (measured.BandCount() > 0) reference_ = measured;
+  }
   ui_->RbFitReference->setEnabled(reference_.has_value());
   (reference_ ? ui_->RbFitReference : ui_->RbFitFile)->setChecked(true);
   ui_->LbFitProgress->clear();

@@ -40,9 +40,10 @@ class TFitWindow : public QDialog {
   ~TFitWindow() override;
 
   // A new session for a construction: its inputs with their default ranges, shown in the
-  // units of `conversion`; the reference curve as the measured source when it has values;
-  // no result. Texts made at run time are in `language`.
-  void setJob(const Construction& model, const ConversionState& conversion, Language language);
+  // units of `conversion`; the reference curve shown with it (nothing when none is) as the
+  // measured source when it has values; no result. Texts made at run time are in `language`.
+  void setJob(const Construction& model, const std::optional<spectrum>& reference,
+              const ConversionState& conversion, Language language);
 
   // Starts the fit of the checked inputs, as the Fit button does; false (and the user told
   // why) when the choices are refused.

@@ -215,6 +215,17 @@ TEST_F(FitWindowTest, WhatTheWindowRefuses) {
                          "not below 3000."}));
 }
 
+TEST_F(FitWindowTest, AClearedReferenceIsNoMeasurement) {
+  startWithJob();
+  paste();
+  find<QAction>("miClearReference")->trigger();
+  ASSERT_FALSE(document->reference());
+  fit([&](TFitWindow& w) {
+    EXPECT_FALSE(in<QRadioButton>(w, "RbFitReference")->isEnabled());
+    EXPECT_TRUE(in<QRadioButton>(w, "RbFitFile")->isChecked());
+  });
+}
+
 TEST_F(FitWindowTest, AMeasuredFileAndRangesInInches) {
   writeIni("[Settings]\nUnitsOfMeasurement=1\n");
   startWithJob();

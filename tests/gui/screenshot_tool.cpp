@@ -152,7 +152,8 @@ void ShootFit(MainWindow& w, Document& document, const QString& folder, const QS
   document.replaceConstruction(start);
   w.calculate();
   TFitWindow& fit = *w.fits().window();
-  fit.setJob(document.construction(), w.app().conversion, w.app().state.getLanguage());
+  fit.setJob(document.construction(), document.reference(), w.app().conversion,
+             w.app().state.getLanguage());
   auto* inputs = fit.findChild<QTableWidget*>("TblFitInputs");
   for (int r = 0; r < inputs->rowCount(); ++r) {
     const QString name = inputs->item(r, 0)->data(Qt::UserRole).toString();
