@@ -15,6 +15,7 @@
 #include "calc/errors.h"
 #include "driver/calculation.h"
 #include "driver/job_io.h"
+#include "fit_command.h"
 #include "model/atomic_file.h"
 #include "model/orvik_state.h"
 #include "model/utf8.h"
@@ -294,6 +295,8 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
                  "Language of the report: en (the default), fr, de, es or sv")
       ->transform(CLI::CheckedTransformer(languages));
   app.add_option("files", options.files, "Job files (.abs)")->type_name("JOB.abs");
+  FitCommandOptions fit;
+  AddFitOptions(app, fit);
 
   std::vector<std::string> argvStorage =
       args.empty() ? std::vector<std::string>{"orvik-calc"} : args;
@@ -331,6 +334,12 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
       Say(err, "--specimen: " + problem);
       return kExitBadInput;
     }
+  }
+  if (!fit.measured.empty() || !fit.free.empty()) {
+    return RunFitCommand(fit,
+                         {options.files, options.specimen, options.save, options.format,
+                          app.count("--format") > 0, options.summary, !options.report.empty()},
+                         out, err);
   }
   if (options.summary && app.count("--format") > 0 && options.format != OutputFormat::Csv) {
     Say(err, "--summary prints CSV; it cannot be combined with another --format");

@@ -15,6 +15,7 @@
 #include <array>
 #include <span>
 
+#include "fit_texts.h"
 #include "localised_texts.h"
 #include "translation_tables.h"
 #include "variant_texts.h"
@@ -22,9 +23,9 @@
 namespace orvik::i18n {
 namespace {
 
-// The tables of a language: the window's own and that of the variant commands.
-std::array<std::span<const Entry>, 2> TablesOf(Language language) {
-  return {Table(language), VariantTable(language)};
+// The tables of a language: the window's own and those of the variant commands and the fit.
+std::array<std::span<const Entry>, 3> TablesOf(Language language) {
+  return {Table(language), VariantTable(language), FitTable(language)};
 }
 
 // The tab widget that shows `page`, with the page's index in it.
@@ -189,7 +190,7 @@ QString AccessibleKey(const QWidget* w) {
 }
 
 const AccessibleNameEntry* AccessibleEntry(const QString& english) {
-  for (const auto& names : {AccessibleNames(), VariantAccessibleNames()}) {
+  for (const auto& names : {AccessibleNames(), VariantAccessibleNames(), FitAccessibleNames()}) {
     for (const AccessibleNameEntry& e : names) {
       if (english == QString::fromUtf8(e.english)) return &e;
     }
@@ -264,6 +265,13 @@ bool Resolves(const Entry& e, QWidget* window) {
 void SetAccessibleName(QWidget* control, const QString& english) {
   control->setProperty(kAccessibleKey, english);
   control->setAccessibleName(english);
+}
+
+QString AccessibleNameIn(Language language, const QString& english) {
+  const AccessibleNameEntry* e = AccessibleEntry(english);
+  const int i = static_cast<int>(language);
+  if (!e || i < 0 || i >= kLanguageCount) return english;
+  return QString::fromUtf8(e->texts[i]);
 }
 
 QStringList UnresolvedEntries(int language, const QList<QWidget*>& windows) {

@@ -36,6 +36,10 @@ void TranslateAbsorptionChart(int language, TranslatableChart& chart);
 // not hold), in English; each language applied then gives it that language's name.
 void SetAccessibleName(QWidget* control, const QString& english);
 
+// The accessible name given in English in that language (the English name when the tables
+// have no translation of it): the words that name an input in texts made at run time.
+QString AccessibleNameIn(Language language, const QString& english);
+
 // The entries of the table of `language` for the given windows that name no control of
 // them (or an item it does not have), as "window/object" texts: none, when the table and
 // the windows agree.

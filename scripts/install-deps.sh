@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  libpugixml-dev libsimpleini-dev nlohmann-json3-dev libcli11-dev libfmt-dev
+  libpugixml-dev libsimpleini-dev nlohmann-json3-dev libcli11-dev libfmt-dev libnlopt-cxx-dev
   libgtest-dev libgmock-dev libbenchmark-dev libxml2-dev libcsv-dev
   qt6-base-dev qt6-charts-dev qt6-svg-dev libqt6opengl6-dev libgl-dev
   fonts-liberation2 xvfb xauth

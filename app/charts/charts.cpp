@@ -403,6 +403,13 @@ void ShowCurve(QXYSeries* series, const std::optional<AbsorptionChart::Values>& 
   series->setVisible(values.has_value());
 }
 
+// The points of the bands that have a value: a measurement need not have every band.
+QList<QPointF> MeasuredPoints(const AbsorptionChart::Values& values) {
+  QList<QPointF> points = BandPoints(values);
+  points.removeIf([](const QPointF& p) { return std::isnan(p.y()); });
+  return points;
+}
+
 }  // namespace
 
 void AbsorptionChart::setCurves(const Curves& curves) {
@@ -415,7 +422,8 @@ void AbsorptionChart::setCurves(const Curves& curves) {
   random_->replace(BandPoints(curves.random));
   ShowCurve(normal_, curves.normal);
   ShowCurve(comparison_, curves.comparison);
-  ShowCurve(reference_, curves.reference);
+  reference_->replace(curves.reference ? MeasuredPoints(*curves.reference) : QList<QPointF>());
+  reference_->setVisible(curves.reference.has_value());
   // Showing a series shows its legend entry again; the comparison curve has none.
   for (QLegendMarker* marker : parts_->chart->legend()->markers(comparison_)) {
     marker->setVisible(false);

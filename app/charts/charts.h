@@ -91,7 +91,7 @@ class AbsorptionChart : public ChartBase {
     Values random{};
     std::optional<Values> normal;      // while the normal-incidence curve is shown
     std::optional<Values> comparison;  // dashed, without a legend entry
-    std::optional<Values> reference;   // points only
+    std::optional<Values> reference;   // points only; none at a band whose value is NaN
     std::vector<Overlay> overlays;
   };
   void setCurves(const Curves& curves);

@@ -18,11 +18,6 @@ namespace {
 
 const QString kJobFilter = QStringLiteral("Absorber data files (*.abs)");
 
-QString FullMessage() {
-  return QStringLiteral("At most %1 variants can be kept side by side; remove one first.")
-      .arg(VariantList::kMaxVariants);
-}
-
 // A file name made of a variant's name: the characters a file name cannot hold replaced.
 QString FileNameOf(const QString& name) {
   QString file = name;
@@ -32,6 +27,11 @@ QString FileNameOf(const QString& name) {
 
 }  // namespace
 
+QString VariantsFullMessage() {
+  return QStringLiteral("At most %1 variants can be kept side by side; remove one first.")
+      .arg(VariantList::kMaxVariants);
+}
+
 VariantCommands::VariantCommands(const CommandContext& context, std::function<void(int)> selectRow,
                                  QObject* parent)
     : QObject(parent), context_(context), selectRow_(std::move(selectRow)) {}
@@ -39,7 +39,8 @@ VariantCommands::VariantCommands(const CommandContext& context, std::function<vo
 bool VariantCommands::keep() {
   Document& document = context_.document;
   if (document.variants().full()) {
-    context_.dialogs.messageBox(&context_.window, FullMessage(), UserDialogs::Kind::Information);
+    context_.dialogs.messageBox(&context_.window, VariantsFullMessage(),
+                                UserDialogs::Kind::Information);
     return false;
   }
   if (!context_.calculate()) return false;
@@ -58,7 +59,7 @@ void VariantCommands::addJobFiles(const QStringList& files) {
   QStringList problems;
   for (const QString& file : files) {
     if (variants.full()) {
-      problems.append(FullMessage() + QStringLiteral(" Not added: \"%1\".").arg(file));
+      problems.append(VariantsFullMessage() + QStringLiteral(" Not added: \"%1\".").arg(file));
       continue;
     }
     JobHeader job;

@@ -16,6 +16,9 @@
 
 namespace orvik {
 
+// What is said when a variant is to be kept and the list is full.
+QString VariantsFullMessage();
+
 class VariantCommands : public QObject {
   Q_OBJECT
 

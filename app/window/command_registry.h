@@ -29,6 +29,7 @@ enum class Command {
   Settings,
   Model,
   SpecimenSize,
+  FitToMeasurement,
   SetLanguage,
   ToggleComparison,  // the tool button's latch
   ToggleReference,

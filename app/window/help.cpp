@@ -57,6 +57,7 @@ const ControlContext kControlContexts[] = {
     {"TfmOrvik", "SBCopy", 261},
     {"TfmOrvik", "SBPaste", 261},
     {"TfmOrvik", "SBCopyAdmittance", 261},
+    {"TFitWindow", "TFitWindow", 270},
 };
 
 const Topic kTopics[] = {
@@ -86,6 +87,7 @@ const Topic kTopics[] = {
     {251, "variants.html#specimen"},
     {260, "report.html"},
     {261, "report.html#clipboard"},
+    {270, "fitting.html"},
 };
 
 }  // namespace

@@ -31,6 +31,7 @@
 #include "app/commands/specimen_commands.h"
 #include "app/commands/tool_commands.h"
 #include "app/document/document.h"
+#include "app/fit/fit_commands.h"
 #include "app/inputs/input_binder.h"
 #include "app/inputs/input_pages.h"
 #include "app/report/report_painter.h"
@@ -136,6 +137,7 @@ MainWindow::MainWindow(AppContext& app, Document& document, UserDialogs& dialogs
       context, panelBoards_, lightWallBoards_,
       ToolCommands::Hooks{[this](Parameter p, const QString& text) { inputs_->setText(p, text); },
                           [this] { changeUnits(); }});
+  fits_ = std::make_unique<FitCommands>(context);
   BindCommands();
   BuildToolBar();
   BuildMenus();
@@ -234,6 +236,7 @@ void MainWindow::BindCommands() {
   bind(C::Settings, [this] { tools_->settings(); });
   bind(C::Model, [this] { tools_->chooseModel(); });
   bind(C::SpecimenSize, [this] { specimen_->setSpecimenSize(); });
+  bind(C::FitToMeasurement, [this] { fits_->fitToMeasurement(); });
   bind(C::SetLanguage, [this] { SetLanguage(); });
   bind(C::ToggleComparison, [this] { curves_->toggleComparison(); });
   bind(C::ToggleReference, [this] { curves_->toggleReference(); });

@@ -28,6 +28,7 @@ class ClipboardCommands;
 class CurveCommands;
 class ExportCommands;
 class FileCommands;
+class FitCommands;
 class InputBinder;
 class InputPages;
 class PrintCommands;
@@ -87,6 +88,7 @@ class MainWindow : public QMainWindow {
   PrintCommands& prints() const { return *prints_; }
   ClipboardCommands& clipboard() const { return *clipboard_; }
   ToolCommands& tools() const { return *tools_; }
+  FitCommands& fits() const { return *fits_; }
   QToolButton* toolButton(const char* name) const;
   const PanelMaterialList& panelMaterials() const { return panelBoards_; }
   const PanelMaterialList& lightWallMaterials() const { return lightWallBoards_; }
@@ -146,6 +148,7 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<PrintCommands> prints_;
   std::unique_ptr<ClipboardCommands> clipboard_;
   std::unique_ptr<ToolCommands> tools_;
+  std::unique_ptr<FitCommands> fits_;
   std::array<std::function<void()>, kCommandCount> handlers_;
   std::vector<std::pair<Command, QAction*>> menuItems_;
   std::vector<std::pair<Command, QToolButton*>> toolButtons_;

@@ -14,8 +14,10 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 
@@ -23,13 +25,17 @@
 #include "app/commands/specimen_commands.h"
 #include "app/commands/tool_commands.h"
 #include "app/document/document.h"
+#include "app/fit/fit_commands.h"
+#include "app/fit/fit_window.h"
 #include "app/inputs/input_pages.h"
 #include "app/results/results_view.h"
 #include "app/variants/variant_commands.h"
 #include "app/variants/variants_page.h"
 #include "app/window/main_window.h"
 #include "app/window/user_dialogs.h"
+#include "driver/calculation.h"
 #include "i18n/localised_texts.h"
+#include "model/named_inputs.h"
 #include "tools/about_box.h"
 #include "tools/flow_resistivity_calculator.h"
 #include "tools/model_dialog.h"
@@ -128,6 +134,51 @@ void ShootDialogs(MainWindow& w, const QString& folder, const QString& suffix) {
   Shoot(server, file("version-window-server-text"));
 }
 
+// The fit window after a fit of a certificate pasted as the reference curve (values to two
+// decimals from 100 Hz): the wool's flow resistivity and the cloth's flow resistance free,
+// with the fitted values and then the residuals by band. The job is left as it was.
+void ShootFit(MainWindow& w, Document& document, const QString& folder, const QString& suffix) {
+  const Construction before = document.construction();
+  Construction truth;
+  truth.SetAbsorber(TAbsorber::taPerforated);
+  truth.UpdateFacing([](TFacingParameter& f) { f.IsPorCloth = true; });
+  SetNamedValue(truth, "inner.flowResistivity", 14000);
+  SetNamedValue(truth, "cloth.flowResistance", 250);
+  CalculationResults measured;
+  Evaluate(truth, measured);
+  Construction start = truth;
+  SetNamedValue(start, "inner.flowResistivity", 7000);
+  SetNamedValue(start, "cloth.flowResistance", 100);
+  for (int band = 7; band <= 24; ++band) {
+    start.SetReference(band,
+                       std::round(measured.AlphaRandom[static_cast<size_t>(band)] * 100) / 100);
+  }
+  start.SetShowReference(true);
+  document.replaceConstruction(start);
+  w.calculate();
+  TFitWindow& fit = *w.fits().window();
+  fit.setJob(document.construction(), document.reference(), w.app().conversion,
+             w.app().state.getLanguage());
+  auto* inputs = fit.findChild<QTableWidget*>("TblFitInputs");
+  for (int r = 0; r < inputs->rowCount(); ++r) {
+    const QString name = inputs->item(r, 0)->data(Qt::UserRole).toString();
+    if (name == "inner.flowResistivity" || name == "cloth.flowResistance") {
+      inputs->item(r, 0)->setCheckState(Qt::Checked);
+    }
+  }
+  auto* tabs = fit.findChild<QTabWidget*>("FitResultTabs");
+  Shoot(fit, folder + "/fit-window" + suffix + ".png", [&] {
+    if (!fit.startFit() || !QTest::qWaitFor([&] { return !fit.running(); }, 20000)) {
+      qWarning("fit-window%s: the fit did not end", qPrintable(suffix));
+    }
+    tabs->setCurrentIndex(0);
+  });
+  Shoot(fit, folder + "/fit-window-bands" + suffix + ".png", [&] { tabs->setCurrentIndex(1); });
+  tabs->setCurrentIndex(0);
+  document.replaceConstruction(before);
+  w.calculate();
+}
+
 void Run(const QString& folder, Units units, Language language, const QString& suffix,
          bool everyState = true) {
   QtUserDialogs dialogs;
@@ -166,6 +217,7 @@ void Run(const QString& folder, Units units, Language language, const QString& s
     insulation->setChecked(false);
   }
   ShootDialogs(w, folder, suffix);
+  ShootFit(w, document, folder, suffix);
   if (!everyState) return;
   w.inputPages()->setCurrentIndex(2);
   for (int p = 0; p < 3; ++p) {
