@@ -134,6 +134,11 @@ void Apply(const Entry& e, QWidget* window, const QString& text) {
         if (QTableWidgetItem* item = table->horizontalHeaderItem(e.index)) item->setText(text);
       }
       break;
+    case TargetKind::ColumnToolTip:
+      if (auto* table = qobject_cast<QTableWidget*>(target)) {
+        if (QTableWidgetItem* item = table->horizontalHeaderItem(e.index)) item->setToolTip(text);
+      }
+      break;
     case TargetKind::PageTitle: {
       int index = -1;
       if (QTabWidget* tabs = TabsOf(target, index)) tabs->setTabText(index, text);
@@ -246,6 +251,7 @@ bool Resolves(const Entry& e, QWidget* window) {
     case TargetKind::Hint:
       return qobject_cast<QWidget*>(target) || qobject_cast<QAction*>(target);
     case TargetKind::ColumnTitle:
+    case TargetKind::ColumnToolTip:
       if (auto* table = qobject_cast<QTableWidget*>(target)) {
         return table->horizontalHeaderItem(e.index) != nullptr;
       }

@@ -18,6 +18,7 @@ QString* LocalisedTexts::byName(const QString& name) {
       {"LangAlphaAxisTitle", &LocalisedTexts::LangAlphaAxisTitle},
       {"LangFrequencyAxisTitle", &LocalisedTexts::LangFrequencyAxisTitle},
       {"LangClass", &LocalisedTexts::LangClass},
+      {"LangOutOfDate", &LocalisedTexts::LangOutOfDate},
       {"LangNoValueFor", &LocalisedTexts::LangNoValueFor},
       {"LangEnterOne", &LocalisedTexts::LangEnterOne},
       {"LangLightWallThickness", &LocalisedTexts::LangLightWallThickness},

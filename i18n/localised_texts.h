@@ -16,6 +16,7 @@ struct LocalisedTexts {
   QString LangAlphaAxisTitle;
   QString LangFrequencyAxisTitle;
   QString LangClass;
+  QString LangOutOfDate;  // the rating panel while the results are out of date
   QString LangNoValueFor;
   QString LangEnterOne;
   QString LangLightWallThickness;

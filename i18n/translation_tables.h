@@ -23,6 +23,7 @@ enum class TargetKind {
   ChartBottomAxis,  // title of a chart's bottom axis
   SeriesTitle,      // title of the index-th series of a chart
   ColumnTitle,      // title of the index-th column of a table
+  ColumnToolTip,    // tool tip of the index-th column's title
   PageTitle,        // text of the tab that shows the page; object is the page
 };
 

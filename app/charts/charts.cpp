@@ -102,6 +102,10 @@ ChartBase::ChartBase(QWidget* parent) : QWidget(parent), parts_(std::make_unique
   layout->setContentsMargins(0, 0, 0, 0);
   parts_->view = new QChartView(this);
   parts_->view->setFocusProxy(this);
+  // The chart takes the room it is given: what its legend or titles would like never makes
+  // the window larger.
+  parts_->view->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+  parts_->view->setMinimumSize(0, 0);
   layout->addWidget(parts_->view);
   parts_->chart = parts_->view->chart();
   parts_->view->setRenderHint(QPainter::Antialiasing);
@@ -113,6 +117,10 @@ ChartBase::ChartBase(QWidget* parent) : QWidget(parent), parts_(std::make_unique
 }
 
 ChartBase::~ChartBase() = default;
+
+QSize ChartBase::minimumSizeHint() const {
+  return QSize(16 * fontMetrics().averageCharWidth(), 8 * fontMetrics().height());
+}
 
 QString ChartBase::tagText() const {
   return parts_->tagText;
@@ -346,7 +354,6 @@ AbsorptionChart::AbsorptionChart(QWidget* parent)
        std::initializer_list<QXYSeries*>{random_, normal_, comparison_, reference_}) {
     Attach(c, s, bottom_, left_);
   }
-  c->legend()->markers(comparison_).first()->setVisible(false);
   for (int i = 0; i < 4; ++i) parts_->WatchClicks(this, d.At(i), i);
 }
 
@@ -424,10 +431,6 @@ void AbsorptionChart::setCurves(const Curves& curves) {
   ShowCurve(comparison_, curves.comparison);
   reference_->replace(curves.reference ? MeasuredPoints(*curves.reference) : QList<QPointF>());
   reference_->setVisible(curves.reference.has_value());
-  // Showing a series shows its legend entry again; the comparison curve has none.
-  for (QLegendMarker* marker : parts_->chart->legend()->markers(comparison_)) {
-    marker->setVisible(false);
-  }
 
   // Series for the overlays, as many as there are curves.
   parts_->FitOverlays(this, d.overlays_, curves.overlays.size(), d.bottom_, d.left_, 4);
@@ -442,6 +445,10 @@ void AbsorptionChart::setCurves(const Curves& curves) {
 QList<QPointF> AbsorptionChart::points(int series) const {
   QXYSeries* s = series_->At(series);
   return s ? s->points() : QList<QPointF>();
+}
+
+QFont AbsorptionChart::legendFont() const {
+  return parts_->chart->legend()->font();
 }
 
 void AbsorptionChart::setOverlaysInLegend(bool shown) {
@@ -459,6 +466,9 @@ bool AbsorptionChart::isSeriesActive(int series) const {
 
 struct ImpedanceChart::Series {
   QScatterSeries* impedance_ = nullptr;
+  // Labels that name no series of their own: the circles' α, and the octave bands on the locus.
+  std::array<QScatterSeries*, 9> circleLabels_{};
+  std::array<QScatterSeries*, 7> octaveMarks_{};
   QStringList labels_;
   std::array<QLineSeries*, 18> circles_{};  // series 3..11 upper halves, 12..20 lower
   std::vector<QLineSeries*> overlays_;
@@ -506,6 +516,21 @@ ImpedanceChart::ImpedanceChart(QWidget* parent)
   impedance_->setBorderColor(kNormalColour);
   Attach(c, impedance_, bottom_, left_);
   parts_->WatchClicks(this, impedance_, 0);
+
+  const auto label = [&](QScatterSeries*& s, qreal markerSize, const QColor& colour) {
+    s = new QScatterSeries;
+    s->setMarkerShape(QScatterSeries::MarkerShapeCircle);
+    s->setMarkerSize(markerSize);
+    s->setColor(Qt::transparent);
+    s->setBorderColor(colour);
+    s->setPointLabelsVisible(true);
+    s->setPointLabelsColor(colour);
+    s->setPointLabelsClipping(true);
+    Attach(c, s, bottom_, left_);
+    c->legend()->markers(s).first()->setVisible(false);
+  };
+  for (QScatterSeries*& s : d.circleLabels_) label(s, 1, QColor(110, 110, 110));
+  for (QScatterSeries*& s : d.octaveMarks_) label(s, 11, kNormalColour);
 }
 
 ImpedanceChart::~ImpedanceChart() = default;
@@ -559,6 +584,10 @@ void ImpedanceChart::PlotAlphaCircles() {
     }
     series_->circles_[i - 1]->replace(upper);
     series_->circles_[i + 8]->replace(lower);
+    // The label where the circle meets the real axis on the right, where the nine stand apart.
+    QScatterSeries* l = series_->circleLabels_[i - 1];
+    l->replace({QPointF((2 - a) / a + 2 * std::sqrt(1 - a) / a, 0)});
+    l->setPointLabelsFormat(QStringLiteral("\u03b1 ") + numbers::Fixed(a, 1));
   }
 }
 
@@ -600,6 +629,19 @@ void ImpedanceChart::setImpedance(const std::vector<QPointF>& points, const QStr
   Series& d = *series_;
   d.impedance_->replace(QList<QPointF>(points.begin(), points.end()));
   d.labels_ = labels;
+  // The octave bands' points, ringed and named: 125 Hz is the fifth band shown, then every
+  // third.
+  for (size_t k = 0; k < d.octaveMarks_.size(); ++k) {
+    const size_t i = 4 + 3 * k;
+    QScatterSeries* mark = d.octaveMarks_[k];
+    if (i < points.size()) {
+      mark->replace({points[i]});
+      mark->setPointLabelsFormat(
+          i < static_cast<size_t>(labels.size()) ? labels[static_cast<qsizetype>(i)] : QString());
+    } else {
+      mark->clear();
+    }
+  }
   d.bottom_->setRange(0, xMax);
   d.left_->setRange(yMin, yMax);
   SetWholeNumberTicks(d.bottom_, xMax);

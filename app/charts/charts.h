@@ -4,12 +4,14 @@
 //   Chart1: absorption against frequency — random incidence, normal incidence, the frozen
 //           comparison curve, the reference points and any number of further curves.
 //   Chart2: the surface impedance in the complex plane with the circles of constant
-//           normal-incidence absorption 0.1 ... 0.9.
+//           normal-incidence absorption 0.1 ... 0.9, each labelled with its α where it meets
+//           the real axis, and the octave bands marked on the impedance's locus.
 // A click on a point puts a small tag on it (its value, or its label) until the chart is
 // drawn anew.
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QList>
 #include <QPointF>
@@ -45,6 +47,9 @@ class ChartBase : public QWidget, public i18n::TranslatableChart {
 
  public:
   ~ChartBase() override;
+
+  // Small: a chart draws in whatever room the window has for it.
+  QSize minimumSizeHint() const override;
 
   // The tag last drawn by a click, for tests: its text, empty when none is shown.
   QString tagText() const;
@@ -90,7 +95,7 @@ class AbsorptionChart : public ChartBase {
   struct Curves {
     Values random{};
     std::optional<Values> normal;      // while the normal-incidence curve is shown
-    std::optional<Values> comparison;  // dashed, without a legend entry
+    std::optional<Values> comparison;  // dashed
     std::optional<Values> reference;   // points only; none at a band whose value is NaN
     std::vector<Overlay> overlays;
   };
@@ -101,6 +106,8 @@ class AbsorptionChart : public ChartBase {
   QList<QPointF> points(int series) const;
   bool isSeriesActive(int series) const;
   int seriesCount() const;
+  // The font of the chart's legend.
+  QFont legendFont() const;
   // Whether the chart's own legend names the further curves (a printed page has no other
   // legend for them; the window lists them under the chart).
   void setOverlaysInLegend(bool shown);

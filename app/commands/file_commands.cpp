@@ -87,7 +87,10 @@ bool FileCommands::openFile(const QString& fileName) {
   std::vector<Variant> variants;
   QStringList problems;
   for (const KeptVariant& k : kept) {
-    Variant v{QString::fromStdString(k.name), k.model, {}, 0, k.header};
+    Variant v;
+    v.name = QString::fromStdString(k.name);
+    v.model = k.model;
+    v.header = k.header;
     try {
       Evaluate(v.model, v.results);
     } catch (const DivisionByZero& e) {

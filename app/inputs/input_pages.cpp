@@ -349,9 +349,9 @@ void InputPages::ConnectHandlers() {
     });
   }
   // The choices go to the construction at once: they hold no text that could be wrong.
-  const auto chosen = [this](void (InputPages::*show)()) {
-    return [this, show] {
-      (this->*show)();
+  const auto chosen = [this](void (InputPages::*display)()) {
+    return [this, display] {
+      (this->*display)();
       if (!showing_) emit choicesChanged(choices());
     };
   };
@@ -405,6 +405,7 @@ void InputPages::SetTabOrder() {
     }
   }
   for (size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+  focusOrder_.assign(order.begin(), order.end());
 }
 
 bool InputPages::eventFilter(QObject* watched, QEvent* event) {

@@ -73,6 +73,8 @@ class InputPages : public QTabWidget {
   int perfPatternIndex() const;
   // The open-area label of a facing page.
   QLabel* openAreaLabel(OpenAreaLabel label) const;
+  // The controls in the order the keyboard reaches them, as the drawing reads.
+  const std::vector<QWidget*>& focusOrder() const { return focusOrder_; }
   // The scale of the section drawing across and down (1 at the size it was drawn for).
   QSizeF scale() const { return scale_; }
   // The pixel position of a point of the drawing (in its own units) on a page.
@@ -192,6 +194,7 @@ class InputPages : public QTabWidget {
   // The controls are being set from the construction: their changes are not the user's.
   bool showing_ = false;
   std::array<bool, kParameterCount> edited_{};
+  std::vector<QWidget*> focusOrder_;
 };
 
 }  // namespace orvik

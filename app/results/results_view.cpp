@@ -96,6 +96,7 @@ ResultsView::ResultsView(QWidget* parent) : QWidget(parent) {
   variantsPage_ = new VariantsPage;
   pages_->addTab(variantsPage_, QStringLiteral("Variants"));
   variantLegend_ = new VariantLegend;
+  variantLegend_->setNameFont(chart1_->legendFont());
   absorptionPage_->addWidget(variantLegend_);
   layout->addWidget(pages_, 1);
 }
@@ -117,8 +118,19 @@ QStackedWidget* ResultsView::ChartPage(QWidget* chart, const char* noticeName) {
   return page;
 }
 
+namespace {
+
+// The rating panels: dark red with their rating, grey and saying so while it is out of date.
+const QString kPanelStyle = QStringLiteral("QFrame { background: #800000; border-radius: 3px; }");
+const QString kStalePanelStyle =
+    QStringLiteral("QFrame { background: #d8d8d8; border-radius: 3px; }");
+const QString kRatingText = QStringLiteral("color: white; background: transparent;");
+const QString kStaleText = QStringLiteral("color: #505050; background: transparent;");
+
+}  // namespace
+
 void ResultsView::BuildRatingPanels() {
-  const QString panelStyle = QStringLiteral("QFrame { background: #800000; border-radius: 3px; }");
+  const QString& panelStyle = kPanelStyle;
   panelAlpha_ = new QFrame;
   panelAlpha_->setObjectName(QStringLiteral("PanelAlpha"));
   panelAlpha_->setGeometry(0, 0, 143, 44);
@@ -232,6 +244,8 @@ void ResultsView::BuildTablePage(QWidget* page) {
   thirdOctTable_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   thirdOctTable_->verticalHeader()->setDefaultSectionSize(17);
   thirdOctTable_->setStyleSheet(QStringLiteral("QTableWidget { color: #800000; }"));
+  // Tab leaves the table; the arrow keys move within it.
+  thirdOctTable_->setTabKeyNavigation(false);
   for (int r = 0; r < kBandRows; ++r) {
     for (int c = 0; c < 9; ++c) {
       auto* item = new QTableWidgetItem;
@@ -298,6 +312,8 @@ void ResultsView::BuildHeaderPage(QWidget* page) {
   mmNotes_->setObjectName(QStringLiteral("mmNotes"));
   i18n::SetAccessibleName(mmNotes_, QStringLiteral("Notes"));
   mmNotes_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  // Tab goes on to the next control; the notes are lines, not a table.
+  mmNotes_->setTabChangesFocus(true);
   // The notes hold at most 470 characters; longer input is cut where it was typed.
   connect(mmNotes_, &QPlainTextEdit::textChanged, this, [this] {
     const QString text = mmNotes_->toPlainText();
@@ -340,12 +356,36 @@ void ResultsView::ShowRatingPanel(criteria criterion) {
   panelAlpha_->setVisible(criterion == criteria::crISO);
 }
 
+std::vector<QWidget*> ResultsView::focusOrder() const {
+  std::vector<QWidget*> order = {thirdOctTable_};
+  for (const char* name : {"SBCopyAdmittance", "SBPaste", "SpeedButton1"}) {
+    order.push_back(findChild<QWidget*>(QString::fromLatin1(name)));
+  }
+  for (QWidget* w : {static_cast<QWidget*>(edJobNo_), static_cast<QWidget*>(edJobName_),
+                     static_cast<QWidget*>(edInitials_), static_cast<QWidget*>(mmNotes_)}) {
+    order.push_back(w);
+  }
+  for (QWidget* w : variantsPage_->focusOrder()) order.push_back(w);
+  return order;
+}
+
+void ResultsView::ShowPanelsStale(bool stale) {
+  for (QFrame* panel : {panelAlpha_, panelNRC_}) {
+    panel->setStyleSheet(stale ? kStalePanelStyle : kPanelStyle);
+    for (QLabel* l : panel->findChildren<QLabel*>())
+      l->setStyleSheet(stale ? kStaleText : kRatingText);
+  }
+}
+
 void ResultsView::MarkStale() {
   for (int c = 1; c <= 7; ++c) octTable_->item(1, c)->setText(QString());
-  // The ratings belong to the octave values: they go with them.
-  lbNRC_->clear();
-  lbAw_->clear();
+  // The ratings belong to the octave values: they go with them, and the panel says why.
+  const QString& word = i18n::Texts().LangOutOfDate;
+  const QString outOfDate = word.isEmpty() ? QStringLiteral("out of date") : word;
+  lbNRC_->setText(outOfDate);
+  lbAw_->setText(outOfDate);
   label17_->clear();
+  ShowPanelsStale(true);
   lbTableRatings_->clear();
   for (QStackedWidget* page : chartPages_) page->setCurrentIndex(1);
   // The table's results go with the charts; the frequencies and the Ref column stay.
@@ -425,6 +465,7 @@ void ResultsView::Present(const CalculationResults& r, const Curves& shown) {
   const QString& word = i18n::Texts().LangClass;
   const QString letter(QChar::fromLatin1(r.AbsorptionClass));
   label17_->setText(word.isEmpty() ? letter : word + QLatin1Char(' ') + letter);
+  ShowPanelsStale(false);
   lbTableRatings_->setText(QStringLiteral("NRC ") + numbers::Fixed(r.NRCValue, 2) +
                            QStringLiteral("    SAA ") + numbers::Fixed(r.SAAValue, 2));
 

@@ -81,6 +81,9 @@ class ResultsView : public QWidget {
   void GetHeader(JobHeader& job) const;
 
   VariantsPage* variantsPage() const { return variantsPage_; }
+  // The controls of the pages in the order the keyboard reaches them (those of a page not
+  // shown are passed over).
+  std::vector<QWidget*> focusOrder() const;
   VariantLegend* variantLegend() const { return variantLegend_; }
 
   AbsorptionChart* absorptionChart() const { return chart1_; }
@@ -105,6 +108,7 @@ class ResultsView : public QWidget {
 
  private:
   QStackedWidget* ChartPage(QWidget* chart, const char* noticeName);
+  void ShowPanelsStale(bool stale);
   void BuildRatingPanels();
   void BuildOctaveTable();
   void BuildTablePage(QWidget* page);

@@ -30,6 +30,9 @@ VariantLegend::VariantLegend(QWidget* parent) : QWidget(parent) {
   QPalette p = palette();
   p.setColor(QPalette::Window, Qt::white);
   setPalette(p);
+  // However long the names, the legend takes the chart's width and no more: the names are
+  // shortened to it, so a long one never widens the window.
+  setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   hide();
 }
 
@@ -44,9 +47,8 @@ void VariantLegend::Show(const VariantList& variants) {
     auto* sample = new QLabel(this);
     sample->setPixmap(VariantSwatch(v.style).pixmap(kSample));
     auto* name = new QLabel(this);
-    QFont font = name->font();
-    font.setPointSizeF(font.pointSizeF() * 0.85);
-    name->setFont(font);
+    name->setFont(font_);
+    name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     name->setToolTip(v.name);
     samples_.append(sample);
     names_.append(name);
@@ -91,6 +93,13 @@ void VariantLegend::Arrange() {
   for (QLabel* name : names_) {
     name->setText(metrics.elidedText(name->toolTip(), Qt::ElideRight, room(columns)));
   }
+}
+
+void VariantLegend::setNameFont(const QFont& font) {
+  font_ = font;
+  for (QLabel* name : names_) name->setFont(font);
+  columns_ = 0;
+  Arrange();
 }
 
 QStringList VariantLegend::names() const {

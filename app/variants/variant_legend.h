@@ -3,6 +3,7 @@
 // readable where the chart's own one-row legend would cut them to a few letters.
 #pragma once
 
+#include <QFont>
 #include <QList>
 #include <QWidget>
 
@@ -26,6 +27,8 @@ class VariantLegend : public QWidget {
   // The names as they read on screen, elided or not.
   QStringList shownNames() const;
   int columns() const { return columns_; }
+  // The names in this font: the chart's, so that the legend reads as the chart's own.
+  void setNameFont(const QFont& font);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -39,6 +42,7 @@ class VariantLegend : public QWidget {
   QList<QLabel*> samples_;
   QList<QLabel*> names_;
   int columns_ = 0;
+  QFont font_;
 };
 
 }  // namespace orvik

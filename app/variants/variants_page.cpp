@@ -62,6 +62,7 @@ VariantsPage::VariantsPage(QWidget* parent) : QWidget(parent) {
   table_->setWordWrap(false);
   table_->setMinimumWidth(200);
   table_->installEventFilter(this);
+  table_->setTabKeyNavigation(false);
   table_->verticalHeader()->setDefaultSectionSize(22);
   // Compact numbers, so that the names keep what room there is.
   QFont font(QStringLiteral("Arial"));
@@ -105,6 +106,10 @@ VariantsPage::VariantsPage(QWidget* parent) : QWidget(parent) {
           [this](int row, int) { emit renameRequested(row); });
   connect(table_, &QTableWidget::itemSelectionChanged, this, &VariantsPage::EnableButtons);
   EnableButtons();
+}
+
+std::vector<QWidget*> VariantsPage::focusOrder() const {
+  return {table_, restore_, rename_, remove_, save_, up_, down_};
 }
 
 QPushButton* VariantsPage::Button(const char* name, const QString& text) {

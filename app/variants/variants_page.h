@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QWidget>
+#include <vector>
 
 class QLabel;
 class QPushButton;
@@ -26,6 +27,8 @@ class VariantsPage : public QWidget {
   void setCurrent(int row);
 
   QTableWidget* table() const { return table_; }
+  // The list and its buttons in the order the keyboard reaches them.
+  std::vector<QWidget*> focusOrder() const;
 
  signals:
   void restoreRequested(int row);

@@ -48,8 +48,6 @@ struct MenuItemSpec {
   const char* shortcut;  // portable key text ("Ctrl+O"), "" for none
   Command command;
   bool separatorBefore = false;
-  // The key is only shown beside the item: it belongs to another command.
-  bool shortcutShownOnly = false;
 };
 
 struct ToolButtonSpec {

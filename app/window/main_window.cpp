@@ -8,14 +8,18 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSet>
 #include <QStatusBar>
+#include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
@@ -83,6 +87,30 @@ QString LoadText(const QString& resource) {
   return QString::fromLatin1(file.readAll());
 }
 
+// The scrolling frame of the input pages: as large as the pages when there is room, down to a
+// part of them when there is not.
+class InputArea : public QScrollArea {
+ public:
+  InputArea(QWidget* pages, QWidget* parent) : QScrollArea(parent) {
+    setObjectName(QStringLiteral("InputArea"));
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(false);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setWidget(pages);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+  }
+  QSize sizeHint() const override {
+    return widget()->sizeHint() + QSize(2 * frameWidth(), 2 * frameWidth());
+  }
+  QSize minimumSizeHint() const override {
+    // Enough to see the pages' tabs and a field or two; the scroll bars give the rest.
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    return QSize(std::min(widget()->sizeHint().width(), 20 * fontMetrics().averageCharWidth()),
+                 std::min(widget()->sizeHint().height(), 10 * fontMetrics().height())) +
+           QSize(bar, bar);
+  }
+};
+
 }  // namespace
 
 MainWindow::MainWindow(AppContext& app, Document& document, UserDialogs& dialogs, Options options,
@@ -100,9 +128,12 @@ MainWindow::MainWindow(AppContext& app, Document& document, UserDialogs& dialogs
   auto* layout = new QHBoxLayout(central);
   layout->setContentsMargins(4, 4, 4, 4);
   layout->setSpacing(8);
-  inputs_ = new InputPages(app_.conversion, central);
+  inputs_ = new InputPages(app_.conversion);
   results_ = new ResultsView(central);
-  layout->addWidget(inputs_, 0, Qt::AlignTop);
+  // The input pages keep the size their font gives them; on a screen too small for them and
+  // the results side by side, they scroll rather than push the window off the screen.
+  auto* inputArea = new InputArea(inputs_, central);
+  layout->addWidget(inputArea, 0);
   layout->addWidget(results_, 1);
   setCentralWidget(central);
   binder_ = std::make_unique<InputBinder>(*inputs_, dialogs_, app_.conversion);
@@ -188,15 +219,23 @@ MainWindow::MainWindow(AppContext& app, Document& document, UserDialogs& dialogs
   connect(page, &VariantsPage::moveRequested, variants_.get(), &VariantCommands::move);
   connect(page, &VariantsPage::saveRequested, variants_.get(), &VariantCommands::saveAsJob);
 
+  ChainFocus();
+  qApp->installEventFilter(this);
   ShowNewJob();
   // The update check of the start-up.
   tools_->StartUpCheck();
-  resize(954, 619 + menuBar()->sizeHint().height());
-  // Centred at the size the layout will give it: its inputs and results need more than the
-  // size asked for above.
-  resize(size().expandedTo(minimumSizeHint()));
+  // The input pages whole beside the results at their least, or more; never more than the
+  // screen's free area (less a window frame), where the pages then scroll.
+  const QSize whole = minimumSizeHint() + inputArea->sizeHint() - inputArea->minimumSizeHint();
+  QSize opening = QSize(954, 619 + menuBar()->sizeHint().height()).expandedTo(whole);
   if (const QScreen* screen = QApplication::primaryScreen()) {
+    const QSize frame(8, 40);  // a window manager's border and title bar, until one is known
+    opening =
+        opening.boundedTo(screen->availableGeometry().size() - frame).expandedTo(minimumSizeHint());
+    resize(opening);
     move(screen->availableGeometry().center() - rect().center());
+  } else {
+    resize(opening);
   }
 }
 
@@ -290,12 +329,25 @@ void MainWindow::BuildMenus() {
     a->setObjectName(QString::fromLatin1(spec.objectName));
     if (*spec.shortcut) {
       a->setShortcut(QKeySequence(QString::fromLatin1(spec.shortcut)));
-      // Bound to the menu alone, a key shown for another command never reaches the window.
-      if (spec.shortcutShownOnly) a->setShortcutContext(Qt::WidgetShortcut);
+      // Whichever control has the focus: a field's own keys (Ctrl+E moves to its end) give
+      // way to the window's commands, see eventFilter.
+      a->setShortcutContext(Qt::WindowShortcut);
+      shortcuts_.append(a->shortcut());
     }
+    if (spec.command == Command::ToggleCriterion) a->setCheckable(true);
     connect(a, &QAction::triggered, this, [this, command = spec.command] { run(command); });
     menuItems_.emplace_back(spec.command, a);
   }
+}
+
+void MainWindow::ChainFocus() {
+  // Every control in drawing order, the left half then the right half, and round again.
+  std::vector<QWidget*> order = {inputs_->tabBar()};
+  for (QWidget* w : inputs_->focusOrder()) order.push_back(w);
+  order.push_back(results_->pages()->tabBar());
+  for (QWidget* w : results_->focusOrder()) order.push_back(w);
+  for (size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+  QWidget::setTabOrder(order.back(), order.front());
 }
 
 void MainWindow::UpdateCommandStates() {
@@ -313,6 +365,9 @@ void MainWindow::UpdateCommandStates() {
   };
   for (const auto& [command, button] : toolButtons_) {
     if (button->isCheckable()) button->setChecked(checked(command));
+  }
+  for (const auto& [command, item] : menuItems_) {
+    if (item->isCheckable()) item->setChecked(checked(command));
   }
 }
 
@@ -589,6 +644,32 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == specimenLabel_ && event->type() == QEvent::MouseButtonRelease) {
     run(Command::SpecimenSize);
     return true;
+  }
+  if (event->type() == QEvent::ShortcutOverride) {
+    // A field would take a command's key for its own editing; the command wins.
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const QKeySequence pressed(key->keyCombination());
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (w && w->window() == this && shortcuts_.contains(pressed)) {
+      event->ignore();
+      return true;
+    }
+  }
+  if (event->type() == QEvent::KeyPress) {
+    // Ctrl+PgUp and Ctrl+PgDn turn the pages of the page control the focus is in, as
+    // Ctrl+Tab and Ctrl+Shift+Tab do.
+    const auto* key = static_cast<QKeyEvent*>(event);
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (w && w->window() == this && key->modifiers() == Qt::ControlModifier &&
+        (key->key() == Qt::Key_PageDown || key->key() == Qt::Key_PageUp)) {
+      for (QWidget* p = w; p; p = p->parentWidget()) {
+        if (auto* tabs = qobject_cast<QTabWidget*>(p)) {
+          const int step = key->key() == Qt::Key_PageDown ? 1 : tabs->count() - 1;
+          tabs->setCurrentIndex((tabs->currentIndex() + step) % tabs->count());
+          return true;
+        }
+      }
+    }
   }
   return QMainWindow::eventFilter(watched, event);
 }

@@ -5,6 +5,8 @@
 // their own classes, which see the document and not the window.
 #pragma once
 
+#include <QKeySequence>
+#include <QList>
 #include <QMainWindow>
 #include <array>
 #include <functional>
@@ -104,6 +106,8 @@ class MainWindow : public QMainWindow {
   void BuildMenus();
   void BuildToolBar();
   void BindCommands();
+  // The keyboard's way through the window.
+  void ChainFocus();
   void BuildStatusBar();
   // The views and the commands' states follow the document.
   void OnDocumentChanged(Document::Changes what);
@@ -152,6 +156,8 @@ class MainWindow : public QMainWindow {
   std::array<std::function<void()>, kCommandCount> handlers_;
   std::vector<std::pair<Command, QAction*>> menuItems_;
   std::vector<std::pair<Command, QToolButton*>> toolButtons_;
+  // The keys of the commands, which win over a field's own.
+  QList<QKeySequence> shortcuts_;
   QLabel* statusModel_ = nullptr;
   QLabel* statusFile_ = nullptr;
   QLabel* specimenLabel_ = nullptr;

@@ -8,6 +8,8 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -464,8 +466,15 @@ TEST_F(MainWindow, KeyboardReachesMenusAndFieldsInDrawingOrder) {
     EXPECT_TRUE(menu->text().contains('&')) << menu->text().toStdString();
   }
   for (QAction* a : window->findChildren<QAction*>()) EXPECT_FALSE(a->text().contains('\t'));
+  // No key is taken twice.
+  QList<QKeySequence> keys;
+  for (QAction* a : window->findChildren<QAction*>()) {
+    if (a->shortcut().isEmpty()) continue;
+    EXPECT_FALSE(keys.contains(a->shortcut())) << a->objectName().toStdString();
+    keys.append(a->shortcut());
+  }
   EXPECT_EQ(window->findChild<QAction*>("miSetComparison")->shortcut(),
-            QKeySequence(Qt::CTRL | Qt::Key_S));
+            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
   // The tool bar's buttons are not in the tab chain.
   for (QToolButton* b : window->findChild<QWidget*>("ToolBar")->findChildren<QToolButton*>()) {
     EXPECT_EQ(b->focusPolicy(), Qt::NoFocus) << b->objectName().toStdString();
@@ -570,11 +579,13 @@ TEST_F(MainWindow, RatingToggleOnlySwitchesThePanel) {
   EXPECT_FALSE(stale());
   EXPECT_EQ(label("LbNRC")->text(), nrc);
   EXPECT_EQ(label("LbAw")->text(), aw);
-  // Out-of-date ratings are not shown on either panel, whichever is switched on.
+  // Out-of-date ratings are not shown on either panel, whichever is switched on: the panel
+  // greys and says why.
   makeStale();
-  EXPECT_EQ(label("LbNRC")->text(), "");
-  EXPECT_EQ(label("LbAw")->text(), "");
+  EXPECT_EQ(label("LbNRC")->text(), "out of date");
+  EXPECT_EQ(label("LbAw")->text(), "out of date");
   EXPECT_EQ(label("Label17")->text(), "");
+  EXPECT_TRUE(find<QWidget>("PanelNRC")->styleSheet().contains("#d8d8d8"));
   QTest::mouseClick(find<QToolButton>("SBNRC_Aw"), Qt::LeftButton);
   EXPECT_EQ(app->state.getCriterion(), criteria::crASTM);
   EXPECT_TRUE(find<QToolButton>("SBNRC_Aw")->isChecked());
@@ -777,6 +788,8 @@ TEST_F(MainWindow, EveryControlHasAnAccessibleName) {
 
 TEST_F(MainWindow, TheChartsGrowWithTheWindowAndTheInputsKeepTheirSize) {
   start();
+  window->resize(window->sizeHint());
+  QApplication::processEvents();
   const QSize inputs = window->inputPages()->size();
   const QSize chart = window->resultsView()->pages()->size();
   window->resize(window->width() + 300, window->height() + 200);
@@ -821,6 +834,117 @@ TEST_F(MainWindow, SettingsOfTheRunAreWrittenWhenTheWindowCloses) {
   EXPECT_TRUE(ini.contains("Language=3")) << ini.toStdString();
   EXPECT_TRUE(ini.contains("key=value"));
   EXPECT_TRUE(ini.contains("; a comment"));
+}
+
+}  // namespace
+}  // namespace orvik::testing
+
+namespace orvik::testing {
+namespace {
+
+// At 12 pt the window's least size fits a 1280 × 720 screen at 125 % (1024 × 576 logical
+// pixels, less a title bar): the input pages scroll and the charts shrink before anything is
+// cut; and it never opens larger than the screen's free area.
+TEST_F(MainWindow, FitsASmallScreenAtTwelvePoints) {
+  QFont font = QApplication::font();
+  const QFont before = font;
+  font.setPointSize(12);
+  QApplication::setFont(font);
+  start();
+  const QSize least = window->minimumSizeHint();
+  QApplication::setFont(before);
+  EXPECT_LE(least.width(), 1024) << least.width();
+  EXPECT_LE(least.height(), 576 - 40) << least.height();
+  const QRect available = window->screen()->availableGeometry();
+  EXPECT_LE(window->width(), available.width());
+  EXPECT_LE(window->height(), available.height());
+  // Shrunk to its least, every input can still be scrolled to.
+  window->resize(least);
+  QApplication::processEvents();
+  auto* area = find<QScrollArea>("InputArea");
+  EXPECT_GT(area->horizontalScrollBar()->maximum() + area->verticalScrollBar()->maximum(), 0);
+}
+
+// However long a variant's name, the legend keeps to the chart's width: the window does not
+// grow when another page of the results is shown.
+TEST_F(MainWindow, LongVariantNamesNeverWidenTheWindow) {
+  start();
+  for (int i = 0; i < 7; ++i) {
+    edit("EdInnerR1")->setText(QString::number(8000 + 1000 * i));
+    QTest::keyClick(window.get(), Qt::Key_K, Qt::ControlModifier);
+  }
+  ASSERT_EQ(document->variants().size(), 7);
+  document->variants().rename(3, QString(300, QLatin1Char('W')));
+  QApplication::processEvents();
+  const int width = window->width();
+  const int least = window->minimumSizeHint().width();
+  for (int page : {1, 0, 1}) {
+    window->resultsView()->pages()->setCurrentIndex(page);
+    QApplication::processEvents();
+    EXPECT_EQ(window->width(), width);
+    EXPECT_EQ(window->minimumSizeHint().width(), least);
+  }
+}
+
+// Tab goes through the left half and on into the right: the results' tabs, the Header page's
+// fields, the Table page's column and buttons and the Variants page.
+TEST_F(MainWindow, TabReachesTheResultsToo) {
+  start();
+  const auto chainFrom = [&](QWidget* from) {
+    QStringList names;
+    QWidget* w = from;
+    for (int i = 0; i < 200; ++i) {
+      w = w->nextInFocusChain();
+      if (w == from) break;
+      if (w->focusPolicy() & Qt::TabFocus && w->isVisibleTo(window.get()) && w->isEnabled()) {
+        names.append(w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                               : w->objectName());
+      }
+    }
+    return names;
+  };
+  QTabWidget* pages = window->resultsView()->pages();
+  pages->setCurrentIndex(3);  // Header
+  QStringList names = chainFrom(find<QWidget>("EdInnerR1"));
+  const qsizetype tabs = names.indexOf("qt_tabwidget_tabbar", names.indexOf("CBPorousCloth") + 1);
+  ASSERT_GE(tabs, 0) << names.join(" ").toStdString();
+  EXPECT_EQ(names.mid(tabs + 1, 4), QStringList({"edJobNo", "edJobName", "edInitials", "mmNotes"}));
+  pages->setCurrentIndex(2);  // Table
+  names = chainFrom(find<QWidget>("EdInnerR1"));
+  EXPECT_TRUE(names.contains("ThirdOctTable")) << names.join(" ").toStdString();
+  EXPECT_TRUE(names.contains("SBPaste"));
+  pages->setCurrentIndex(4);  // Variants
+  names = chainFrom(find<QWidget>("EdInnerR1"));
+  EXPECT_TRUE(names.contains("VariantsTable") || names.contains("QTableWidget"))
+      << names.join(" ").toStdString();
+  // Ctrl+PgDn turns the results' pages as Ctrl+Tab does.
+  find<QWidget>("edJobNo")->setFocus();
+  pages->setCurrentIndex(3);
+  QTest::keyClick(find<QWidget>("edJobNo"), Qt::Key_PageDown, Qt::ControlModifier);
+  EXPECT_EQ(pages->currentIndex(), 4);
+}
+
+// A command's key works wherever the focus is, even where a field has a use for it (Ctrl+E
+// would move to the end of the field).
+TEST_F(MainWindow, ShortcutsWorkInAField) {
+  start();
+  QLineEdit* r1 = edit("EdInnerR1");
+  r1->setFocus();
+  QTest::keyClick(r1, Qt::Key_E, Qt::ControlModifier);
+  ASSERT_FALSE(dialogs.fileFilters.isEmpty());
+  EXPECT_EQ(dialogs.fileFilters.last(), "CSV files (*.csv)");
+}
+
+TEST_F(MainWindow, TheTableAndTheChartsExplainThemselves) {
+  start();
+  QTableWidget* table = window->resultsView()->spectralTable();
+  for (int c = 0; c < table->columnCount(); ++c) {
+    EXPECT_FALSE(table->horizontalHeaderItem(c)->toolTip().isEmpty()) << c;
+  }
+  EXPECT_EQ(table->horizontalHeaderItem(8)->toolTip(), "Transmission loss of the inner layer (dB)");
+  // The comparison curve has its entry in the legend.
+  window->curves().setComparison();
+  EXPECT_TRUE(window->resultsView()->absorptionChart()->isSeriesActive(2));
 }
 
 }  // namespace
