@@ -5,6 +5,7 @@
 
 #include <array>
 #include <ctime>
+#include <exception>
 #include <new>
 #include <sstream>
 
@@ -14,6 +15,7 @@
 #include "cp1252.h"
 #include "number_text.h"
 #include "stored_fields.h"
+#include "stored_layers.h"
 #include "utf8.h"
 #include "xml_util.h"
 
@@ -274,6 +276,7 @@ void SaveModel(const Construction& m, xml_node root) {
     if (f.written && !f.written(m)) continue;
     XmlAddTextChild(groupNode(f.group), f.element, WrittenText(f, f.get(m)));
   }
+  WriteStoredLayers(m.LayerElements(), groupNode("Model"));
 }
 
 // TOrvikModel.openXML. Each group's element is found once and its values in one walk over
@@ -407,6 +410,27 @@ JobDocumentInfo ReadXmlJobDocument(std::string_view bytes, JobHeader& job, Const
                            "\", not \"" + kRoot + "\"");
   }
 
+  // The construction is read into a copy and the stack checked before anything is stored: a
+  // stack the reader refuses leaves the job and the model as they were. A file without one
+  // describes a construction without elements.
+  const std::vector<LayerElement> layers = ReadStoredLayers(FindChild(root, "Model"));
+  Construction read = model;
+  std::exception_ptr valueError;
+  try {
+    OpenModel(read, root);
+  } catch (const JobValueError&) {
+    valueError = std::current_exception();
+  }
+  if (!valueError) {
+    read.SetLayerElements(layers);
+    // A Layers construction is its stack on the file's backing.
+    if (read.Absorber() == TAbsorber::taLayers) {
+      if (const std::optional<StackProblem> problem = FirstStackProblem(read.Stack())) {
+        throw JobLayersError(problem->message);
+      }
+    }
+  }
+
   JobDocumentInfo info;
   const xml_node header = FindChild(root, "Header");
   if (header) {
@@ -421,7 +445,9 @@ JobDocumentInfo ReadXmlJobDocument(std::string_view bytes, JobHeader& job, Const
     }
   }
   if (afterHeader) afterHeader(info);
-  OpenModel(model, root);
+  // A value that does not convert stops the reading there; what was read before it stays.
+  model = read;
+  if (valueError) std::rethrow_exception(valueError);
   return info;
 }
 

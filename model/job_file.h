@@ -47,9 +47,10 @@ void SaveJobDocument(const std::filesystem::path& file, const JobHeader& job,
                      const ProgramStamp& stamp);
 
 // Reads a job document into the job header and the model. Raises JobFileNotXmlError (not
-// well-formed; nothing changed), NotAJobFileError (another root element; nothing changed)
-// or JobValueError (a value that does not convert; what was stored before it stays).
-// afterHeader, when given, runs once the header part is read and before the model is.
+// well-formed; nothing changed), NotAJobFileError (another root element; nothing changed),
+// JobLayersError (a stack of elements that is refused; nothing changed) or JobValueError (a
+// value that does not convert; what was stored before it stays). afterHeader, when given,
+// runs once the header part is read and before the model is.
 using HeaderReadHandler = std::function<void(const JobDocumentInfo&)>;
 JobDocumentInfo ReadXmlJobDocument(std::string_view bytes, JobHeader& job, Construction& model,
                                    const HeaderReadHandler& afterHeader = {});

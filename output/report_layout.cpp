@@ -165,11 +165,17 @@ class Layout {
         return "Print_Slots";
       case TAbsorber::taPanel:
         return "Print_Panel";
+      case TAbsorber::taLayers:
+        break;
     }
     return "Print_NoFac";
   }
 
   void Drawing() {
+    if (s_.absorber == TAbsorber::taLayers) {
+      LayersDrawing();
+      return;
+    }
     Picture(MainPicture(), {bx_, by_, bx_ + b_, by_ + b_});
     if (s_.twoLayers) Picture("Print_2Layers", {X(0.123), by_, X(0.452), by_ + b_});
     // The cloth's label leads to the face of the porous layer; the cloth is drawn there.
@@ -263,6 +269,74 @@ class Layout {
           Text("panelMaterial", s_.panelMaterial, {X(0.56), Y(0.45)}, 11);
         }
         break;
+      case TAbsorber::taLayers:
+        break;
+    }
+  }
+
+  // The words of a text in lines no wider than `room`; a word longer than that stands alone.
+  std::vector<std::string> Wrapped(const std::string& text, double points, int room) const {
+    std::vector<std::string> lines;
+    std::string line;
+    size_t start = 0;
+    while (start < text.size()) {
+      size_t end = text.find(' ', start);
+      if (end == std::string::npos) end = text.size();
+      const std::string word = text.substr(start, end - start);
+      const std::string longer = line.empty() ? word : line + " " + word;
+      if (!line.empty() && InkWidth(longer, points) > room) {
+        lines.push_back(line);
+        line = word;
+      } else {
+        line = longer;
+      }
+      start = end + 1;
+    }
+    if (!line.empty() || lines.empty()) lines.push_back(line);
+    return lines;
+  }
+
+  // The section across the room right of the notes, and under it the backing and each
+  // element in words: as large as lets the last line end above the rating, at most 9 pt.
+  void LayersDrawing() {
+    const int right = page_.width - U(4);
+    const int sectionBottom = Y(0.45);
+    page_.items.emplace_back(std::in_place_type<ReportSection>,
+                             PageRect{bx_, by_, right, sectionBottom});
+    const int top = sectionBottom + U(3);
+    const int bottom = U(133);
+    const int indent = U(5);
+    struct Cell {
+      std::string key;
+      std::string text;
+      int left;
+    };
+    for (double points = 9;; points -= 0.5) {
+      std::vector<std::vector<Cell>> rows;
+      // A text from `left` on, its further lines keyed key.1, key.2, ...
+      const auto add = [&](std::vector<Cell> first, const std::string& key, const std::string& text,
+                           int left) {
+        const std::vector<std::string> lines = Wrapped(text, points, right - left);
+        first.push_back({key, lines[0], left});
+        rows.push_back(std::move(first));
+        for (size_t i = 1; i < lines.size(); ++i) {
+          rows.push_back({{key + "." + std::to_string(i), lines[i], left}});
+        }
+      };
+      add({}, "layers.backing", s_.backing, bx_);
+      for (size_t k = 0; k < s_.elements.size(); ++k) {
+        const std::string number = std::to_string(k + 1);
+        add({{"layers.number." + number, number, bx_}}, "layers." + number, s_.elements[k],
+            bx_ + indent);
+      }
+      const int step = R(points * 0.42 * u_);
+      if (points > 6 && top + static_cast<int>(rows.size()) * step > bottom) continue;
+      for (size_t r = 0; r < rows.size(); ++r) {
+        for (const Cell& c : rows[r]) {
+          Text(c.key, c.text, {c.left, top + static_cast<int>(r) * step}, points);
+        }
+      }
+      return;
     }
   }
 
@@ -385,6 +459,11 @@ std::vector<const ReportLine*> ReportPage::lines() const {
 
 std::vector<const ReportFrame*> ReportPage::frames() const {
   return All<ReportFrame>(items);
+}
+
+const ReportSection* ReportPage::section() const {
+  const std::vector<const ReportSection*> sections = All<ReportSection>(items);
+  return sections.empty() ? nullptr : sections.front();
 }
 
 const ReportChart* ReportPage::chart() const {

@@ -3,6 +3,7 @@
 
 #include "model/cp1252.h"
 #include "model/number_text.h"
+#include "output/construction_text.h"
 
 #include <fmt/format.h>
 
@@ -66,6 +67,14 @@ ReportSnapshot SnapshotOf(const Construction& model, const JobHeader& job,
   s.lengthSuffix = units.LengthUnitSuffix;
   s.surfaceMassSuffix = units.SurfaceMassUnitLabel;
   s.specimen = SpecimenText(model.Specimen());
+  if (model.Absorber() == TAbsorber::taLayers) {
+    s.stack = model.Stack();
+    s.backing = DescribeBacking(model, units, separator);
+    for (const LayerElement& element : model.LayerElements()) {
+      s.elementDepths.push_back(DescribeElementDepth(element, units, separator));
+      s.elements.push_back(DescribeLayerElement(element, units, separator));
+    }
+  }
 
   s.nrc = results.NRCValue;
   s.alphaWCaption = AlphaWCaption(results, separator);

@@ -471,7 +471,7 @@ INSTANTIATE_TEST_SUITE_P(
     Enumerations, OutOfRangeCode,
     ::testing::Values(CodeCase{"<absorberModel>12</absorberModel>", "absorberModel"},
                       CodeCase{"<absorberModel>-1</absorberModel>", "absorberModel"},
-                      CodeCase{"<Absorber>5</Absorber>", "Absorber"},
+                      CodeCase{"<Absorber>6</Absorber>", "Absorber"},
                       CodeCase{"<Absorber>B</Absorber>", "Absorber"},
                       CodeCase{"<facing><type>9</type></facing>", "type"},
                       CodeCase{"<facing><perforated><pattern>3</pattern></perforated></facing>",
