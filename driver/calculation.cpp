@@ -122,6 +122,13 @@ LayerStack StackOf(const Construction& model) {
   return ConstructionOf(model).stack;
 }
 
+Construction AsLayersConstruction(const Construction& model) {
+  Construction layers = model;
+  layers.SetLayerElements(StackOf(model).Elements());
+  layers.SetAbsorber(TAbsorber::taLayers);
+  return layers;
+}
+
 void EvaluateStack(const LayerStack& stack, CalculationResults& results, SpecimenSize specimen) {
   EvaluateInto(stack, results, specimen, false);
 }

@@ -23,6 +23,11 @@ PFacingType FacingTypeOf(TAbsorber absorber);
 // layer with the construction's propagation model.
 LayerStack StackOf(const Construction& model);
 
+// The construction as a Layers construction: its stack on the same backing, everything else
+// as it was. It evaluates to the same doubles (but for the outer layer's values of a fixed
+// type of one layer, which a stack of one porous layer does not report).
+Construction AsLayersConstruction(const Construction& model);
+
 // Fills `results` for a stack that FirstStackProblem accepts, in this order: the surface
 // impedance from the backing (rigid, or the light wall with its cavity) through each element,
 // with the characteristic impedance and propagation constant of the two porous layers nearest

@@ -19,6 +19,14 @@ std::string ElementName(int position, LayerKind kind) {
          ")";
 }
 
+// The refusal of a problem the field table found: its message, with the field's name where
+// the reason does not start with it ("Element 2 (slats): d1: ...").
+std::string Refusal(const StackProblem& problem) {
+  if (problem.field.empty() || problem.reason.starts_with(problem.field)) return problem.message;
+  const std::string element = problem.message.substr(0, problem.message.size() - problem.reason.size());
+  return element + std::string(problem.field) + ": " + problem.reason;
+}
+
 // The value of a field element, checked by the field table.
 double ReadField(const LayerFieldInfo& field, pugi::xml_node e, int position) {
   std::string text;
@@ -34,7 +42,7 @@ double ReadField(const LayerFieldInfo& field, pugi::xml_node e, int position) {
                          ConversionError::MessageFor(Excerpt(text), ConversionError::Kind::Real));
   }
   if (std::optional<StackProblem> problem = CheckLayerField(field, value, position)) {
-    throw JobLayersError(problem->message + "; the file holds '" + Excerpt(text) + "'");
+    throw JobLayersError(Refusal(*problem) + "; the file holds '" + Excerpt(text) + "'");
   }
   return value;
 }
@@ -115,7 +123,7 @@ std::vector<LayerElement> ReadStoredLayers(pugi::xml_node model) {
   // The rules that tie an element's fields together, and the count; the backing is the
   // construction's, which the reader checks once the whole file is read.
   if (std::optional<StackProblem> problem = FirstStackProblem(true, elements)) {
-    throw JobLayersError(problem->message);
+    throw JobLayersError(Refusal(*problem));
   }
   return elements;
 }

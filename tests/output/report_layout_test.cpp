@@ -565,5 +565,64 @@ TEST(ReportLayout, FontScaleShrinksEveryText) {
   }
 }
 
+// ---- a Layers construction -----------------------------------------------------------------
+
+ReportSnapshot LayersSnapshot(int elements, const std::string& words) {
+  ReportSnapshot s = Snapshot();
+  s.absorber = TAbsorber::taLayers;
+  s.backing = "Rigid wall";
+  for (int k = 0; k < elements; ++k) s.elements.push_back(words + " " + std::to_string(k + 1));
+  return s;
+}
+
+// In place of the drawing its section, across the page right of the notes; under it the
+// backing and the elements, numbered from the backing, each row below the last and the last
+// above the rating.
+TEST(ReportLayout, LayersSectionAndElementsInWords) {
+  const ReportPage page = Page(LayersSnapshot(3, "air space 160 mm"));
+  const Rules r(kHeight);
+  ASSERT_NE(page.section(), nullptr);
+  EXPECT_EQ(page.section()->rect.left, 12 * r.L());
+  EXPECT_EQ(page.section()->rect.top, 5 * r.L());
+  EXPECT_EQ(page.section()->rect.right, kWidth - r.U(4));
+  EXPECT_EQ(page.picture("Print_NoFac"), nullptr);
+  EXPECT_EQ(page.text("label.EdInnerR1"), nullptr);
+  EXPECT_EQ(page.text("layers.backing")->text, "Rigid wall");
+  EXPECT_EQ(page.text("layers.number.2")->text, "2");
+  EXPECT_EQ(page.text("layers.2")->text, "air space 160 mm 2");
+  int y = At(page, "layers.backing").y;
+  for (const char* key : {"layers.1", "layers.2", "layers.3"}) {
+    EXPECT_GT(At(page, key).y, y) << key;
+    y = At(page, key).y;
+  }
+  EXPECT_EQ(At(page, "layers.number.3").y, y);
+  EXPECT_GT(At(page, "layers.backing").y, page.section()->rect.bottom);
+  EXPECT_LT(y + 9 * 0.42 * r.u, r.U(134));
+  EXPECT_EQ(page.text("layers.3")->points, 9);
+}
+
+// Ten long elements: their words are wrapped within the page and set smaller, so that the
+// last line still ends above the rating.
+TEST(ReportLayout, TenLongElementsWrapAndShrink) {
+  const std::string words =
+      "perforated board, diamond rectangle pattern: 8 mm holes at 20 x 25 mm, 12.5 mm thick, "
+      "open area 12.6%";
+  // Characters about as wide as the report font's at 1200 dpi.
+  const auto width = [](std::string_view text, double points) {
+    return static_cast<int>(text.size() * points * 8);
+  };
+  const ReportPage page = LayOutReport(LayersSnapshot(10, words), kWidth, kHeight, width);
+  const Rules r(kHeight);
+  const ReportText* last = page.text("layers.10.1");
+  ASSERT_NE(last, nullptr);
+  EXPECT_LT(last->points, 9);
+  EXPECT_LT(last->at.y + last->points * 0.42 * r.u, r.U(134));
+  for (const ReportText* t : page.texts()) {
+    if (t->key.starts_with("layers.")) {
+      EXPECT_LE(t->at.x + width(t->text, t->points), kWidth - r.U(4)) << t->key;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace orvik

@@ -6,6 +6,7 @@
 
 #include "driver/calculation.h"
 #include "output/report_layout.h"
+#include "support/layer_stacks.h"
 
 namespace orvik {
 namespace {
@@ -128,6 +129,29 @@ TEST(ReportSnapshot, EnglishShortDate) {
   EXPECT_EQ(EnglishShortDate(2026, 1, 5), "5 Jan 26");
   EXPECT_EQ(EnglishShortDate(2009, 12, 31), "31 Dec 09");
   EXPECT_EQ(EnglishShortDate(2100, 7, 14), "14 Jul 00");
+}
+
+// A Layers construction: its stack to draw, each element's depth for the section, and the
+// backing and elements in words, in the unit system and decimal separator of the page.
+TEST(ReportSnapshot, LayersInTheUnitsOfThePage) {
+  Construction model = testing::PerforatedCeiling();
+  model.SetOnLightWall(true);
+  model.UpdateLayerElement(2, [](LayerElement& e) { std::get<TPerfDimensions>(e).Dl = 0.0127; });
+  CalculationResults results;
+  Evaluate(model, results);
+  const ReportSnapshot s =
+      SnapshotOf(model, JobHeader{}, results, ConversionFor(Units::inches), TVersion{}, ",");
+  EXPECT_EQ(s.stack.Elements().size(), 3u);
+  EXPECT_TRUE(s.stack.lightWall.has_value());
+  EXPECT_EQ(s.elementDepths, (std::vector<std::string>{"6,299 in", "1,575 in", "0,5 in"}));
+  EXPECT_EQ(s.backing, "Light wall (3,15 in cavity, empty, 1,3313 lb/ft2 lining)");
+  ASSERT_EQ(s.elements.size(), 3u);
+  EXPECT_EQ(s.elements[0], "air space 6,299 in");
+  EXPECT_EQ(s.elements[1], "porous layer 1,575 in of 12000 Rayl/m, Delany-Bazley model");
+  // A fixed type has none of it.
+  model.SetAbsorber(TAbsorber::taPlain);
+  EXPECT_TRUE(
+      SnapshotOf(model, JobHeader{}, results, ConversionState{}, TVersion{}).elements.empty());
 }
 
 }  // namespace
