@@ -15,6 +15,7 @@
 #include <array>
 #include <span>
 
+#include "layer_texts.h"
 #include "localised_texts.h"
 #include "translation_tables.h"
 #include "variant_texts.h"
@@ -22,9 +23,10 @@
 namespace orvik::i18n {
 namespace {
 
-// The tables of a language: the window's own and that of the variant commands.
-std::array<std::span<const Entry>, 2> TablesOf(Language language) {
-  return {Table(language), VariantTable(language)};
+// The tables of a language: the window's own, that of the variant commands and that of the
+// Layers page.
+std::array<std::span<const Entry>, 3> TablesOf(Language language) {
+  return {Table(language), VariantTable(language), LayerTable(language)};
 }
 
 // The tab widget that shows `page`, with the page's index in it.

@@ -29,6 +29,7 @@ const MenuItemSpec kMenuItems[] = {
     {Menu::Tools, "miKeepVariant", "Keep as variant", "Ctrl+K", C::KeepVariant},
     {Menu::Tools, "miSettings", "Settings...", "", C::Settings, true},
     {Menu::Tools, "miModel", "Change propagation model...", "", C::Model},
+    {Menu::Tools, "miEditAsLayers", "Edit as layers", "", C::EditAsLayers},
     {Menu::Tools, "miSpecimenSize", "Specimen size\u2026", "", C::SpecimenSize},
     {Menu::Tools, "miSetLanguage", "Set Language...", "", C::SetLanguage},
 };

@@ -33,6 +33,8 @@
 #include "app/document/document.h"
 #include "app/inputs/input_binder.h"
 #include "app/inputs/input_pages.h"
+#include "app/layers/layer_commands.h"
+#include "app/layers/layers_page.h"
 #include "app/report/report_painter.h"
 #include "app/results/results_view.h"
 #include "app/variants/variant_commands.h"
@@ -100,6 +102,9 @@ MainWindow::MainWindow(AppContext& app, Document& document, UserDialogs& dialogs
   layout->setContentsMargins(4, 4, 4, 4);
   layout->setSpacing(8);
   inputs_ = new InputPages(app_.conversion, central);
+  layers_ = new LayersPage(app_.conversion, app_.state);
+  inputs_->addTab(layers_, QStringLiteral("Layers"));
+  inputs_->FitTabs();
   results_ = new ResultsView(central);
   layout->addWidget(inputs_, 0, Qt::AlignTop);
   layout->addWidget(results_, 1);
@@ -132,6 +137,8 @@ MainWindow::MainWindow(AppContext& app, Document& document, UserDialogs& dialogs
       context, panelBoards_, lightWallBoards_,
       ToolCommands::Hooks{[this](Parameter p, const QString& text) { inputs_->setText(p, text); },
                           [this] { changeUnits(); }});
+  layerCommands_ = std::make_unique<LayerCommands>(
+      context, [this] { inputs_->setCurrentIndex(static_cast<int>(TAbsorber::taLayers)); });
   BindCommands();
   BuildToolBar();
   BuildMenus();
@@ -146,6 +153,13 @@ MainWindow::MainWindow(AppContext& app, Document& document, UserDialogs& dialogs
     calculate();
   });
   connect(inputs_, &InputPages::inputChanged, &document_, &Document::markStale);
+  connect(layers_, &LayersPage::calculateRequested, this, &MainWindow::calculate);
+  connect(layers_, &LayersPage::clickedIntoField, this, [this](QLineEdit*) {
+    if (reportedField_ && reportedField_->text() == reportedText_) return;
+    calculate();
+  });
+  connect(layers_, &LayersPage::inputChanged, &document_, &Document::markStale);
+  connect(layers_, &LayersPage::constructionChanged, &document_, &Document::setConstruction);
   connect(inputs_, &InputPages::choicesChanged, this, [this](const ConstructionChoices& choices) {
     Construction model = document_.construction();
     ApplyChoices(choices, model);
@@ -155,6 +169,8 @@ MainWindow::MainWindow(AppContext& app, Document& document, UserDialogs& dialogs
     Construction model = document_.construction();
     model.SetAbsorber(static_cast<TAbsorber>(page));
     document_.setConstruction(model);
+    // A stack still being built is not reported on opening its page: the results wait.
+    if (model.Absorber() == TAbsorber::taLayers && FirstStackProblem(model.Stack())) return;
     calculate();
   });
   connect(inputs_, &InputPages::flowResistivityCalculatorRequested, tools_.get(),
@@ -235,6 +251,7 @@ void MainWindow::BindCommands() {
   bind(C::ToggleReference, [this] { curves_->toggleReference(); });
   bind(C::ToggleCriterion, [this] { document_.toggleCriterion(); });
   bind(C::About, [this] { tools_->about(); });
+  bind(C::EditAsLayers, [this] { layerCommands_->editAsLayers(); });
 }
 
 void MainWindow::run(Command command) {
@@ -320,6 +337,7 @@ void MainWindow::OnDocumentChanged(Document::Changes what) {
   const Construction& construction = document_.construction();
   if (what & C::Construction) {
     inputs_->ShowConstruction(construction, what.testFlag(C::Replaced));
+    layers_->ShowConstruction(construction, what.testFlag(C::Replaced));
     binder_->ShowOpenAreas(construction);
     results_->ShowReferenceValues(construction.ReferenceSpectrum(), what.testFlag(C::Replaced));
     ShowModelName();
@@ -333,9 +351,20 @@ void MainWindow::OnDocumentChanged(Document::Changes what) {
 }
 
 void MainWindow::ShowModelName() {
-  statusModel_->setText(
-      i18n::Texts().LangAbsorberModel + QStringLiteral(":  ") +
-      QString::fromStdString(PropagationModelName(document_.construction().PropagationModel())));
+  const Construction& model = document_.construction();
+  QString name = QString::fromStdString(PropagationModelName(model.PropagationModel()));
+  // A stack names the models of its porous layers, each layer having its own.
+  if (model.Absorber() == TAbsorber::taLayers) {
+    QStringList names;
+    for (const LayerElement& e : model.LayerElements()) {
+      if (const auto* layer = std::get_if<PorousLayer>(&e)) {
+        const QString own = QString::fromStdString(PropagationModelName(layer->model));
+        if (!names.contains(own)) names.append(own);
+      }
+    }
+    name = names.join(QStringLiteral(", "));
+  }
+  statusModel_->setText(i18n::Texts().LangAbsorberModel + QStringLiteral(":  ") + name);
 }
 
 void MainWindow::ShowSpecimen() {
@@ -465,6 +494,7 @@ void MainWindow::onActivate() {
 void MainWindow::applyLanguage() {
   i18n::ChangeLanguage(static_cast<int>(app_.state.getLanguage()), QApplication::topLevelWidgets());
   AssignMnemonics(menuBar());
+  layers_->ApplyLanguage();
   inputs_->FitTabs();
   // The tables set the open-area labels to their bare caption; the percentages stay.
   binder_->ShowOpenAreas(document_.construction());
@@ -522,14 +552,16 @@ void MainWindow::changeUnits() {
   // for the next calculation to report.
   Construction model = document_.construction();
   binder_->ReadNumbers(model);
+  layers_->ReadNumbers(model);
   // Only the factors and labels: the inch system's own start values are for a new run.
   app_.conversion = ConversionFor(app_.state.getUnits());
   inputs_->ChangeUnits();
+  layers_->ChangeUnits();
   document_.setConstruction(model);
 }
 
 bool MainWindow::UnreadEdits() const {
-  return inputs_->hasEdits() ||
+  return inputs_->hasEdits() || layers_->hasEdits() ||
          results_->ReferenceColumnDiffers(document_.construction().ReferenceSpectrum());
 }
 
@@ -564,6 +596,18 @@ bool MainWindow::calculate() {
         field->parentWidget() == inputs_->currentWidget()) {
       field->setFocus(Qt::OtherFocusReason);
       field->selectAll();
+    }
+    return false;
+  }
+  // The Layers page's edits; its values and stack are checked on a Layers construction.
+  try {
+    layers_->Read(model, model.Absorber() == TAbsorber::taLayers);
+  } catch (const LayerInputError& e) {
+    document_.setConstruction(model);
+    dialogs_.errorBox(this, QString::fromStdString(e.what()));
+    if (inputs_->currentWidget() == layers_) {
+      reportedField_ = layers_->FocusField(e.position(), e.field());
+      if (reportedField_) reportedText_ = reportedField_->text();
     }
     return false;
   }
