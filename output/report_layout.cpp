@@ -300,7 +300,7 @@ class Layout {
   // element in words: as large as lets the last line end above the rating, at most 9 pt.
   void LayersDrawing() {
     const int right = page_.width - U(4);
-    const int sectionBottom = Y(0.45);
+    const int sectionBottom = Y(0.55);
     page_.items.emplace_back(std::in_place_type<ReportSection>,
                              PageRect{bx_, by_, right, sectionBottom});
     const int top = sectionBottom + U(3);

@@ -421,6 +421,8 @@ void LayersPage::ShowConstruction(const Construction& model, bool replaced) {
   ShowSection();
   ShowEditor();
   add_->setEnabled(count < static_cast<size_t>(kMaxLayerElements));
+  // Laid out now, shown or not: the page has its size whenever the others do.
+  layout()->activate();
 }
 
 void LayersPage::ShowList() {

@@ -261,11 +261,6 @@ void RunLayers(const QString& folder, Units units, Language language, const QStr
     w.layersPage()->select(stack.selected);
     w.calculate();
     s.shoot(w, QString("layers-%1%2").arg(stack.name).arg(suffix));
-    qWarning("DEBUG plain %d page hint %dx%d min %dx%d size %dx%d tabs %dx%d",
-             w.findChild<QWidget*>("TabPlain")->width(), w.layersPage()->sizeHint().width(),
-             w.layersPage()->sizeHint().height(), w.layersPage()->minimumSizeHint().width(),
-             w.layersPage()->minimumSizeHint().height(), w.layersPage()->width(),
-             w.layersPage()->height(), w.inputPages()->width(), w.inputPages()->height());
   }
   document.replaceConstruction(testing::PerforatedCeiling());
   w.calculate();

@@ -585,6 +585,7 @@ TEST(ReportLayout, LayersSectionAndElementsInWords) {
   EXPECT_EQ(page.section()->rect.left, 12 * r.L());
   EXPECT_EQ(page.section()->rect.top, 5 * r.L());
   EXPECT_EQ(page.section()->rect.right, kWidth - r.U(4));
+  EXPECT_EQ(page.section()->rect.bottom, r.y(0.55));
   EXPECT_EQ(page.picture("Print_NoFac"), nullptr);
   EXPECT_EQ(page.text("label.EdInnerR1"), nullptr);
   EXPECT_EQ(page.text("layers.backing")->text, "Rigid wall");

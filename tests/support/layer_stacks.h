@@ -31,7 +31,7 @@ inline Construction LayersOf(const std::vector<LayerElement>& elements, bool lig
 // wool in a 200 mm plenum.
 inline Construction PerforatedCeiling() {
   TPerfDimensions board = std::get<TPerfDimensions>(NewLayerElement(LayerKind::Perforated));
-  board.init(0.0125, 0.004, 0.02, 0.02);
+  board.init(0.0125, 0.004, 0.02, 0.01);
   return LayersOf({AirSpace{0.16}, Wool(0.04, 12000), board});
 }
 
