@@ -297,14 +297,12 @@ class Layout {
   }
 
   // The section across the room right of the notes, and under it the backing and each
-  // element in words: as large as lets the last line end above the rating, at most 9 pt.
+  // element in words: as large as lets the last line end above the rating, at most 9 pt; at
+  // the smallest size the section gives up height to the words.
   void LayersDrawing() {
     const int right = page_.width - U(4);
-    const int sectionBottom = Y(0.55);
-    page_.items.emplace_back(std::in_place_type<ReportSection>,
-                             PageRect{bx_, by_, right, sectionBottom});
-    const int top = sectionBottom + U(3);
     const int bottom = U(133);
+    const int gap = U(3);
     const int indent = U(5);
     struct Cell {
       std::string key;
@@ -314,8 +312,8 @@ class Layout {
     for (double points = 9;; points -= 0.5) {
       std::vector<std::vector<Cell>> rows;
       // A text from `left` on, its further lines keyed key.1, key.2, ...
-      const auto add = [&](std::vector<Cell> first, const std::string& key, const std::string& text,
-                           int left) {
+      const auto add = [&](std::vector<Cell> first, const std::string& key,
+                           const std::string& text, int left) {
         const std::vector<std::string> lines = Wrapped(text, points, right - left);
         first.push_back({key, lines[0], left});
         rows.push_back(std::move(first));
@@ -330,10 +328,14 @@ class Layout {
             bx_ + indent);
       }
       const int step = R(points * 0.42 * u_);
-      if (points > 6 && top + static_cast<int>(rows.size()) * step > bottom) continue;
+      const int words = static_cast<int>(rows.size()) * step;
+      if (points > 6 && Y(0.55) + gap + words > bottom) continue;
+      const int sectionBottom = std::max(Y(0.25), std::min(Y(0.55), bottom - words - gap));
+      page_.items.emplace_back(std::in_place_type<ReportSection>,
+                               PageRect{bx_, by_, right, sectionBottom});
       for (size_t r = 0; r < rows.size(); ++r) {
         for (const Cell& c : rows[r]) {
-          Text(c.key, c.text, {c.left, top + static_cast<int>(r) * step}, points);
+          Text(c.key, c.text, {c.left, sectionBottom + gap + static_cast<int>(r) * step}, points);
         }
       }
       return;

@@ -9,9 +9,10 @@
 // B = 10 L at (12 L, 5 L), where x(f) = [BX + B f], y(f) = [BY + B f] and
 // above(f) = [BY - B f]. Everything but the chart scales with the page height. A Layers
 // construction has in place of the drawing its section, from (BX, BY) to the page's right
-// margin less [4 U] and down to y(0.55), above the backing and its elements in words from
-// y(0.55) + [3 U], one element per line (longer ones wrapped) at 9 pt, or smaller down to
-// 6 pt where that lets them end above [133 U].
+// margin less [4 U] and down to y(0.55), above the backing and its elements in words [3 U]
+// under it, one element per line (longer ones wrapped) at 9 pt, or smaller down to 6 pt where
+// that lets them end above [133 U]; at 6 pt the section ends higher, as far up as y(0.25), to
+// make room for them.
 #pragma once
 
 #include <functional>

@@ -602,8 +602,8 @@ TEST(ReportLayout, LayersSectionAndElementsInWords) {
   EXPECT_EQ(page.text("layers.3")->points, 9);
 }
 
-// Ten long elements: their words are wrapped within the page and set smaller, so that the
-// last line still ends above the rating.
+// Ten long elements: their words are wrapped within the page and set smaller, and the section
+// made lower, so that the last line still ends above the rating.
 TEST(ReportLayout, TenLongElementsWrapAndShrink) {
   const std::string words =
       "perforated board, diamond rectangle pattern: 8 mm holes at 20 x 25 mm, 12.5 mm thick, "
@@ -616,7 +616,11 @@ TEST(ReportLayout, TenLongElementsWrapAndShrink) {
   const Rules r(kHeight);
   const ReportText* last = page.text("layers.10.1");
   ASSERT_NE(last, nullptr);
-  EXPECT_LT(last->points, 9);
+  EXPECT_EQ(last->points, 6);
+  // At the smallest size the section gives up height to the words.
+  EXPECT_LT(page.section()->rect.bottom, r.y(0.55));
+  EXPECT_GE(page.section()->rect.bottom, r.y(0.25));
+  EXPECT_GT(At(page, "layers.backing").y, page.section()->rect.bottom);
   EXPECT_LT(last->at.y + last->points * 0.42 * r.u, r.U(134));
   for (const ReportText* t : page.texts()) {
     if (t->key.starts_with("layers.")) {
