@@ -371,6 +371,8 @@ void LayersPage::ApplyLanguage() {
       width = std::max(width, metrics.horizontalAdvance(word) + 4);
     }
     caption->setMaximumWidth(width);
+    // One that fits stays on one line.
+    caption->setMinimumWidth(std::min(width, metrics.horizontalAdvance(caption->text()) + 4));
   };
   for (Editor& e : kindEditors_) {
     for (FieldRow& row : e.rows) fit(row.caption);

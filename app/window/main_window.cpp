@@ -364,7 +364,9 @@ void MainWindow::ShowModelName() {
     }
     name = names.join(QStringLiteral(", "));
   }
-  statusModel_->setText(i18n::Texts().LangAbsorberModel + QStringLiteral(":  ") + name);
+  // A stack without a porous layer has no model to name.
+  statusModel_->setText(
+      name.isEmpty() ? QString() : i18n::Texts().LangAbsorberModel + QStringLiteral(":  ") + name);
 }
 
 void MainWindow::ShowSpecimen() {
