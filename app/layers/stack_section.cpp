@@ -137,18 +137,29 @@ FullLayout LayOut(const QRectF& rect, const SectionContent& content, const QFont
 
 const QColor kOutline(40, 40, 40);
 
+// Textures are drawn in units of `u`, a twentieth of a text line, so that they look the same
+// on the screen and on a printer of 1200 dpi.
+
 // Wavy strands across a porous material.
-void PaintWool(QPainter& p, const QRectF& r, const QColor& ground) {
+void PaintWool(QPainter& p, const QRectF& r, const QColor& ground, double u) {
   p.fillRect(r, ground);
-  p.setPen(QPen(QColor(170, 130, 40), 1));
-  const double step = 7;
+  p.setPen(QPen(QColor(170, 130, 40), std::max(1.0, u / 3)));
+  const double step = 9 * u;
   for (double y = r.top() + step / 2; y < r.bottom(); y += step) {
     QPainterPath path;
     path.moveTo(r.left(), y);
-    for (double x = r.left(); x <= r.right(); x += 2) {
-      path.lineTo(x, y + 2 * std::sin((x - r.left()) / 3.0 + y));
+    for (double x = r.left(); x <= r.right(); x += u) {
+      path.lineTo(x, y + 2.5 * u * std::sin((x - r.left()) / (4 * u) + y / u));
     }
     p.drawPath(path);
+  }
+}
+
+// Parallel diagonal lines, `spacing` apart.
+void PaintHatch(QPainter& p, const QRectF& r, const QColor& colour, double spacing, double u) {
+  p.setPen(QPen(colour, std::max(1.0, u / 3)));
+  for (double x = r.left() - r.height(); x < r.right(); x += spacing) {
+    p.drawLine(QPointF(x, r.bottom()), QPointF(x + r.height(), r.top()));
   }
 }
 
@@ -162,13 +173,13 @@ void PaintOpenBoard(QPainter& p, const QRectF& r, const QColor& board, double pe
   }
 }
 
-void PaintElement(QPainter& p, const QRectF& r, const LayerElement& element) {
+void PaintElement(QPainter& p, const QRectF& r, const LayerElement& element, double u) {
   p.save();
   p.setClipRect(r);
   const double h = r.height();
   switch (KindOf(element)) {
     case LayerKind::Porous:
-      PaintWool(p, r, QColor(243, 220, 140));
+      PaintWool(p, r, QColor(243, 220, 140), u);
       break;
     case LayerKind::Air:
       p.fillRect(r, QColor(240, 247, 255));
@@ -195,41 +206,41 @@ void PaintElement(QPainter& p, const QRectF& r, const LayerElement& element) {
       break;
     }
     case LayerKind::Mpp:
-      PaintOpenBoard(p, r, QColor(100, 135, 170), 5, 0.25);
+      PaintOpenBoard(p, r, QColor(100, 135, 170), 5 * u, 0.25);
       break;
     case LayerKind::Panel:
       p.fillRect(r, QColor(180, 130, 90));
-      p.fillRect(r, QBrush(QColor(120, 80, 50), Qt::BDiagPattern));
+      PaintHatch(p, r, QColor(120, 80, 50), 6 * u, u);
       break;
   }
   p.restore();
-  p.setPen(QPen(kOutline, 1));
+  p.setPen(QPen(kOutline, std::max(1.0, u / 4)));
   p.setBrush(Qt::NoBrush);
   p.drawRect(r);
 }
 
-void PaintBacking(QPainter& p, const QRectF& r, const LayerStack& stack) {
+void PaintBacking(QPainter& p, const QRectF& r, const LayerStack& stack, double u) {
   p.save();
   p.setClipRect(r);
   if (!stack.lightWall) {
     p.fillRect(r, QColor(190, 190, 190));
-    p.fillRect(r, QBrush(QColor(110, 110, 110), Qt::BDiagPattern));
+    PaintHatch(p, r, QColor(110, 110, 110), 6 * u, u);
   } else {
     // The cavity, empty or filled, behind the lining the stack stands on.
     const double lining = std::max(3.0, r.width() * 0.18);
     const QRectF cavity(r.left(), r.top(), r.width() - lining, r.height());
     if (stack.lightWall->IsPorous) {
-      PaintWool(p, cavity, QColor(243, 220, 140));
+      PaintWool(p, cavity, QColor(243, 220, 140), u);
     } else {
       p.fillRect(cavity, Qt::white);
     }
     p.fillRect(QRectF(r.left(), r.top(), 2, r.height()), QColor(150, 150, 150));
     p.fillRect(QRectF(cavity.right(), r.top(), lining, r.height()), QColor(215, 205, 185));
-    p.fillRect(QRectF(cavity.right(), r.top(), lining, r.height()),
-               QBrush(QColor(160, 150, 130), Qt::Dense6Pattern));
+    PaintHatch(p, QRectF(cavity.right(), r.top(), lining, r.height()), QColor(160, 150, 130), 3 * u,
+               u);
   }
   p.restore();
-  p.setPen(QPen(kOutline, 1));
+  p.setPen(QPen(kOutline, std::max(1.0, u / 4)));
   p.setBrush(Qt::NoBrush);
   p.drawRect(r);
 }
@@ -252,7 +263,7 @@ void PaintTexts(QPainter& p, const std::vector<PlacedText>& texts, const FullLay
     p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, t.text);
     const bool over = std::abs(t.left + t.width / 2 - t.anchor) < 1;
     if (t.row > 0 || !over) {
-      p.setPen(QPen(QColor(90, 90, 90), 1));
+      p.setPen(QPen(QColor(90, 90, 90), std::max(1.0, layout.line / 80)));
       const double textEdge = above ? y + layout.line : y;
       const double bodyEdge = above ? body.top() : body.bottom();
       const double x = std::clamp(t.anchor, t.left, t.left + t.width);
@@ -273,13 +284,14 @@ void PaintStackSection(QPainter& painter, const QRectF& rect, const SectionConte
   const FullLayout layout = LayOut(rect, content, font, painter.device());
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, false);
-  PaintBacking(painter, layout.parts.backing, content.stack);
+  const double u = layout.line / 20;
+  PaintBacking(painter, layout.parts.backing, content.stack, u);
   const auto elements = content.stack.Elements();
   for (size_t k = 0; k < elements.size(); ++k) {
-    PaintElement(painter, layout.parts.elements[k], elements[k]);
+    PaintElement(painter, layout.parts.elements[k], elements[k], u);
   }
   if (content.selected >= 0 && static_cast<size_t>(content.selected) < elements.size()) {
-    painter.setPen(QPen(QColor(0, 90, 200), 3));
+    painter.setPen(QPen(QColor(0, 90, 200), std::max(3.0, u / 2)));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(
         layout.parts.elements[static_cast<size_t>(content.selected)].adjusted(-1, -1, 1, 1));
