@@ -238,6 +238,12 @@ TEST_F(LayersPageTest, TheBackingAndItsLightWall) {
   EXPECT_EQ(model().LightWall().MSurf, 12.5);
   // The Plain page shows the same light wall.
   EXPECT_EQ(edit("EdLWThickness")->text(), "120");
+  // Without a porous layer the table's columns of the layer stay empty, and no model is named.
+  auto* table = find<QTableWidget>("ThirdOctTable");
+  EXPECT_FALSE(table->item(10, 2)->text().isEmpty());
+  for (int column = 4; column <= 8; ++column)
+    EXPECT_TRUE(table->item(10, column)->text().isEmpty());
+  EXPECT_EQ(label("StatusModel")->text(), "");
   EXPECT_EQ(label("LbLayersLine")->text(), "MPP 0.5 mm \u00b7 100 mm air \u00b7 light wall");
 }
 
