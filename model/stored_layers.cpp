@@ -23,7 +23,8 @@ std::string ElementName(int position, LayerKind kind) {
 // the reason does not start with it ("Element 2 (slats): d1: ...").
 std::string Refusal(const StackProblem& problem) {
   if (problem.field.empty() || problem.reason.starts_with(problem.field)) return problem.message;
-  const std::string element = problem.message.substr(0, problem.message.size() - problem.reason.size());
+  const std::string element =
+      problem.message.substr(0, problem.message.size() - problem.reason.size());
   return element + std::string(problem.field) + ": " + problem.reason;
 }
 

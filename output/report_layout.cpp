@@ -312,8 +312,8 @@ class Layout {
     for (double points = 9;; points -= 0.5) {
       std::vector<std::vector<Cell>> rows;
       // A text from `left` on, its further lines keyed key.1, key.2, ...
-      const auto add = [&](std::vector<Cell> first, const std::string& key,
-                           const std::string& text, int left) {
+      const auto add = [&](std::vector<Cell> first, const std::string& key, const std::string& text,
+                           int left) {
         const std::vector<std::string> lines = Wrapped(text, points, right - left);
         first.push_back({key, lines[0], left});
         rows.push_back(std::move(first));
