@@ -63,6 +63,10 @@ void OctSpectra::AlphaW_Evaluate(double& Aw, std::string& ShapeIndicator, char& 
   if (Aw > 0.55) AClass = 'C';
   if (Aw > 0.75) AClass = 'B';
   if (Aw > 0.85) AClass = 'A';
+  // The steps of 0.05 from 1.1 leave the value a little below its grid point (0.6499999999999997
+  // for 0.65, -3.2e-16 for 0): every output shows the grid point itself.
+  Aw = std::nearbyint(Aw * 20) / 20;
+  if (Aw <= 0) Aw = 0;
 }
 
 void OctaveAverages(const spectrum& AlphaR, OctSpectra& Spectra) {

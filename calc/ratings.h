@@ -21,8 +21,8 @@ struct OctSpectra {
 
   // RoundSpec[i] = level[i] rounded to 0.05 for i = 1 to 9; 0 and 10 are not written.
   void round005(OctSpectrum& RoundSpec) const;
-  // αw (reached by repeated subtraction of 0.05, so just below its nominal value), shape
-  // indicators ("" or letters of "LMH" in order) and class 'A' to 'E' or '-'.
+  // αw on its grid of 0.05 (found by stepping the reference curve down 0.05 at a time; never
+  // negative), shape indicators ("" or letters of "LMH" in order) and class 'A' to 'E' or '-'.
   void AlphaW_Evaluate(double& Aw, std::string& ShapeIndicator, char& AClass) const;
 };
 

@@ -27,6 +27,7 @@ struct Options {
   std::string save;
   std::string report;
   Units units = Units::mm;
+  Language language = Language::English;  // of the report
   std::vector<std::string> files;
   std::optional<SpecimenSize> specimen;  // instead of the constructions' own
   bool summary = false;                  // one CSV row of ratings per construction
@@ -81,7 +82,7 @@ class Run {
     events.warning = [&](const std::string& message) {
       err_ << "orvik-calc: " << file << ": warning: " << message << '\n';
     };
-    const JobOpenResult result = OpenJobFile(file, job, model, version_, events);
+    const JobOpenResult result = OpenJobFile(file, job, model, version_, events, &variants_);
     if (!result.opened) Fail(file, result.problem, kExitBadInput);
     return result.opened;
   }
@@ -139,6 +140,7 @@ class Run {
       }
     }
     ReportSnapshot snapshot = SnapshotOf(model, job, results, units_, version_);
+    snapshot.language = options_.language;
     snapshot.date = Today();
     if (file) snapshot.fileName = std::filesystem::path(*file).filename().string();
     try {
@@ -166,13 +168,16 @@ class Run {
   void Save(const std::optional<std::string>& file, const JobHeader& job,
             const Construction& model) {
     try {
-      SaveXmlJobFile(options_.save, job, model, state_, version_);
+      // The variants kept with the job go with it into the file written.
+      SaveXmlJobFile(options_.save, job, model, state_, version_, variants_);
     } catch (const FileWriteError& error) {
       Fail(file, error.what(), kExitBadInput);
     }
   }
 
   const Options& options_;
+  // The variants the last job file read keeps.
+  std::vector<KeptVariant> variants_;
   std::ostream& out_;
   std::ostream& err_;
   ReportWriter* reports_;
@@ -221,6 +226,14 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
                  "Units of the report's dimensions: mm (the default, on A4) or inches (on US "
                  "Letter)")
       ->transform(CLI::CheckedTransformer(units));
+  const std::map<std::string, Language> languages = {{"en", Language::English},
+                                                     {"fr", Language::Francais},
+                                                     {"de", Language::Deutsch},
+                                                     {"es", Language::Spanish},
+                                                     {"sv", Language::Swedish}};
+  app.add_option("--language", options.language,
+                 "Language of the report: en (the default), fr, de, es or sv")
+      ->transform(CLI::CheckedTransformer(languages));
   app.add_option("files", options.files, "Job files (.abs)")->type_name("JOB.abs");
 
   std::vector<std::string> argvStorage =

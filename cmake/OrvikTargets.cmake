@@ -6,6 +6,11 @@ function(orvik_target_settings target)
                                            -Wnon-virtual-dtor
                                            # Results must not depend on fused operations.
                                            -ffp-contract=off)
+  # GCC 12 at -O2/-O3 reports overlapping copies inside std::string's own operator+ (GCC bug
+  # 105329): a false positive in the library, not in our code, that later releases dropped.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
   if(ORVIK_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

@@ -4,6 +4,8 @@
 #include <new>
 
 #include "model/atomic_file.h"
+#include "model/number_text.h"
+#include "model/parameters.h"
 #include "model/utf8.h"
 
 namespace orvik {
@@ -41,8 +43,32 @@ JobDocumentInfo OpenXmlJobFile(const std::filesystem::path& file, JobHeader& job
   return ReadXmlJobFile(file, job, model, HeaderEvents(version, events));
 }
 
+std::optional<std::string> RefusedValue(const Construction& model) {
+  const std::optional<InputRefusal> refusal = FirstRefusal(model);
+  if (!refusal) return std::nullopt;
+  const ParameterInfo& p = ParameterOf(refusal->field);
+  return std::string(p.description) + ": " + numtext::FormatGeneral(p.read(model), 15) + " " +
+         SiUnitText(p.unit) + " " + refusal->reason;
+}
+
+namespace {
+
+// A file that was read but holds a value the window refuses is not opened.
+JobOpenResult Refused(JobOpenResult result, const std::string& why) {
+  result.opened = false;
+  result.format = JobOpenResult::Format::None;
+  result.partlyRead = true;
+  result.failure = JobOpenResult::Failure::Damaged;
+  result.problem = why;
+  result.damage = why;
+  return result;
+}
+
+}  // namespace
+
 JobOpenResult OpenJobFile(const std::filesystem::path& file, JobHeader& job, Construction& model,
-                          const IVersion& version, const JobOpenEvents& events) {
+                          const IVersion& version, const JobOpenEvents& events,
+                          std::vector<KeptVariant>* variants) {
   JobOpenResult result;
   // Read once: both readers see the same bytes, even when the file changes meanwhile.
   std::string bytes;
@@ -62,9 +88,17 @@ JobOpenResult OpenJobFile(const std::filesystem::path& file, JobHeader& job, Con
   std::string xmlDamage;  // a job file with a value that does not convert
   bool isXml = false;
   try {
-    ReadXmlJobDocument(bytes, job, model, HeaderEvents(version, events));
+    ReadXmlJobDocument(bytes, job, model, HeaderEvents(version, events), variants);
     result.opened = true;
     result.format = JobOpenResult::Format::Xml;
+    if (const std::optional<std::string> why = RefusedValue(model)) return Refused(result, *why);
+    if (variants) {
+      for (const KeptVariant& v : *variants) {
+        if (const std::optional<std::string> why = RefusedValue(v.model)) {
+          return Refused(result, "variant \"" + Excerpt(v.name) + "\", " + *why);
+        }
+      }
+    }
     return result;
   } catch (const JobFileNotXmlError& e) {
     xmlProblem = e.what();
@@ -94,6 +128,7 @@ JobOpenResult OpenJobFile(const std::filesystem::path& file, JobHeader& job, Con
   if (result.legacy.read) {
     result.opened = true;
     result.format = JobOpenResult::Format::Legacy;
+    if (const std::optional<std::string> why = RefusedValue(model)) return Refused(result, *why);
     return result;
   }
   // A file of neither kind: the reason that says most about it.
@@ -115,8 +150,9 @@ JobOpenResult OpenJobFile(const std::filesystem::path& file, JobHeader& job, Con
 }
 
 void SaveXmlJobFile(const std::filesystem::path& file, const JobHeader& job,
-                    const Construction& model, const IOrvikState& state, const IVersion& version) {
-  SaveJobDocument(file, job, model, state, StampOf(version));
+                    const Construction& model, const IOrvikState& state, const IVersion& version,
+                    std::span<const KeptVariant> variants) {
+  SaveJobDocument(file, job, model, state, StampOf(version), variants);
 }
 
 }  // namespace orvik

@@ -51,11 +51,19 @@ struct JobOpenResult {
 };
 
 // Opens a job file: the XML reader first, and when it fails, the reader of the text job
-// files of the earlier versions on the same bytes. The file is read once, and only when it
-// is a regular file of at most kFileSizeLimit bytes. Raises nothing but std::bad_alloc,
-// when memory runs out.
+// files of the earlier versions on the same bytes. A file read to its end is still refused
+// (as damaged, `damage` saying why) when it holds a value the window refuses. The file is read
+// once, and only when it is a regular file of at most kFileSizeLimit bytes. Raises nothing but
+// std::bad_alloc, when memory runs out.
+// `variants`, when given, receives the variants an XML job file keeps.
 JobOpenResult OpenJobFile(const std::filesystem::path& file, JobHeader& job, Construction& model,
-                          const IVersion& version, const JobOpenEvents& events = {});
+                          const IVersion& version, const JobOpenEvents& events = {},
+                          std::vector<KeptVariant>* variants = nullptr);
+
+// Why a construction read from a file is refused: the first input it has whose value the
+// window refuses, named as files name it ("inner layer, thickness: -0.05 m cannot be
+// negative"); nothing when every value is one the window takes.
+std::optional<std::string> RefusedValue(const Construction& model);
 
 // Reads an XML job file into the job header and the model (errors as ReadXmlJobFile).
 JobDocumentInfo OpenXmlJobFile(const std::filesystem::path& file, JobHeader& job,
@@ -68,6 +76,7 @@ std::optional<std::string> NewerVersionWarning(const JobDocumentInfo& info,
 
 // Writes an XML job file stamped with the program's version; raises FileWriteError.
 void SaveXmlJobFile(const std::filesystem::path& file, const JobHeader& job,
-                    const Construction& model, const IOrvikState& state, const IVersion& version);
+                    const Construction& model, const IOrvikState& state, const IVersion& version,
+                    std::span<const KeptVariant> variants = {});
 
 }  // namespace orvik

@@ -164,6 +164,25 @@ void ShowVariables(const QList<QWidget*>& windows) {
   }
 }
 
+}  // namespace
+
+void TranslateAbsorptionChart(int language, TranslatableChart& chart) {
+  if (language < 0 || language >= kLanguageCount) return;
+  for (const Entry& e : Table(static_cast<Language>(language))) {
+    const std::string_view object = e.object;
+    const QString text = QString::fromUtf8(e.text);
+    if (e.kind == TargetKind::Variable && object == "LangAlphaAxisTitle") {
+      chart.setLeftAxisTitle(text);
+    } else if (e.kind == TargetKind::Variable && object == "LangFrequencyAxisTitle") {
+      chart.setBottomAxisTitle(text);
+    } else if (e.kind == TargetKind::SeriesTitle && object == "Chart1") {
+      chart.setSeriesTitle(e.index, text);
+    }
+  }
+}
+
+namespace {
+
 // The English accessible name a control was given by SetAccessibleName.
 const char* const kAccessibleKey = "orvikAccessibleName";
 

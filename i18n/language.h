@@ -28,6 +28,10 @@ class TranslatableChart {
 // outside the five applies nothing; the entries of a window that is not given are skipped.
 void ChangeLanguage(int language, const QList<QWidget*>& windows);
 
+// Gives a chart made outside the main window (the report's) the main window's absorption
+// chart's titles in a language: its axis titles and the names of its curves.
+void TranslateAbsorptionChart(int language, TranslatableChart& chart);
+
 // Gives a control an accessible name of the program's own (one the translation tables do
 // not hold), in English; each language applied then gives it that language's name.
 void SetAccessibleName(QWidget* control, const QString& english);

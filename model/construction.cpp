@@ -1,6 +1,8 @@
 // The construction of a new job.
 #include "construction.h"
 
+#include <limits>
+
 namespace orvik {
 
 Construction::Construction() {
@@ -8,6 +10,7 @@ Construction::Construction() {
   layers_[1].Init(0.03, 10000);
   lightWall_.Init();
   facing_.init();
+  reference_.fill(std::numeric_limits<double>::quiet_NaN());
 }
 
 }  // namespace orvik

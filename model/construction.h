@@ -24,7 +24,7 @@ class Construction {
  public:
   // The construction of a new job: Allard-Champoux, the plain absorber of 50 mm of
   // 7000 Rayl/m (the outer layer, used only with two layers, 30 mm of 10000 Rayl/m), on a
-  // rigid wall, the standard specimen, no reference spectrum shown.
+  // rigid wall, the standard specimen, no reference spectrum (no band has a value).
   Construction();
 
   TAbsorberModel PropagationModel() const { return propagationModel_; }
@@ -108,7 +108,8 @@ class Construction {
 
   bool ShowAlphaNormal() const { return showAlphaNormal_; }
   void SetShowAlphaNormal(bool value) { showAlphaNormal_ = value; }
-  // The reference spectrum, by band index 0 to 27, and whether it is shown.
+  // The reference spectrum, by band index 0 to 27 (NaN: the band has no value), and whether
+  // it is shown.
   bool ShowReference() const { return showReference_; }
   void SetShowReference(bool value) { showReference_ = value; }
   double Reference(int band) const { return reference_[band]; }
@@ -127,7 +128,7 @@ class Construction {
   SpecimenSize specimen_;
   bool showAlphaNormal_ = false;
   bool showReference_ = false;
-  spectrum reference_{};
+  spectrum reference_;
 };
 
 }  // namespace orvik

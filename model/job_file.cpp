@@ -245,8 +245,8 @@ std::string WrittenText(const StoredField& f, double v) {
   return Real(v);
 }
 
-// TOrvikModel.saveXML: "Model", then "referenceSpectrum".
-void SaveModel(const Construction& m, xml_node root) {
+// TOrvikModel.saveXML: "Model", then "referenceSpectrum" (a variant's model: "Model" only).
+void SaveModel(const Construction& m, xml_node root, bool modelOnly = false) {
   const std::span<const StoredField> fields = StoredFields();
   std::vector<std::pair<std::string_view, xml_node>> made;
   // The element of a group path, made (with its parents) when first needed.
@@ -274,6 +274,7 @@ void SaveModel(const Construction& m, xml_node root) {
   };
   for (const StoredField& f : fields) {
     if (f.written && !f.written(m)) continue;
+    if (modelOnly && !f.group.starts_with("Model")) continue;
     XmlAddTextChild(groupNode(f.group), f.element, WrittenText(f, f.get(m)));
   }
   WriteStoredLayers(m.LayerElements(), groupNode("Model"));
@@ -346,7 +347,8 @@ std::string IsoLocalDateTime(std::chrono::system_clock::time_point t) {
 
 std::string JobDocumentText(const JobHeader& job, const Construction& model,
                             const IOrvikState& state, const ProgramStamp& stamp,
-                            std::chrono::system_clock::time_point savedAt) {
+                            std::chrono::system_clock::time_point savedAt,
+                            std::span<const KeptVariant> variants) {
   pugi::xml_document doc;
   pugi::xml_node declaration = doc.append_child(pugi::node_declaration);
   declaration.append_attribute("version") = "1.0";
@@ -367,6 +369,15 @@ std::string JobDocumentText(const JobHeader& job, const Construction& model,
   AddInt(program, "Language", static_cast<int>(state.getLanguage()));
 
   SaveModel(model, root);
+  if (!variants.empty()) {
+    const xml_node kept = XmlAddElement(root, "variants");
+    for (const KeptVariant& v : variants) {
+      const xml_node e = XmlAddElement(kept, "variant");
+      xml::XmlSetAttribute(e, "name", v.name);
+      SaveJobInfo(v.header, e, savedAt);
+      SaveModel(v.model, e, true);
+    }
+  }
 
   std::ostringstream out;
   doc.save(out, "\t", pugi::format_indent, pugi::encoding_utf8);
@@ -387,14 +398,47 @@ std::string JobDocumentText(const JobHeader& job, const Construction& model,
 }
 
 void SaveJobDocument(const std::filesystem::path& file, const JobHeader& job,
-                     const Construction& model, const IOrvikState& state,
-                     const ProgramStamp& stamp) {
-  WriteFileReplacing(file,
-                     JobDocumentText(job, model, state, stamp, std::chrono::system_clock::now()));
+                     const Construction& model, const IOrvikState& state, const ProgramStamp& stamp,
+                     std::span<const KeptVariant> variants) {
+  WriteFileReplacing(
+      file, JobDocumentText(job, model, state, stamp, std::chrono::system_clock::now(), variants));
 }
 
+namespace {
+
+// A Layers construction is its stack on its backing: one the calculation cannot take is
+// refused.
+void CheckStack(const Construction& model) {
+  if (model.Absorber() != TAbsorber::taLayers) return;
+  if (const std::optional<StackProblem> problem = FirstStackProblem(model.Stack())) {
+    throw JobLayersError(problem->message);
+  }
+}
+
+// The variants a file keeps; each is read into a new construction and header.
+std::vector<KeptVariant> OpenVariants(xml_node root) {
+  std::vector<KeptVariant> variants;
+  const xml_node kept = FindChild(root, "variants");
+  if (!kept) return variants;
+  xml::ChildMatcher matcher(kept);
+  for (const xml_node e : kept.children()) {
+    if (!matcher.Matches(e, "variant")) continue;
+    KeptVariant v;
+    v.name = e.attribute("name").value();
+    if (const xml_node info = FindChild(e, "JobInfo")) OpenJobInfo(v.header, info);
+    OpenModel(v.model, e);
+    v.model.SetLayerElements(ReadStoredLayers(FindChild(e, "Model")));
+    CheckStack(v.model);
+    variants.push_back(std::move(v));
+  }
+  return variants;
+}
+
+}  // namespace
+
 JobDocumentInfo ReadXmlJobDocument(std::string_view bytes, JobHeader& job, Construction& model,
-                                   const HeaderReadHandler& afterHeader) {
+                                   const HeaderReadHandler& afterHeader,
+                                   std::vector<KeptVariant>* variants) {
   pugi::xml_document doc;
   // Whitespace that is an element's whole text is a value (a job number of one blank).
   const pugi::xml_parse_result parsed = doc.load_buffer(
@@ -423,11 +467,15 @@ JobDocumentInfo ReadXmlJobDocument(std::string_view bytes, JobHeader& job, Const
   }
   if (!valueError) {
     read.SetLayerElements(layers);
-    // A Layers construction is its stack on the file's backing.
-    if (read.Absorber() == TAbsorber::taLayers) {
-      if (const std::optional<StackProblem> problem = FirstStackProblem(read.Stack())) {
-        throw JobLayersError(problem->message);
-      }
+    CheckStack(read);
+  }
+  // The variants too, before anything is stored.
+  std::vector<KeptVariant> kept;
+  if (!valueError && variants) {
+    try {
+      kept = OpenVariants(root);
+    } catch (const JobValueError&) {
+      valueError = std::current_exception();
     }
   }
 
@@ -448,18 +496,20 @@ JobDocumentInfo ReadXmlJobDocument(std::string_view bytes, JobHeader& job, Const
   // A value that does not convert stops the reading there; what was read before it stays.
   model = read;
   if (valueError) std::rethrow_exception(valueError);
+  if (variants) *variants = std::move(kept);
   return info;
 }
 
 JobDocumentInfo ReadXmlJobFile(const std::filesystem::path& file, JobHeader& job,
-                               Construction& model, const HeaderReadHandler& afterHeader) {
+                               Construction& model, const HeaderReadHandler& afterHeader,
+                               std::vector<KeptVariant>* variants) {
   std::string bytes;
   try {
     bytes = ReadWholeFile(file);
   } catch (const std::runtime_error& error) {
     throw JobFileAccessError(error.what());
   }
-  return ReadXmlJobDocument(bytes, job, model, afterHeader);
+  return ReadXmlJobDocument(bytes, job, model, afterHeader, variants);
 }
 
 }  // namespace orvik

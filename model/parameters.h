@@ -75,6 +75,9 @@ struct ParameterInfo {
   // The stable name scripts, sweeps and fits use ("inner.flowResistivity"); values under
   // this name are in SI units.
   const char* name;
+  // The input in English words, as files and the command line name it: "inner layer,
+  // thickness".
+  const char* description;
   // The window's edit and the label that shows its unit (objectNames; no unit label for
   // the edits whose unit the drawing names).
   const char* control;

@@ -8,7 +8,12 @@
 namespace orvik {
 
 bool IsValidSpecimenSide(double side) {
-  return std::isfinite(side) && side > 0;
+  return side >= kMinSpecimenSide && side <= kMaxSpecimenSide;
+}
+
+std::string SpecimenSideRefusal() {
+  return "is not a side length from " + numtext::FormatGeneral(kMinSpecimenSide, 15) + " m to " +
+         numtext::FormatGeneral(kMaxSpecimenSide, 15) + " m";
 }
 
 std::optional<SpecimenSize> ParseSpecimenSize(std::string_view text, std::string& problem) {
@@ -25,7 +30,7 @@ std::optional<SpecimenSize> ParseSpecimenSize(std::string_view text, std::string
       return std::nullopt;
     }
     if (!IsValidSpecimenSide(sides[i])) {
-      problem = "specimen side '" + std::string(parts[i]) + "' must be a positive length in metres";
+      problem = "specimen side '" + std::string(parts[i]) + "' " + SpecimenSideRefusal();
       return std::nullopt;
     }
   }

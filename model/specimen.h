@@ -19,8 +19,16 @@ struct SpecimenSize {
   bool isStandard() const { return *this == SpecimenSize{}; }
 };
 
-// A side length the calculation can use: positive and finite.
+// The sides a specimen may have, in metres: from a tenth of a metre (below it the size
+// correction has no meaning and gives absorption far above 1) to 100 m (beyond any room).
+inline constexpr double kMinSpecimenSide = 0.1;
+inline constexpr double kMaxSpecimenSide = 100;
+
+// A side length within those limits.
 bool IsValidSpecimenSide(double side);
+
+// Why a side is refused, after the quoted text: "is not a side length from 0.1 m to 100 m".
+std::string SpecimenSideRefusal();
 
 // Reads "2.4x2.7" (metres, "." as decimal separator, "x" or "X" between the sides, blanks
 // around either number allowed). Nothing when the text is not two numbers or a side is not

@@ -2,6 +2,7 @@
 #include "stored_fields.h"
 
 #include <cmath>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -71,7 +72,8 @@ StoredField SpecimenSide(const char* element, double (*get)(const C&), void (*se
   f.resetWhenAbsent = true;
   f.absentValue = kStandardSpecimenSide;
   f.accepts = IsValidSpecimenSide;
-  f.refusal = "is not a side length (a positive number of metres)";
+  static const std::string refusal = SpecimenSideRefusal();
+  f.refusal = refusal.c_str();
   return f;
 }
 
@@ -166,12 +168,23 @@ template <int Band>
 void SetReferenceOf(C& m, double v) {
   m.SetReference(Band, v);
 }
+template <int Band>
+bool HasReferenceValue(const C& m) {
+  return !std::isnan(m.Reference(Band));
+}
+// A band without a value has no element; a file without one has no value there.
+template <int Band>
+StoredField ReferenceBand() {
+  StoredField f = Real("referenceSpectrum", ReferenceElementName(Band), &ReferenceOf<Band>,
+                       &SetReferenceOf<Band>);
+  f.written = &HasReferenceValue<Band>;
+  f.resetWhenAbsent = true;
+  f.absentValue = std::numeric_limits<double>::quiet_NaN();
+  return f;
+}
 template <int... Bands>
 void AddReferenceBands(std::vector<StoredField>& rows, std::integer_sequence<int, Bands...>) {
-  (rows.push_back(Real("referenceSpectrum", ReferenceElementName(Bands + kFileBands.first),
-                       &ReferenceOf<Bands + kFileBands.first>,
-                       &SetReferenceOf<Bands + kFileBands.first>)),
-   ...);
+  (rows.push_back(ReferenceBand<Bands + kFileBands.first>()), ...);
 }
 
 }  // namespace

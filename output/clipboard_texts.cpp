@@ -1,6 +1,8 @@
 // Clipboard texts.
 #include "clipboard_texts.h"
 
+#include <limits>
+
 #include <vector>
 
 #include "model/number_text.h"
@@ -68,6 +70,7 @@ std::string AdmittanceCopyText(const CalculationResults& r, std::string_view sep
 
 ReferencePaste ReadReferenceText(std::string_view text, std::string_view separator) {
   ReferencePaste paste;
+  paste.values.fill(std::numeric_limits<double>::quiet_NaN());
   for (int i = 0; i < ReferencePaste::kBands && !text.empty(); ++i) {
     const size_t end = text.find('\n');
     const std::string_view line = text.substr(0, end);

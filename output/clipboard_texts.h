@@ -28,8 +28,8 @@ std::string AdmittanceCopyText(const CalculationResults& results,
 // A reference spectrum read from pasted text.
 struct ReferencePaste {
   static constexpr int kBands = kFileBands.size();
-  // Per band of kFileBands, in order; 0 where the line held no number.
-  std::array<double, kBands> values{};
+  // Per band of kFileBands, in order; NaN where the line held no number (or there was none).
+  std::array<double, kBands> values;
   // How many bands were read from a number.
   int converted = 0;
 };
@@ -38,7 +38,7 @@ struct ReferencePaste {
 // blanks around the numbers do not matter), and a last line without a line end counts too.
 // A line of several fields separated by tabs or blanks gives its last field that is a number
 // (spreadsheets copy a frequency column beside the values that way); a line without a number
-// gives 0. Lines after the 21st are ignored.
+// gives no value. Lines after the 21st are ignored.
 ReferencePaste ReadReferenceText(std::string_view text, std::string_view decimalSeparator);
 
 }  // namespace orvik

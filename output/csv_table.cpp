@@ -2,6 +2,7 @@
 #include "csv_table.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "model/number_text.h"
 
@@ -9,6 +10,8 @@ namespace orvik {
 namespace {
 
 void AppendNumber(std::string& out, const CsvDialect& dialect, double x) {
+  // A band without a value (of a reference spectrum) is an empty cell.
+  if (std::isnan(x)) return;
   const size_t start = out.size();
   numtext::AppendShortest(out, x);
   if (dialect.decimal != '.') std::replace(out.begin() + start, out.end(), '.', dialect.decimal);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "model/number_text.h"
+#include "output/report_words.h"
 
 namespace orvik {
 namespace {
@@ -23,7 +24,7 @@ class Layout {
  public:
   Layout(const ReportSnapshot& s, int width, int height, const TextWidth& textWidth,
          double fontScale)
-      : s_(s), textWidth_(textWidth), fontScale_(fontScale) {
+      : s_(s), w_(ReportWordsOf(s.language)), textWidth_(textWidth), fontScale_(fontScale) {
     page_.width = width;
     page_.height = height;
     u_ = height / 286.5;
@@ -106,18 +107,21 @@ class Layout {
   }
 
   void Heading() {
-    Text("heading", "Sound Absorption Prediction " + s_.version, {x0_, U(10)}, 14, true);
-    Text("build", "Build " + s_.build + ", " + ReportNotice(s_.specimen), {x0_, U(17)}, 8);
-    Text("margin", "Margin of error is generally within +/- 0.05", {x0_, 3 * l_}, 9);
+    Text("heading", std::string(w_.heading) + " " + s_.version, {x0_, U(10)}, 14, true);
+    Text("build", std::string(w_.build) + " " + s_.build + ", " + ReportNotice(s_), {x0_, U(17)},
+         8);
+    Text("margin", WithValue(w_.margin, Fixed(0.05, 2)), {x0_, 3 * l_}, 9);
   }
 
   void JobHeader() {
-    Text("jobName", "JobName:" + s_.jobName, {x0_, 5 * l_}, 9);
-    Text("jobNo", "Job No.:" + s_.jobNo, {x0_, 6 * l_}, 9);
-    Text("date", "Date:  " + Utf8Left(s_.date, 12), {x0_, 7 * l_}, 9);
-    Text("initials", "Initials:" + s_.initials, {x0_, 8 * l_}, 9);
-    Text("fileName", "File name:" + s_.fileName, {x0_, 9 * l_}, 9);
-    Text("notes", "Notes:", {x0_, 10 * l_}, 9);
+    // The header's texts stay left of the drawing: a long one is shortened there.
+    const int room = bx_ - U(2) - x0_;
+    Text("jobName", Fitted(w_.jobName + s_.jobName, 9, room), {x0_, 5 * l_}, 9);
+    Text("jobNo", Fitted(w_.jobNo + s_.jobNo, 9, room), {x0_, 6 * l_}, 9);
+    Text("date", w_.date + Utf8Left(s_.date, 12), {x0_, 7 * l_}, 9);
+    Text("initials", Fitted(w_.initials + s_.initials, 9, room), {x0_, 8 * l_}, 9);
+    Text("fileName", Fitted(w_.fileName + s_.fileName, 9, room), {x0_, 9 * l_}, 9);
+    Text("notes", w_.notes, {x0_, 10 * l_}, 9);
     // An empty note keeps its slot. The notes stand beside the drawing: a note too long for
     // the room left of it is shortened there rather than written across it.
     for (int i = 0; i < static_cast<int>(s_.notes.size()); ++i) {
@@ -379,8 +383,8 @@ class Layout {
   }
 
   void Table() {
-    Text("frequencyTitle", "Frequency (Hz)", {x0_, U(149)}, 11);
-    Text("alphaTitle", "alpha random", {U(48), U(149)}, 11);
+    Text("frequencyTitle", w_.frequency, {x0_, U(149)}, 11);
+    Text("alphaTitle", w_.alphaRandom, {U(48), U(149)}, 11);
     const auto centred = [&](std::string key, std::string text, int centre, int y) {
       const int left = centre - textWidth_(text, 11 * fontScale_) / 2;
       Text(std::move(key), std::move(text), {left, y}, 11);
@@ -414,6 +418,7 @@ class Layout {
   }
 
   const ReportSnapshot& s_;
+  const ReportWords& w_;
   const TextWidth& textWidth_;
   double fontScale_ = 1;
   ReportPage page_;
@@ -473,8 +478,8 @@ const ReportChart* ReportPage::chart() const {
   return charts.empty() ? nullptr : charts.front();
 }
 
-std::string ReportNotice(const std::string& specimen) {
-  return "random-incidence values predicted for a " + specimen + " specimen";
+std::string ReportNotice(const ReportSnapshot& snapshot) {
+  return WithValue(ReportWordsOf(snapshot.language).specimen, snapshot.specimen);
 }
 
 ReportPage LayOutReport(const ReportSnapshot& snapshot, int width, int height,

@@ -110,8 +110,9 @@ using TextWidth = std::function<int(std::string_view text, double points)>;
 inline constexpr int kReportLogoWidth = 636;
 inline constexpr int kReportLogoHeight = 240;
 
-// The notice that ends the build line of the heading, naming the specimen ("3.6 m x 3.6 m").
-std::string ReportNotice(const std::string& specimen);
+// The notice that ends the build line of the heading, naming the specimen ("3.6 m x 3.6 m"),
+// in the page's language.
+std::string ReportNotice(const ReportSnapshot& snapshot);
 
 // Lays the report out on a printable page of `width` x `height` device pixels. Texts are
 // set in the sizes of an A4 page times `fontScale`, so that a smaller page keeps the same

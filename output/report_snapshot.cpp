@@ -19,17 +19,26 @@ void SetJobHeader(ReportSnapshot& s, const JobHeader& job) {
   s.jobName = Cp1252ToUtf8(job.JobName);
   s.jobNo = Cp1252ToUtf8(job.JobNo);
   s.initials = Cp1252ToUtf8(job.Initials);
-  for (size_t i = 0; i < s.notes.size(); ++i) s.notes[i] = Cp1252ToUtf8(job.LegacyLines[i]);
+  // The notes as the Header page holds them; a last slot for more lines than the page has
+  // ends with "…".
+  for (size_t i = 0; i < s.notes.size(); ++i) {
+    s.notes[i] = i < job.Notes.size() ? job.Notes[i] : std::string();
+  }
+  if (job.Notes.size() > s.notes.size()) s.notes.back() += "\u2026";
 }
 
-std::string SpecimenText(const SpecimenSize& size) {
-  // Millimetres at most: a side set in feet is 0.3048 m per foot, whose further digits say
+std::string SpecimenText(const SpecimenSize& size, const ConversionState& units,
+                         std::string_view separator) {
+  // Three decimals at most: millimetres, or thousandths of a foot, whose further digits say
   // nothing on a printed page.
-  const auto side = [](double metres) {
-    std::string text = fmt::format("{:.3f}", metres);
+  const std::string unit = " " + UnitText(UnitKind::Span, units);
+  const auto side = [&](double metres) {
+    std::string text = fmt::format("{:.3f}", ToShown(UnitKind::Span, metres, units));
     text.erase(text.find_last_not_of('0') + 1);
     if (text.back() == '.') text.pop_back();
-    return text + " m";
+    if (const size_t dot = text.find('.'); dot != std::string::npos)
+      text.replace(dot, 1, separator);
+    return text + unit;
   };
   return side(size.width) + " x " + side(size.length);
 }
@@ -66,7 +75,7 @@ ReportSnapshot SnapshotOf(const Construction& model, const JobHeader& job,
   s.slotOpenArea = facing.Slots.OpenArea();
   s.lengthSuffix = units.LengthUnitSuffix;
   s.surfaceMassSuffix = units.SurfaceMassUnitLabel;
-  s.specimen = SpecimenText(model.Specimen());
+  s.specimen = SpecimenText(model.Specimen(), units, separator);
   if (model.Absorber() == TAbsorber::taLayers) {
     s.stack = model.Stack();
     s.backing = DescribeBacking(model, units, separator);

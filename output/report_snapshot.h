@@ -25,8 +25,11 @@ struct ReportSnapshot {
   std::string version;
   std::string build;
 
-  // Job header as last stored, the date of printing ("d mmm yy") and the job file's name
-  // without its folder (empty for a job never saved).
+  // The page's language.
+  Language language = Language::English;
+
+  // Job header, the date of printing ("d mmm yy") and the job file's name without its folder
+  // (empty for a job never saved). The notes are the header's first lines.
   std::string jobName;
   std::string jobNo;
   std::string initials;
@@ -79,8 +82,10 @@ std::string AlphaWCaption(const CalculationResults& results, std::string_view de
 // The job header's texts, as UTF-8.
 void SetJobHeader(ReportSnapshot& snapshot, const JobHeader& job);
 
-// A specimen size as the report's notice names it: "2.4 m x 2.75 m", to the millimetre.
-std::string SpecimenText(const SpecimenSize& size);
+// A specimen size as the report's notice names it, in the unit system's unit of spans and with
+// the decimal separator given: "2.4 m x 2.75 m" (to the millimetre), "7.874 ft x 8.858 ft".
+std::string SpecimenText(const SpecimenSize& size, const ConversionState& units,
+                         std::string_view decimalSeparator);
 
 // A date as "d mmm yy" with English month names ("5 Jan 26").
 std::string EnglishShortDate(int year, unsigned month, unsigned day);

@@ -1,6 +1,8 @@
 // The specimen-size dialog.
 #include "tools/specimen_dialog.h"
 
+#include <cmath>
+
 #include "calc/errors.h"
 #include "i18n/language.h"
 #include "i18n/qt_numbers.h"
@@ -20,6 +22,13 @@ QString Unit(const ConversionState& conversion) {
 }
 
 }  // namespace
+
+QString TDialogSpecimen::Limit(double metres, bool lower) const {
+  // Rounded inwards to hundredths of the unit shown, so that the limit as typed is accepted.
+  const double hundredths = ToShown(UnitKind::Span, metres, conversion_) * 100;
+  const double rounded = lower ? std::ceil(hundredths - 1e-6) : std::floor(hundredths + 1e-6);
+  return numbers::General(rounded / 100, 6);
+}
 
 TDialogSpecimen::TDialogSpecimen(QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::TDialogSpecimen>()) {
@@ -70,8 +79,9 @@ std::optional<SpecimenSize> TDialogSpecimen::size(QString& problem) const {
     }
     s.side = ToSI(UnitKind::Span, shown, conversion_);
     if (!IsValidSpecimenSide(s.side)) {
-      problem = QStringLiteral("The specimen's %1 must be a positive length: '%2' is not one.")
-                    .arg(QString::fromLatin1(s.name), text);
+      problem = QStringLiteral("The specimen's %1 must be from %2 to %3 %4: '%5' is not.")
+                    .arg(QString::fromLatin1(s.name), Limit(kMinSpecimenSide, true),
+                         Limit(kMaxSpecimenSide, false), Unit(conversion_), text);
       return std::nullopt;
     }
   }

@@ -32,6 +32,9 @@ class TDialogSpecimen : public QDialog {
   std::optional<SpecimenSize> size(QString& problem) const;
 
  private:
+  // A limit of the sides in the unit shown.
+  QString Limit(double metres, bool lower) const;
+
   std::unique_ptr<Ui::TDialogSpecimen> ui_;
   SpecimenSize shown_;
   QString shownWidth_;

@@ -4,13 +4,13 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
-#include <QGraphicsScene>
-#include <QHBoxLayout>
 #include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QGraphicsLineItem>
 #include <QGraphicsRectItem>
+#include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
+#include <QHBoxLayout>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -125,27 +125,28 @@ void ChartBase::setNumberLocale(const QLocale& locale) {
 QPointF ChartBase::positionOf(int series, QPointF value) const {
   QXYSeries* s = parts_->seriesAt(series);
   if (!s) return {};
-  return parts_->view->mapFromScene(parts_->chart->mapToPosition(value, s)) +
-         parts_->view->pos();
+  return parts_->view->mapFromScene(parts_->chart->mapToPosition(value, s)) + parts_->view->pos();
 }
 
 void ChartBase::Parts::WatchClicks(QObject* context, QXYSeries* series, int index) {
-  QObject::connect(series, &QXYSeries::clicked, context, [this, series, index](const QPointF& value) {
-    // The click comes as a value; tag the nearest point of the series on the screen.
-    const QPointF clicked = chart->mapToPosition(value, series);
-    int best = -1;
-    double bestDistance = std::numeric_limits<double>::infinity();
-    const QList<QPointF> pts = series->points();
-    for (int i = 0; i < pts.size(); ++i) {
-      const QPointF d = chart->mapToPosition(pts[i], series) - clicked;
-      const double distance = d.x() * d.x() + d.y() * d.y();
-      if (distance < bestDistance) {
-        bestDistance = distance;
-        best = i;
-      }
-    }
-    if (best >= 0) TagPoint(index, best);
-  });
+  QObject::connect(series, &QXYSeries::clicked, context,
+                   [this, series, index](const QPointF& value) {
+                     // The click comes as a value; tag the nearest point of the series on the
+                     // screen.
+                     const QPointF clicked = chart->mapToPosition(value, series);
+                     int best = -1;
+                     double bestDistance = std::numeric_limits<double>::infinity();
+                     const QList<QPointF> pts = series->points();
+                     for (int i = 0; i < pts.size(); ++i) {
+                       const QPointF d = chart->mapToPosition(pts[i], series) - clicked;
+                       const double distance = d.x() * d.x() + d.y() * d.y();
+                       if (distance < bestDistance) {
+                         bestDistance = distance;
+                         best = i;
+                       }
+                     }
+                     if (best >= 0) TagPoint(index, best);
+                   });
 }
 
 void ChartBase::Parts::FitOverlays(QObject* context, std::vector<QLineSeries*>& series,
@@ -389,9 +390,16 @@ QList<QPointF> BandPoints(const AbsorptionChart::Values& values) {
   return points;
 }
 
-// A series shows the curve when there is one, and nothing (hidden, no points) when not.
+// A series shows the curve when there is one, and nothing (hidden, no points) when not. A
+// band without a value (NaN) has no point.
 void ShowCurve(QXYSeries* series, const std::optional<AbsorptionChart::Values>& values) {
-  series->replace(values ? BandPoints(*values) : QList<QPointF>());
+  QList<QPointF> points;
+  if (values) {
+    for (const QPointF& p : BandPoints(*values)) {
+      if (std::isfinite(p.y())) points.append(p);
+    }
+  }
+  series->replace(points);
   series->setVisible(values.has_value());
 }
 
@@ -426,6 +434,12 @@ void AbsorptionChart::setCurves(const Curves& curves) {
 QList<QPointF> AbsorptionChart::points(int series) const {
   QXYSeries* s = series_->At(series);
   return s ? s->points() : QList<QPointF>();
+}
+
+void AbsorptionChart::setOverlaysInLegend(bool shown) {
+  for (QLineSeries* s : series_->overlays_) {
+    for (QLegendMarker* m : parts_->chart->legend()->markers(s)) m->setVisible(shown);
+  }
 }
 
 bool AbsorptionChart::isSeriesActive(int series) const {

@@ -101,6 +101,9 @@ class AbsorptionChart : public ChartBase {
   QList<QPointF> points(int series) const;
   bool isSeriesActive(int series) const;
   int seriesCount() const;
+  // Whether the chart's own legend names the further curves (a printed page has no other
+  // legend for them; the window lists them under the chart).
+  void setOverlaysInLegend(bool shown);
 
   struct Series;
 

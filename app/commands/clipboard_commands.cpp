@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <cmath>
 
 #include "app/document/document.h"
 #include "app/window/user_dialogs.h"
@@ -58,15 +59,26 @@ void ClipboardCommands::paste() {
         UserDialogs::Kind::Information);
     return;
   }
-  // As the Ref column shows values: with two decimals. The bands beyond 5 kHz keep theirs.
+  // As the Ref column shows values: with two decimals; a line without a number leaves its band
+  // without a value. The bands beyond 5 kHz keep theirs.
   Document& document = context_.document;
   spectrum values = document.construction().ReferenceSpectrum();
   for (int band : kFileBands) {
-    values[band] = numbers::Parse(numbers::Fixed(paste.values[band - kFileBands.first], 2));
+    const double v = paste.values[band - kFileBands.first];
+    values[band] = std::isnan(v) ? v : numbers::Parse(numbers::Fixed(v, 2));
   }
   document.setReferenceValues(values);
   document.setShowReference(true);
   context_.calculate();
+  if (paste.converted < ReferencePaste::kBands) {
+    context_.dialogs.messageBox(
+        &context_.window,
+        QStringLiteral("%1 of the %2 values from 50 Hz to 5 kHz were read from the Clipboard; "
+                       "the bands without one have no reference value.")
+            .arg(paste.converted)
+            .arg(ReferencePaste::kBands),
+        UserDialogs::Kind::Information);
+  }
 }
 
 }  // namespace orvik

@@ -1,6 +1,8 @@
 // Comparison and reference curves.
 #include "app/commands/curve_commands.h"
 
+#include <limits>
+
 #include "app/document/document.h"
 
 namespace orvik {
@@ -46,7 +48,9 @@ void CurveCommands::toggleReference() {
 }
 
 void CurveCommands::clearReferenceValues() {
-  context_.document.setReferenceValues(spectrum{});
+  spectrum none;
+  none.fill(std::numeric_limits<double>::quiet_NaN());
+  context_.document.setReferenceValues(none);
   clearReference();
 }
 

@@ -25,7 +25,7 @@ class CurveCommands : public QObject {
   void setReference();
   void clearReference();
   void toggleReference();
-  // Sets every reference value to 0, then clears the reference.
+  // Takes every reference value away, then clears the reference.
   void clearReferenceValues();
 
  private:

@@ -1,11 +1,13 @@
 // Open, Save, Save as and the prompt at closing.
 #include "app/commands/file_commands.h"
 
+#include <QStringList>
 #include <new>
 
 #include "app/app_context.h"
 #include "app/document/document.h"
 #include "app/window/user_dialogs.h"
+#include "calc/errors.h"
 #include "driver/job_io.h"
 #include "model/atomic_file.h"
 
@@ -58,6 +60,7 @@ bool FileCommands::openFile(const QString& fileName) {
   // hold keep those of the job shown before.
   JobHeader header = document.header();
   Construction model = document.construction();
+  std::vector<KeptVariant> kept;
   JobOpenEvents events;
   events.warning = [&](const std::string& message) {
     context_.dialogs.messageBox(&context_.window, QString::fromStdString(message),
@@ -65,7 +68,8 @@ bool FileCommands::openFile(const QString& fileName) {
   };
   JobOpenResult result;
   try {
-    result = OpenJobFile(fileName.toStdString(), header, model, context_.app.version, events);
+    result =
+        OpenJobFile(fileName.toStdString(), header, model, context_.app.version, events, &kept);
   } catch (const std::bad_alloc&) {
     context_.dialogs.errorBox(
         &context_.window,
@@ -78,6 +82,25 @@ bool FileCommands::openFile(const QString& fileName) {
   }
   document.setHeader(header);
   document.replaceConstruction(model);
+  // The variants kept with the job, with their results computed again; one that cannot be
+  // computed is said and left out.
+  std::vector<Variant> variants;
+  QStringList problems;
+  for (const KeptVariant& k : kept) {
+    Variant v{QString::fromStdString(k.name), k.model, {}, 0, k.header};
+    try {
+      Evaluate(v.model, v.results);
+    } catch (const DivisionByZero& e) {
+      problems.append(QStringLiteral("\"%1\" could not be calculated: %2")
+                          .arg(v.name, QString::fromStdString(e.what())));
+      continue;
+    }
+    variants.push_back(std::move(v));
+  }
+  document.variants().replace(std::move(variants));
+  if (!problems.isEmpty()) {
+    context_.dialogs.errorBox(&context_.window, problems.join(QLatin1Char('\n')));
+  }
   if (result.format == JobOpenResult::Format::Legacy) AfterLegacyRead(result.legacy);
   return true;
 }
@@ -122,7 +145,7 @@ bool FileCommands::saveTo(const QString& fileName) {
   Document& document = context_.document;
   try {
     SaveXmlJobFile(fileName.toStdString(), document.header(), document.construction(),
-                   context_.app.state, context_.app.version);
+                   context_.app.state, context_.app.version, document.keptVariants());
   } catch (const FileWriteError& e) {
     context_.dialogs.errorBox(&context_.window, QString::fromStdString(e.what()));
     return false;

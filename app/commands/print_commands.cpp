@@ -44,6 +44,7 @@ ReportSnapshot PrintCommands::snapshot() const {
   s.openAreaCaption = i18n::Texts().LangOpenArea.toStdString();
   s.panelMaterial = panelMaterialName().toStdString();
   s.showNRC = document.criterion() == criteria::crASTM;
+  s.language = app.state.getLanguage();
   return s;
 }
 

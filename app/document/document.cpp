@@ -51,12 +51,34 @@ void Document::setSaved(bool saved) {
 void Document::markStored() {
   storedConstruction_ = construction_;
   storedHeader_ = header_;
+  storedVariants_ = keptVariants();
   emit changed(C::Stored);
 }
 
+std::vector<KeptVariant> Document::keptVariants() const {
+  std::vector<KeptVariant> kept;
+  for (const Variant& v : variants_.items())
+    kept.push_back({v.name.toStdString(), v.header, v.model});
+  return kept;
+}
+
 bool Document::modified() const {
-  return !SameStoredFields(construction_, storedConstruction_) ||
-         !SameStoredFields(header_, storedHeader_);
+  if (!SameStoredFields(construction_, storedConstruction_) ||
+      !SameStoredFields(header_, storedHeader_)) {
+    return true;
+  }
+  // Adding, removing, renaming or reordering a variant is a change of the job too.
+  const std::vector<KeptVariant> kept = keptVariants();
+  if (kept.size() != storedVariants_.size()) return true;
+  for (size_t i = 0; i < kept.size(); ++i) {
+    const KeptVariant& a = kept[i];
+    const KeptVariant& b = storedVariants_[i];
+    if (a.name != b.name || !SameStoredFields(a.model, b.model) ||
+        !SameStoredFields(a.header, b.header)) {
+      return true;
+    }
+  }
+  return false;
 }
 
 void Document::setCriterion(criteria criterion) {

@@ -17,6 +17,7 @@
 #include "driver/calculation_results.h"
 #include "model/construction.h"
 #include "model/job.h"
+#include "model/job_file.h"
 #include "model/orvik_state.h"
 
 namespace orvik {
@@ -58,8 +59,8 @@ class Document : public QObject {
   bool saved() const { return saved_; }
   void setSaved(bool saved);
 
-  // The job as it was last opened or saved (or first shown), and whether the construction
-  // or the header now differ from it.
+  // The job as it was last opened or saved (or first shown), and whether the construction,
+  // the header or the variants kept with it now differ from it.
   const Construction& storedConstruction() const { return storedConstruction_; }
   const JobHeader& storedHeader() const { return storedHeader_; }
   void markStored();
@@ -82,6 +83,9 @@ class Document : public QObject {
   // The comparison curve: a frozen copy of a random-incidence spectrum, while one is set.
   const std::optional<spectrum>& comparison() const { return comparison_; }
   void setComparison(const std::optional<spectrum>& values);
+
+  // The variants as a job file keeps them.
+  std::vector<KeptVariant> keptVariants() const;
 
   // Constructions kept with their results for comparison.
   VariantList& variants() { return variants_; }
@@ -108,6 +112,7 @@ class Document : public QObject {
   JobHeader header_;
   Construction storedConstruction_;
   JobHeader storedHeader_;
+  std::vector<KeptVariant> storedVariants_;
   QString fileName_;
   bool saved_ = false;
   std::optional<spectrum> comparison_;

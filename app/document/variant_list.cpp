@@ -8,16 +8,23 @@ namespace orvik {
 VariantList::VariantList(QObject* parent) : QObject(parent) {}
 
 bool VariantList::add(const QString& name, const Construction& model,
-                      const CalculationResults& results) {
+                      const CalculationResults& results, const JobHeader& header) {
   if (full()) return false;
   int style = 0;
   while (std::any_of(items_.begin(), items_.end(),
                      [style](const Variant& v) { return v.style == style; })) {
     ++style;
   }
-  items_.push_back({name, model, results, style});
+  items_.push_back({name, model, results, style, header});
   emit changed();
   return true;
+}
+
+void VariantList::replace(std::vector<Variant> variants) {
+  if (variants.size() > static_cast<size_t>(kMaxVariants)) variants.resize(kMaxVariants);
+  for (size_t i = 0; i < variants.size(); ++i) variants[i].style = static_cast<int>(i);
+  items_ = std::move(variants);
+  emit changed();
 }
 
 void VariantList::remove(int index) {

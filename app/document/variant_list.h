@@ -1,7 +1,7 @@
 // The variants of a run: constructions kept with their results, by name, to be compared with
 // the one being edited and with each other. Each keeps the curve style it was given when it
-// was kept, so removing or moving another never changes how it is drawn. They live for the
-// run; job files do not carry them.
+// was kept, so removing or moving another never changes how it is drawn. A job file keeps
+// them with the job.
 #pragma once
 
 #include <QObject>
@@ -10,6 +10,7 @@
 
 #include "driver/calculation_results.h"
 #include "model/construction.h"
+#include "model/job.h"
 
 namespace orvik {
 
@@ -17,7 +18,8 @@ struct Variant {
   QString name;
   Construction model;
   CalculationResults results;
-  int style = 0;  // curve style, 0 .. VariantList::kMaxVariants - 1
+  int style = 0;     // curve style, 0 .. VariantList::kMaxVariants - 1
+  JobHeader header;  // of the job it came from: saved as a job of its own, it keeps its name
 };
 
 class VariantList : public QObject {
@@ -36,7 +38,10 @@ class VariantList : public QObject {
 
   // Appends a variant with the first style no other has; false (and nothing kept) when the
   // list is full.
-  bool add(const QString& name, const Construction& model, const CalculationResults& results);
+  bool add(const QString& name, const Construction& model, const CalculationResults& results,
+           const JobHeader& header = {});
+  // All of them at once (those beyond the list's room are left out), styles given anew.
+  void replace(std::vector<Variant> variants);
   void remove(int index);
   void rename(int index, const QString& name);
   // Moves the variant at `from` to position `to`.

@@ -10,6 +10,7 @@
 #include "app/charts/charts.h"
 #include "app/report/report_painter.h"
 #include "calc/panel_material.h"
+#include "i18n/language.h"
 #include "model/atomic_file.h"
 
 namespace orvik {
@@ -74,6 +75,7 @@ void PdfReportWriter::Write(const std::filesystem::path& pdf, const ReportSnapsh
     curves.reference = ChartValues(reference);
   }
   session_->chart->setCurves(curves);
+  i18n::TranslateAbsorptionChart(static_cast<int>(snapshot.language), *session_->chart);
 
   ReportSnapshot page = snapshot;
   if (page.panelMaterial.empty()) {

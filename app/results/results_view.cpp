@@ -16,6 +16,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "app/charts/charts.h"
 #include "app/document/document.h"
@@ -210,6 +212,13 @@ void ResultsView::BuildTablePage(QWidget* page) {
   captionRow->addStretch();
   captionRow->addWidget(lbTableRatings_);
   layout->addLayout(captionRow);
+  // While the results are out of date the table's results go, and this line says why.
+  tableNotice_ = new QLabel(
+      QStringLiteral("The results are out of date. Press F9 to calculate them again."), page);
+  tableNotice_->setObjectName(QStringLiteral("LbStaleTable"));
+  tableNotice_->setWordWrap(true);
+  tableNotice_->setStyleSheet(QStringLiteral("QLabel { color: #505050; }"));
+  layout->addWidget(tableNotice_);
 
   thirdOctTable_ = new QTableWidget(kBandRows, 9, page);
   thirdOctTable_->setObjectName(QStringLiteral("ThirdOctTable"));
@@ -339,6 +348,11 @@ void ResultsView::MarkStale() {
   label17_->clear();
   lbTableRatings_->clear();
   for (QStackedWidget* page : chartPages_) page->setCurrentIndex(1);
+  // The table's results go with the charts; the frequencies and the Ref column stay.
+  for (int row = 0; row < thirdOctTable_->rowCount(); ++row) {
+    for (int column : {1, 2, 4, 5, 6, 7, 8}) thirdOctTable_->item(row, column)->setText(QString());
+  }
+  tableNotice_->show();
 }
 
 bool ResultsView::showsResults() const {
@@ -458,18 +472,41 @@ void ResultsView::Present(const CalculationResults& r, const Curves& shown) {
   chart2_->setOverlays(shown.variantImpedances);
 
   for (QStackedWidget* page : chartPages_) page->setCurrentIndex(0);
+  tableNotice_->hide();
 }
 
+namespace {
+
+// A Ref cell's text for a value: two decimals, or empty for a band without a value.
+QString RefText(double value) {
+  return std::isnan(value) ? QString() : numbers::Fixed(value, 2);
+}
+
+// A Ref cell's value: NaN for an empty cell. Raises ConversionError for another text that
+// is not a number.
+double RefValue(const QString& text) {
+  if (text.trimmed().isEmpty()) return std::numeric_limits<double>::quiet_NaN();
+  return numbers::Parse(text);
+}
+
+bool SameValue(double a, double b) {
+  return a == b || (std::isnan(a) && std::isnan(b));
+}
+
+}  // namespace
+
 void ResultsView::ShowReferenceValues(const spectrum& values, bool replaced) {
-  if (!replaced && shownReference_ == values) return;
+  const bool same = shownReference_ &&
+                    std::equal(values.begin(), values.end(), shownReference_->begin(), SameValue);
+  if (!replaced && same) return;
   shownReference_ = values;
-  for (int band : kScreenBands) setRefCell(band, numbers::Fixed(values[band], 2));
+  for (int band : kScreenBands) setRefCell(band, RefText(values[band]));
 }
 
 std::optional<QString> ResultsView::ReadReferenceColumn(spectrum& values) const {
   for (int band : kScreenBands) {
     try {
-      values[band] = numbers::Parse(refCell(band));
+      values[band] = RefValue(refCell(band));
     } catch (const ConversionError& e) {
       return QString::fromStdString(e.what());
     }
@@ -482,11 +519,13 @@ bool ResultsView::ReferenceColumnDiffers(const spectrum& values) const {
   for (int band : kScreenBands) {
     double cell = 0;
     try {
-      cell = numbers::Parse(refCell(band));
+      cell = RefValue(refCell(band));
     } catch (const ConversionError&) {
       return true;
     }
-    if (cell != numbers::Parse(numbers::Fixed(values[band], 2))) return true;
+    const double shown =
+        std::isnan(values[band]) ? values[band] : numbers::Parse(RefText(values[band]));
+    if (!SameValue(cell, shown)) return true;
   }
   return false;
 }

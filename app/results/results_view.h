@@ -116,6 +116,7 @@ class ResultsView : public QWidget {
   QLabel* label17_ = nullptr;
   QLabel* lbNRC_ = nullptr;
   QLabel* lbTableRatings_ = nullptr;
+  QLabel* tableNotice_ = nullptr;
   QVBoxLayout* absorptionPage_ = nullptr;
   QTableWidget* octTable_ = nullptr;
   QTabWidget* pages_ = nullptr;

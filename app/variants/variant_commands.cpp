@@ -45,7 +45,8 @@ bool VariantCommands::keep() {
   if (!context_.calculate()) return false;
   const QString name = VariantName(document.construction(), document.variants().items(),
                                    context_.app.conversion, context_.app.state.getLanguage());
-  return document.variants().add(name, document.construction(), document.results());
+  return document.variants().add(name, document.construction(), document.results(),
+                                 document.header());
 }
 
 void VariantCommands::addJobs() {
@@ -92,7 +93,7 @@ void VariantCommands::addJobFiles(const QStringList& files) {
     for (int n = 2; taken(name); ++n) {
       name = QFileInfo(file).completeBaseName() + QStringLiteral(" (%1)").arg(n);
     }
-    variants.add(name, model, results);
+    variants.add(name, model, results, job);
   }
   if (!problems.isEmpty())
     context_.dialogs.errorBox(&context_.window, problems.join(QLatin1Char('\n')));
@@ -143,8 +144,8 @@ void VariantCommands::saveAsJob(int index) {
   const std::optional<QString> file = context_.dialogs.saveFileName(
       &context_.window, kJobFilter, folder + FileNameOf(variant.name));
   if (!file) return;
-  // The header as the Header page shows it: the variant belongs to the same job.
-  const JobHeader& header = document.header();
+  // The header of the job the variant came from: it keeps its job name.
+  const JobHeader& header = variant.header;
   try {
     SaveXmlJobFile(file->toStdString(), header, variant.model, context_.app.state,
                    context_.app.version);

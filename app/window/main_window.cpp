@@ -129,7 +129,11 @@ MainWindow::MainWindow(AppContext& app, Document& document, UserDialogs& dialogs
   prints_ = std::make_unique<PrintCommands>(
       context,
       [this](QPainter& painter, const QRect& target) {
-        RenderChart(*results_->absorptionChart(), painter, target);
+        // The page names the variants' curves in the chart's legend.
+        AbsorptionChart& chart = *results_->absorptionChart();
+        chart.setOverlaysInLegend(true);
+        RenderChart(chart, painter, target);
+        chart.setOverlaysInLegend(false);
       },
       panelBoards_);
   clipboard_ = std::make_unique<ClipboardCommands>(context);

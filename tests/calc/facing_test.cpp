@@ -5,6 +5,7 @@
 
 #include "calc/facing.h"
 #include "calc/layers.h"
+#include "support/case_names.h"
 #include "support/tolerance.h"
 
 namespace orvik {
@@ -12,6 +13,7 @@ namespace {
 
 using testing::ComplexNear;
 using testing::DigitsTolerance;
+using testing::PrintTo;
 
 TEST(FacingDefaults, OpenAreasAndEndCorrections) {
   TFacingParameter f;
@@ -43,6 +45,7 @@ TEST(FacingDefaults, InitLeavesTypeAndClothFlag) {
 }
 
 struct PatternCase {
+  const char* name;
   PPerfPattern pattern;
   double openArea;
 };
@@ -57,10 +60,12 @@ TEST_P(PerforationPattern, OpenArea) {
   EXPECT_NEAR(f.Perfs.OpenAreaFraction, GetParam().openArea, DigitsTolerance(7));
 }
 
-INSTANTIATE_TEST_SUITE_P(ThreePatterns, PerforationPattern,
-                         ::testing::Values(PatternCase{PPerfPattern::Square, 0.1551404},
-                                           PatternCase{PPerfPattern::DiamondSquare, 0.3102808},
-                                           PatternCase{PPerfPattern::DiamondRectangle, 0.4188790}));
+INSTANTIATE_TEST_SUITE_P(
+    ThreePatterns, PerforationPattern,
+    ::testing::Values(PatternCase{"Square", PPerfPattern::Square, 0.1551404},
+                      PatternCase{"DiamondSquare", PPerfPattern::DiamondSquare, 0.3102808},
+                      PatternCase{"DiamondRectangle", PPerfPattern::DiamondRectangle, 0.4188790}),
+    testing::CaseName());
 
 TEST(PerforationPattern, UnknownPatternLeavesTheOpenArea) {
   TPerfDimensions p;

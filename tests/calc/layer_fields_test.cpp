@@ -2,6 +2,7 @@
 // its position, kind, field and message, the edge values that are accepted, the names job
 // files use, and the JCA frame reaching no other model.
 #include "calc/layer_fields.h"
+#include "support/case_names.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@ namespace orvik {
 namespace {
 
 using testing::DefaultLightWall;
+using testing::PrintTo;
 using testing::SameBits;
 
 // A new element of the kind with some fields set through the table.
@@ -34,11 +36,6 @@ LayerElement New(LayerKind kind) {
   return NewLayerElement(kind);
 }
 
-template <class Case>
-std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
-  return info.param.name;
-}
-
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
@@ -51,10 +48,6 @@ struct Refusal {
   std::string_view field;
   std::string message;
 };
-
-void PrintTo(const Refusal& r, std::ostream* os) {
-  *os << r.name;
-}
 
 class StackRefused : public ::testing::TestWithParam<Refusal> {};
 
@@ -305,17 +298,13 @@ INSTANTIATE_TEST_SUITE_P(
                 K::Cloth,
                 "R1",
                 "Element 2 (porous cloth): R1 must not be negative"}),
-    CaseName<Refusal>);
+    testing::CaseName());
 
 struct Acceptance {
   const char* name;
   bool lightWall;
   std::vector<LayerElement> elements;
 };
-
-void PrintTo(const Acceptance& a, std::ostream* os) {
-  *os << a.name;
-}
 
 class StackAccepted : public ::testing::TestWithParam<Acceptance> {};
 
@@ -356,7 +345,7 @@ INSTANTIATE_TEST_SUITE_P(
                     With(K::Perforated, {{"Dl", 0}})}},
         Acceptance{"SlatsOpenToTheFullPitch", false, {kAir, With(K::Slats, {{"d1", 0.09}})}},
         Acceptance{"SandwichPanel", false, {kAir, With(K::Panel, {{"type", 1}})}}),
-    CaseName<Acceptance>);
+    testing::CaseName());
 
 // A reader checks a value before it stores it, where a code that is not a whole number is
 // still visible.

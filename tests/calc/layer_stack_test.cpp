@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "support/case_names.h"
 #include "support/layers.h"
 #include "support/tolerance.h"
 
@@ -19,6 +19,7 @@ using testing::ComplexNear;
 using testing::DefaultLightWall;
 using testing::DigitsTolerance;
 using testing::Porous;
+using testing::PrintTo;
 using testing::SameBits;
 using testing::Stack;
 
@@ -59,12 +60,6 @@ TEST(LayerStack, JcaWithThePropertiesOfAirTendsToTheAirSpace) {
   }
 }
 
-const std::array<const char*, kLayerModelCount> kModelNames = {
-    "AllardChampoux", "DelanyBazley",           "Mechel",
-    "DunnDavey",      "StinsonChampoux",        "Beranek",
-    "Rayleigh",       "AllardChampouxModified", "Wassilief",
-    "Miki",           "JohnsonChampouxAllard"};
-
 // Model code, light wall.
 class OneLayerAndItsTwoHalves : public ::testing::TestWithParam<std::tuple<int, bool>> {};
 
@@ -83,7 +78,7 @@ TEST_P(OneLayerAndItsTwoHalves, GiveTheSameImpedance) {
 }
 
 std::string SplitName(const ::testing::TestParamInfo<std::tuple<int, bool>>& info) {
-  return std::string(kModelNames[std::get<0>(info.param)]) +
+  return testing::ModelCaseName(static_cast<TAbsorberModel>(std::get<0>(info.param))) +
          (std::get<1>(info.param) ? "_LightWall" : "_RigidWall");
 }
 
@@ -112,15 +107,7 @@ struct BehindCase {
   bool porousBehind;                 // the facing reads the 7000 Rayl/m layer
 };
 
-void PrintTo(const BehindCase& c, std::ostream* os) {
-  *os << c.name;
-}
-
 class FacingReadsTheLayerBehindIt : public ::testing::TestWithParam<BehindCase> {};
-
-std::string CaseName(const ::testing::TestParamInfo<BehindCase>& info) {
-  return info.param.name;
-}
 
 template <class Facing>
 void ExpectFacingOn(const BehindCase& c, Facing facing) {
@@ -147,6 +134,9 @@ TEST_P(FacingReadsTheLayerBehindIt, ThroughClothsOnly) {
 }
 
 const PorousLayer kWool = Porous(TAbsorberModel::amDelanyBazley, 0.05, 7000);
+// Under the 7000 Rayl/m layer: a facing that read the porous layer nearest the wall would
+// read this one.
+const PorousLayer kDenseWool = Porous(TAbsorberModel::amDelanyBazley, 0.03, 60000);
 
 INSTANTIATE_TEST_SUITE_P(
     Neighbours, FacingReadsTheLayerBehindIt,
@@ -155,13 +145,18 @@ INSTANTIATE_TEST_SUITE_P(
         BehindCase{"PorousLayerOnTheLightWall", true, {kWool}, true},
         BehindCase{"ClothBetween", false, {kWool, TAPorousCloth{150}}, true},
         BehindCase{"TwoClothsBetween", false, {kWool, TAPorousCloth{150}, TAPorousCloth{80}}, true},
+        BehindCase{"TwoPorousLayers", false, {kDenseWool, kWool}, true},
+        BehindCase{"TwoPorousLayersAndAClothOnTheLightWall",
+                   true,
+                   {kDenseWool, kWool, TAPorousCloth{150}},
+                   true},
         BehindCase{"AirSpaceBetween", false, {kWool, AirSpace{0.05}}, false},
         BehindCase{"MembraneBetween", false, {kWool, Membrane{0.01}}, false},
         BehindCase{"FacingBetween", false, {kWool, NewLayerElement(LayerKind::Slats)}, false},
         BehindCase{"AirSpaceOnly", false, {AirSpace{0.1}}, false},
         BehindCase{"LightWallOnly", true, {}, false},
         BehindCase{"ClothOnTheLightWall", true, {TAPorousCloth{150}}, false}),
-    CaseName);
+    testing::CaseName());
 
 TEST(LayerStack, ReportsTheTwoPorousLayersNearestTheBacking) {
   const PorousLayer inner = Porous(TAbsorberModel::amMiki, 0.04, 8000);

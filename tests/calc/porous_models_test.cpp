@@ -3,6 +3,7 @@
 
 #include "calc/layers.h"
 #include "calc/porous_models.h"
+#include "support/case_names.h"
 #include "support/layers.h"
 #include "support/tolerance.h"
 
@@ -17,6 +18,10 @@ struct ModelCase {
   TAbsorberModel model;
   double zcRe, zcIm, gammaRe, gammaIm;
 };
+
+void PrintTo(const ModelCase& c, std::ostream* os) {
+  *os << testing::ModelCaseName(c.model);
+}
 
 class ModelReference : public ::testing::TestWithParam<ModelCase> {};
 
@@ -47,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
         // X = f/σ = 0.1.
         ModelCase{TAbsorberModel::amMiki, 1.3000, -0.4585, 12.1620, 26.6037},
         // The default frame: φ 0.97, α∞ 1.03, Λ 120 µm, Λ' 240 µm.
-        ModelCase{TAbsorberModel::amJohnsonChampouxAllard, 1.2443, -0.4501, 11.6185, 23.9219}));
+        ModelCase{TAbsorberModel::amJohnsonChampouxAllard, 1.2443, -0.4501, 11.6185, 23.9219}),
+    [](const auto& param) { return testing::ModelCaseName(param.param.model); });
 
 // The JCA model with a frame of its own, at 125 Hz where viscous losses dominate.
 TEST(JohnsonChampouxAllard, ReadsItsFrame) {

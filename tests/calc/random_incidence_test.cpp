@@ -5,6 +5,7 @@
 
 #include "calc/layers.h"
 #include "calc/random_incidence.h"
+#include "support/case_names.h"
 #include "support/tolerance.h"
 
 namespace orvik {
@@ -12,8 +13,10 @@ namespace {
 
 using testing::ComplexNear;
 using testing::DigitsTolerance;
+using testing::PrintTo;
 
 struct RadiationCase {
+  const char* name;
   double theta, ka, re, im, tolerance;
 };
 
@@ -27,12 +30,17 @@ TEST_P(RadiationLookup, Regimes) {
 INSTANTIATE_TEST_SUITE_P(
     Table, RadiationLookup,
     ::testing::Values(
-        RadiationCase{0, 0.3, 0.0143, 0.1419, DigitsTolerance(4)},
-        RadiationCase{1.2, 0.3, 0.0143, 0.1419, DigitsTolerance(4)},
-        RadiationCase{0, 1.0, 0.15, 0.43, 0}, RadiationCase{M_PI / 4, 1.0, 0.14, 0.43, 0},
-        RadiationCase{0, 3.0, 0.82, 0.65, 0}, RadiationCase{M_PI / 2, 100, 3.42, 3.46, 0},
-        RadiationCase{M_PI / 2, 127.99, 4.08, 4.12, 0}, RadiationCase{0, 0.5, 0.04, 0.23, 0},
-        RadiationCase{M_PI / 2, 200, 5.1259, 5.1015, DigitsTolerance(4)}));
+        RadiationCase{"SmallKaClosedFormNormal", 0, 0.3, 0.0143, 0.1419, DigitsTolerance(4)},
+        RadiationCase{"SmallKaClosedFormOblique", 1.2, 0.3, 0.0143, 0.1419, DigitsTolerance(4)},
+        RadiationCase{"TableKa1Normal", 0, 1.0, 0.15, 0.43, 0},
+        RadiationCase{"TableKa1At45Degrees", M_PI / 4, 1.0, 0.14, 0.43, 0},
+        RadiationCase{"TableKa3Normal", 0, 3.0, 0.82, 0.65, 0},
+        RadiationCase{"TableKa100Grazing", M_PI / 2, 100, 3.42, 3.46, 0},
+        RadiationCase{"TableJustBelow128Grazing", M_PI / 2, 127.99, 4.08, 4.12, 0},
+        RadiationCase{"TableFromKaHalf", 0, 0.5, 0.04, 0.23, 0},
+        RadiationCase{"LargeKaClosedFormGrazing", M_PI / 2, 200, 5.1259, 5.1015,
+                      DigitsTolerance(4)}),
+    testing::CaseName());
 
 TEST(RadiationLookup, EveryRowAndColumnIsReachedWithinBounds) {
   for (int n = 1; n <= 17; ++n) {

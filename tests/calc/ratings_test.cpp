@@ -4,9 +4,12 @@
 #include <cmath>
 
 #include "calc/ratings.h"
+#include "support/case_names.h"
 
 namespace orvik {
 namespace {
+
+using testing::PrintTo;
 
 OctSpectra Octaves(double a250, double a500, double a1k, double a2k, double a4k) {
   OctSpectra s;
@@ -19,6 +22,7 @@ OctSpectra Octaves(double a250, double a500, double a1k, double a2k, double a4k)
 }
 
 struct AlphaWCase {
+  const char* name;
   double levels[5];
   double nominal;
   const char* shape;
@@ -41,12 +45,14 @@ TEST_P(AlphaW, Evaluate) {
 
 INSTANTIATE_TEST_SUITE_P(
     Iso11654, AlphaW,
-    ::testing::Values(AlphaWCase{{0.45, 0.75, 0.90, 0.95, 0.95}, 0.75, "H", 'C'},
-                      AlphaWCase{{0.25, 0.50, 0.90, 0.90, 0.60}, 0.50, "MH", 'D'},
-                      AlphaWCase{{1.2, 1.2, 1.2, 1.2, 1.2}, 1.00, "", 'A'},
-                      AlphaWCase{{0.808, 0.29, 1.043, 0.996, 0.082}, 0.30, "LMH", 'D'},
-                      AlphaWCase{{0, 0, 0, 0, 0}, 0.00, "", '-'},
-                      AlphaWCase{{0.2, 0.2, 0.2, 0.2, 0.2}, 0.20, "", 'E'}));
+    ::testing::Values(
+        AlphaWCase{"HighShapeClassC", {0.45, 0.75, 0.90, 0.95, 0.95}, 0.75, "H", 'C'},
+        AlphaWCase{"MediumHighShapeClassD", {0.25, 0.50, 0.90, 0.90, 0.60}, 0.50, "MH", 'D'},
+        AlphaWCase{"AboveOneRatesOne", {1.2, 1.2, 1.2, 1.2, 1.2}, 1.00, "", 'A'},
+        AlphaWCase{"AllThreeShapes", {0.808, 0.29, 1.043, 0.996, 0.082}, 0.30, "LMH", 'D'},
+        AlphaWCase{"NoAbsorptionNoClass", {0, 0, 0, 0, 0}, 0.00, "", '-'},
+        AlphaWCase{"FlatClassE", {0.2, 0.2, 0.2, 0.2, 0.2}, 0.20, "", 'E'}),
+    testing::CaseName());
 
 // Every nominal αw from 0 to 1 gets its ISO 11654 class, although the value reached by
 // repeated subtraction lies just below the nominal multiple of 0.05.
@@ -134,6 +140,7 @@ TEST(OctaveAverages, BandsThreeIMinusTwoToThreeI) {
 }
 
 struct NrcCase {
+  const char* name;
   double levels[4];
   double nrc;
 };
@@ -146,13 +153,15 @@ TEST_P(Nrc, MeanRoundedTiesToEven) {
   EXPECT_NEAR(NoiseReductionCoefficient(s), c.nrc, 1e-15);
 }
 
-INSTANTIATE_TEST_SUITE_P(Astm, Nrc,
-                         ::testing::Values(NrcCase{{0.1, 0.1, 0.15, 0.15}, 0.10},
-                                           NrcCase{{0.2, 0.3, 0.2, 0.3}, 0.25},
-                                           NrcCase{{0.625, 0.625, 0.625, 0.625}, 0.60},
-                                           NrcCase{{0.675, 0.675, 0.675, 0.675}, 0.70},
-                                           NrcCase{{0.6374, 0.6374, 0.6374, 0.6374}, 0.65},
-                                           NrcCase{{1.3, 1.3, 1.3, 1.3}, 1.30}));
+INSTANTIATE_TEST_SUITE_P(
+    Astm, Nrc,
+    ::testing::Values(NrcCase{"TieDownToEven", {0.1, 0.1, 0.15, 0.15}, 0.10},
+                      NrcCase{"OnAStep", {0.2, 0.3, 0.2, 0.3}, 0.25},
+                      NrcCase{"TieDownToEvenAt060", {0.625, 0.625, 0.625, 0.625}, 0.60},
+                      NrcCase{"TieUpToEven", {0.675, 0.675, 0.675, 0.675}, 0.70},
+                      NrcCase{"BelowATie", {0.6374, 0.6374, 0.6374, 0.6374}, 0.65},
+                      NrcCase{"AboveOne", {1.3, 1.3, 1.3, 1.3}, 1.30}),
+    testing::CaseName());
 
 // The twelve SAA bands, 200 Hz to 2500 Hz, with every other band far off so that a band
 // outside them would show.
@@ -165,7 +174,7 @@ spectrum SaaSpectrum(std::initializer_list<double> twelve) {
 }
 
 struct SaaCase {
-  const char* what;
+  const char* name;
   spectrum alpha;
   double saa;
 };
@@ -173,7 +182,7 @@ struct SaaCase {
 class Saa : public ::testing::TestWithParam<SaaCase> {};
 
 TEST_P(Saa, MeanOfTwelveBandsToTheNearestHundredthHalvesUp) {
-  EXPECT_NEAR(SoundAbsorptionAverage(GetParam().alpha), GetParam().saa, 1e-15) << GetParam().what;
+  EXPECT_NEAR(SoundAbsorptionAverage(GetParam().alpha), GetParam().saa, 1e-15);
 }
 
 // Hand-checked means.
@@ -182,30 +191,31 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // 0.05 + 0.10 + ... + 0.60 = 3.90; / 12 = 0.325 → 0.33.
         SaaCase{
-            "rising",
+            "Rising",
             SaaSpectrum({0.05, 0.10, 0.15, 0.20, 0.25, 0.30, 0.35, 0.40, 0.45, 0.50, 0.55, 0.60}),
             0.33},
         // 6 × 0.29 / 12 = 0.145, computed as 14.4999... hundredths: still a half, so 0.15.
-        SaaCase{"half below in binary",
+        SaaCase{"HalfBelowInBinary",
                 SaaSpectrum({0, 0.29, 0, 0.29, 0, 0.29, 0, 0.29, 0, 0.29, 0, 0.29}), 0.15},
         // 0.125 exactly: halves go up (ties to even would give 0.12).
-        SaaCase{"exact half",
+        SaaCase{"ExactHalf",
                 SaaSpectrum({0.125, 0.125, 0.125, 0.125, 0.125, 0.125, 0.125, 0.125, 0.125, 0.125,
                              0.125, 0.125}),
                 0.13},
         // (0.2 + 0.21 + ... + 0.30 + 0.245) / 12 = 2.995 / 12 = 0.24958 → 0.25.
         SaaCase{
-            "below a half",
+            "BelowAHalf",
             SaaSpectrum({0.2, 0.21, 0.22, 0.23, 0.24, 0.25, 0.26, 0.27, 0.28, 0.29, 0.30, 0.245}),
             0.25},
         // 11 × 0.444 + 0.4 = 5.284; / 12 = 0.44033 → 0.44.
-        SaaCase{"rounds down",
+        SaaCase{"RoundsDown",
                 SaaSpectrum({0.444, 0.444, 0.444, 0.444, 0.444, 0.444, 0.444, 0.444, 0.444, 0.444,
                              0.444, 0.4}),
                 0.44},
         // Values above 1 are used as they are.
-        SaaCase{"not limited to 1",
-                SaaSpectrum({1.2, 1.2, 1.2, 1.2, 1.2, 1.2, 1.2, 1.2, 1.2, 1.2, 1.2, 1.2}), 1.2}));
+        SaaCase{"NotLimitedToOne",
+                SaaSpectrum({1.2, 1.2, 1.2, 1.2, 1.2, 1.2, 1.2, 1.2, 1.2, 1.2, 1.2, 1.2}), 1.2}),
+    testing::CaseName());
 
 TEST(Saa, ABandWithoutAValueGivesNone) {
   spectrum alpha = SaaSpectrum({0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5});

@@ -12,6 +12,7 @@
 #include "model/job_file.h"
 #include "model/number_text.h"
 #include "model/stored_fields.h"
+#include "support/case_names.h"
 #include "support/csv_reader.h"
 #include "support/layer_stacks.h"
 #include "support/temp_dir.h"
@@ -70,6 +71,26 @@ TEST(CliText, DefaultConstruction) {
   EXPECT_NE(o.out.find("NRC " + numtext::FormatDecimals(r.NRCValue, 2)), std::string::npos);
   EXPECT_NE(o.out.find("\n  SAA " + numtext::FormatDecimals(r.SAAValue, 2) + "\n"),
             std::string::npos);
+}
+
+// The construction is told from the room towards the wall: the outer layer in front of the
+// inner one, each with its own thickness and flow resistivity.
+TEST(CliText, TwoLayersOuterInFrontOfInner) {
+  testing::TempDir dir;
+  Construction model;
+  model.SetAbsorber(TAbsorber::taSlat);
+  model.SetTwoLayers(true);
+  model.SetLayerThickness(0, 0.06);
+  model.SetLayerFlowResistivity(0, 3000);
+  model.SetLayerThickness(1, 0.02);
+  model.SetLayerFlowResistivity(1, 60000);
+  const auto job = dir.Write("two_layers.abs", JobText(model));
+  const Outcome o = RunTool({job.string()});
+  ASSERT_EQ(o.status, 0) << o.err;
+  EXPECT_NE(o.out.find("Slat absorber: 20 mm of 60000 Rayl/m in front of 60 mm of 3000 Rayl/m "
+                       "on a rigid wall; Allard-Champoux model\n"),
+            std::string::npos)
+      << o.out;
 }
 
 TEST(CliCsv, OneRowPerBandFrom50HzTo10kHzThenTheRatings) {
@@ -440,7 +461,8 @@ TEST_P(CliBadSpecimen, IsRefusedWithExitTwo) {
 
 INSTANTIATE_TEST_SUITE_P(NotTwoPositiveFiniteSides, CliBadSpecimen,
                          ::testing::Values("0x2.7", "2.4x-1", "2.4xnan", "infx3", "1e999x2", "2.4",
-                                           "2,4x2,7", "x", "", "2.4x2.7x3"));
+                                           "2,4x2,7", "x", "", "2.4x2.7x3"),
+                         testing::TextName());
 
 TEST(CliSpecimen, SaveKeepsTheSpecimen) {
   testing::TempDir dir;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "driver/calculation.h"
+#include "support/case_names.h"
 #include "support/controlled_allocator.h"
 
 namespace orvik {
@@ -26,9 +27,19 @@ TEST_P(NoAllocation, FullCalculation) {
   EXPECT_EQ(testing::AllocationCount() - before, 0);
 }
 
+// "Slats_LightWall_TwoLayers_DelanyBazley".
+std::string ConstructionName(const ::testing::TestParamInfo<NoAllocation::ParamType>& param) {
+  static const char* const absorbers[] = {"Plain", "Slats", "Perforated", "Slots", "Panel"};
+  const auto [absorber, lightWall, twoLayers, porousModel] = param.param;
+  return std::string(absorbers[absorber]) + (lightWall ? "_LightWall" : "_RigidWall") +
+         (twoLayers ? "_TwoLayers_" : "_OneLayer_") +
+         testing::ModelCaseName(TAbsorberModel(porousModel));
+}
+
 INSTANTIATE_TEST_SUITE_P(AllConstructions, NoAllocation,
                          ::testing::Combine(::testing::Range(0, 5), ::testing::Bool(),
-                                            ::testing::Bool(), ::testing::Range(0, 9)));
+                                            ::testing::Bool(), ::testing::Range(0, 9)),
+                         ConstructionName);
 
 // On each backing: every kind once, three porous layers, nothing porous at all.
 class NoAllocationForStacks : public ::testing::TestWithParam<std::tuple<int, bool>> {};

@@ -10,13 +10,18 @@
 #include "calc/layers.h"
 #include "calc/random_incidence.h"
 #include "calc/ratings.h"
+#include "support/case_names.h"
 #include "support/model_compare.h"
 #include "support/tolerance.h"
 
 namespace orvik {
 namespace {
 
+using testing::ComplexNear;
 using testing::DigitsTolerance;
+using testing::PrintTo;
+
+constexpr int kBand1000 = 17;
 
 class Driver : public ::testing::Test {
  protected:
@@ -163,6 +168,93 @@ TEST_F(Driver, SaaIsThatOfTheRandomIncidenceSpectrum) {
   EXPECT_EQ(results.SAAValue, SoundAbsorptionAverage(results.AlphaRandom));
   EXPECT_GT(results.SAAValue, 0);
 }
+
+// Two porous layers of very different flow resistivity behind each facing that reads one:
+// the facing's end corrections are filled by the outer layer, the one directly behind it.
+// The expected impedance is composed from the library's parts in the order of the
+// construction: the backing, the inner layer, the outer layer, the cloth, and the facing
+// given the outer layer's flow resistivity.
+struct TwoLayerFacingCase {
+  const char* name;
+  TAbsorber absorber;
+  PFacingType facing;
+  PPerfPattern pattern;
+  bool lightWall;
+  bool cloth;
+};
+
+constexpr double kInnerSigma = 3000;
+constexpr double kOuterSigma = 60000;
+
+Construction TwoLayersBehind(const TwoLayerFacingCase& c) {
+  Construction m;
+  m.SetAbsorber(c.absorber);
+  m.SetOnLightWall(c.lightWall);
+  m.SetTwoLayers(true);
+  m.SetLayerThickness(0, 0.06);
+  m.SetLayerFlowResistivity(0, kInnerSigma);
+  m.SetLayerThickness(1, 0.02);
+  m.SetLayerFlowResistivity(1, kOuterSigma);
+  m.UpdateFacing([&](TFacingParameter& f) {
+    f.IsPorCloth = c.cloth;
+    f.Perfs.PerfPattern = c.pattern;
+  });
+  return m;
+}
+
+// The surface impedance of the construction with the facing given `sigma`.
+Cpx_Spectrum Composed(const Construction& m, PFacingType facingType, double sigma) {
+  Cpx_Spectrum z{}, zc{}, gamma{};
+  RunPorousModel(m.PropagationModel(), m.Layer(0), zc, gamma);
+  if (m.OnLightWall()) {
+    m.LightWall().Impedance(z);
+    LayerOnBacking(zc, gamma, m.Layer(0), z);
+  } else {
+    RigidBackedLayer(zc, gamma, m.Layer(0), z);
+  }
+  RunPorousModel(m.PropagationModel(), m.Layer(1), zc, gamma);
+  LayerOnBacking(zc, gamma, m.Layer(1), z);
+  TFacingParameter facing = m.Facing();
+  facing.DeriveOpenAreas();
+  facing.Impedance(facingType, sigma, z);
+  return z;
+}
+
+class FacingOnTwoLayers : public ::testing::TestWithParam<TwoLayerFacingCase> {};
+
+TEST_P(FacingOnTwoLayers, ReadsTheFlowResistivityOfTheOuterLayer) {
+  const TwoLayerFacingCase& c = GetParam();
+  const Construction m = TwoLayersBehind(c);
+  CalculationResults r;
+  Evaluate(m, r);
+  const Cpx_Spectrum expected = Composed(m, c.facing, kOuterSigma);
+  spectrum alpha{};
+  NormalAbsorption(expected, alpha);
+  for (int i : kCalculatedBands) {
+    EXPECT_TRUE(ComplexNear(r.SurfaceImpedance[i], expected[i], 1e-12, 1e-9)) << i;
+    EXPECT_NEAR(r.AlphaNormal[i], alpha[i], 1e-9) << i;
+  }
+  // The inner layer's flow resistivity would give another facing: the case tells them apart.
+  const Cpx_Spectrum wrong = Composed(m, c.facing, kInnerSigma);
+  EXPECT_GT(Abs(wrong[kBand1000] - expected[kBand1000]), 0.05 * Abs(expected[kBand1000]));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SlatsSlotsAndPerforations, FacingOnTwoLayers,
+    ::testing::Values(TwoLayerFacingCase{"SlatsRigidWall", TAbsorber::taSlat, PFacingType::Slat,
+                                         PPerfPattern::Square, false, false},
+                      TwoLayerFacingCase{"SlatsClothLightWall", TAbsorber::taSlat,
+                                         PFacingType::Slat, PPerfPattern::Square, true, true},
+                      TwoLayerFacingCase{"SlotsRigidWall", TAbsorber::taSlot, PFacingType::Slot,
+                                         PPerfPattern::Square, false, false},
+                      TwoLayerFacingCase{"SlotsClothLightWall", TAbsorber::taSlot,
+                                         PFacingType::Slot, PPerfPattern::Square, true, true},
+                      TwoLayerFacingCase{"PerforatedRigidWall", TAbsorber::taPerforated,
+                                         PFacingType::Perf, PPerfPattern::Square, false, false},
+                      TwoLayerFacingCase{"PerforatedDiamondsClothLightWall",
+                                         TAbsorber::taPerforated, PFacingType::Perf,
+                                         PPerfPattern::DiamondRectangle, true, true}),
+    testing::CaseName());
 
 TEST(FacingType, OfEachAbsorber) {
   EXPECT_EQ(FacingTypeOf(TAbsorber::taPlain), PFacingType::NoFacing);

@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "support/case_names.h"
 #include "support/temp_dir.h"
 
 namespace orvik {
 namespace {
+
+using testing::PrintTo;
 
 std::string WithProgramData(const std::string& programData) {
   return "<ORVIK-Construction><Header><JobInfo><JobNo>9</JobNo></JobInfo>" + programData +
@@ -16,6 +19,7 @@ std::string WithProgramData(const std::string& programData) {
 }
 
 struct WarningCase {
+  const char* name;
   const char* programData;
   bool warns;
 };
@@ -50,12 +54,18 @@ TEST_P(NewerVersion, WarnsOnlyForNewerFiles) {
 INSTANTIATE_TEST_SUITE_P(
     Versions, NewerVersion,
     ::testing::Values(
-        WarningCase{"<ProgramData><Version>3.1</Version><Release>0</Release></ProgramData>", true},
-        WarningCase{"<ProgramData><Version>3.0</Version><Release>4</Release></ProgramData>", false},
-        WarningCase{"<ProgramData><Version>3.0</Version><Release>5</Release></ProgramData>", true},
-        WarningCase{"<ProgramData><Version>2.9</Version><Release>9</Release></ProgramData>", false},
-        WarningCase{"<ProgramData><Version>four</Version></ProgramData>", false},
-        WarningCase{"", false}));
+        WarningCase{"NewerVersion",
+                    "<ProgramData><Version>3.1</Version><Release>0</Release></ProgramData>", true},
+        WarningCase{"ThisRelease",
+                    "<ProgramData><Version>3.0</Version><Release>4</Release></ProgramData>", false},
+        WarningCase{"NewerRelease",
+                    "<ProgramData><Version>3.0</Version><Release>5</Release></ProgramData>", true},
+        WarningCase{"OlderVersion",
+                    "<ProgramData><Version>2.9</Version><Release>9</Release></ProgramData>", false},
+        WarningCase{"VersionNotANumber", "<ProgramData><Version>four</Version></ProgramData>",
+                    false},
+        WarningCase{"NoProgramData", "", false}),
+    testing::CaseName());
 
 TEST(JobStamp, FromTheProgramVersion) {
   const ProgramStamp stamp = StampOf(TVersion());

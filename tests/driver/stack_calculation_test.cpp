@@ -8,6 +8,7 @@
 
 #include "calc/random_incidence.h"
 #include "driver/calculation.h"
+#include "support/case_names.h"
 #include "support/layers.h"
 
 namespace orvik {
@@ -108,10 +109,6 @@ LayerStack AsLayers(const Case& c, TAbsorberModel model) {
 
 const std::array<const char*, 7> kFacingNames = {
     "Plain", "Slats", "Slots", "PerforatedSquare", "PerforatedDiamonds", "Panel", "Sandwich"};
-const std::array<const char*, kAbsorberModelCount> kModelNames = {
-    "AllardChampoux", "DelanyBazley",           "Mechel",
-    "DunnDavey",      "StinsonChampoux",        "Beranek",
-    "Rayleigh",       "AllardChampouxModified", "Wassilief"};
 
 void PrintTo(Facing f, std::ostream* os) {
   *os << kFacingNames[static_cast<int>(f)];
@@ -123,8 +120,8 @@ TEST_P(FixedTypeAsLayers, GivesTheSameDoubles) {
   const auto [facing, lightWall, twoLayers, cloth] = GetParam();
   const Case c{facing, lightWall, twoLayers, cloth};
   for (int m = 0; m < kAbsorberModelCount; ++m) {
-    SCOPED_TRACE(kModelNames[m]);
     const auto model = static_cast<TAbsorberModel>(m);
+    SCOPED_TRACE(testing::ModelCaseName(model));
     CalculationResults fixed;
     Evaluate(AsFixedType(c, model), fixed, {3.0, 4.2});
     CalculationResults layers;

@@ -20,10 +20,15 @@ struct LayoutCase {
   int units;
 };
 
-std::string Name(const ::testing::TestParamInfo<LayoutCase>& info) {
+// "11pt_German_mm".
+std::string Name(const LayoutCase& c) {
   static const char* const languages[] = {"English", "French", "German", "Spanish", "Swedish"};
-  return std::to_string(info.param.pointSize) + "pt_" + languages[info.param.language] +
-         (info.param.units ? "_inches" : "_mm");
+  return std::to_string(c.pointSize) + "pt_" + languages[c.language] +
+         (c.units ? "_inches" : "_mm");
+}
+
+void PrintTo(const LayoutCase& c, std::ostream* os) {
+  *os << Name(c);
 }
 
 class InputLayout : public WindowTest, public ::testing::WithParamInterface<LayoutCase> {
@@ -129,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(FontsLanguagesUnits, InputLayout,
                                            LayoutCase{11, 0, 0}, LayoutCase{11, 2, 1},
                                            LayoutCase{11, 3, 0}, LayoutCase{11, 4, 1},
                                            LayoutCase{12, 1, 0}, LayoutCase{12, 2, 1}),
-                         Name);
+                         [](const auto& param) { return Name(param.param); });
 
 }  // namespace
 }  // namespace orvik::testing

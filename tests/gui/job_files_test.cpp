@@ -31,12 +31,6 @@ void WriteAll(const QString& path, const QByteArray& bytes) {
 
 class JobFiles : public WindowTest {
  protected:
-  void SetUp() override {
-    WindowTest::SetUp();
-    ASSERT_TRUE(files_.isValid());
-  }
-  QString file(const QString& name) const { return files_.path() + "/" + name; }
-
   // Everything the window shows of a construction, as texts.
   std::map<std::string, std::string> snapshot() const {
     std::map<std::string, std::string> s;
@@ -72,8 +66,16 @@ class JobFiles : public WindowTest {
     window->files().open();
   }
 
- private:
-  QTemporaryDir files_;
+  // A job file of a construction of this absorber type, written as the program writes one.
+  void writeJob(const QString& name, TAbsorber absorber) const {
+    JobHeader job;
+    Construction model;
+    model.SetAbsorber(absorber);
+    TOrvikState state;
+    WriteAll(file(name),
+             QByteArray::fromStdString(JobDocumentText(job, model, state, {"3.0", "4", "1"},
+                                                       std::chrono::system_clock::now())));
+  }
 };
 
 TEST_F(JobFiles, ASavedJobReopensExactly) {
@@ -181,15 +183,7 @@ TEST_F(JobFiles, AfterOneSaveASaveWritesToTheOpenedFileWithoutAsking) {
   dialogs.fileAnswers.push_back(file("a.abs"));
   window->files().save();
   ASSERT_TRUE(document->saved());
-  {
-    JobHeader job;
-    Construction model;
-    model.SetAbsorber(TAbsorber::taSlot);
-    TOrvikState state;
-    WriteAll(file("b.abs"),
-             QByteArray::fromStdString(JobDocumentText(job, model, state, {"3.0", "4", "1"},
-                                                       std::chrono::system_clock::now())));
-  }
+  writeJob("b.abs", TAbsorber::taSlot);
   open(file("b.abs"));
   EXPECT_EQ(window->inputPages()->currentIndex(), 3);
   edit("EdInnerR1")->setText("4321");
@@ -228,6 +222,23 @@ TEST_F(JobFiles, ClosingAsksOnlyWhenSomethingChanged) {
     EXPECT_EQ(dialogs.questions.size(), 2) << i;
     EXPECT_FALSE(window->isVisible()) << i;
   }
+}
+
+// Once a calculation has read the edit, only the comparison with what was saved can tell
+// that the panel's surface mass changed.
+TEST_F(JobFiles, ChangingOnlyThePanelsSurfaceMassAsksAtClosing) {
+  start();
+  window->inputPages()->setCurrentIndex(4);  // the Panel page
+  dialogs.fileAnswers.push_back(file("panel.abs"));
+  ASSERT_TRUE(window->files().save());
+  ASSERT_FALSE(window->hasUnsavedChanges());
+  edit("TxtPanelMass")->setText("7.5");
+  window->calculate();
+  ASSERT_EQ(model().Facing().ThePanel.MSurf, 7.5);
+  dialogs.answers.push_back(UserDialogs::Answer::Cancel);
+  window->close();
+  EXPECT_EQ(dialogs.questions, QStringList{"Do you want to save the changes"});
+  EXPECT_TRUE(window->isVisible());
 }
 
 TEST_F(JobFiles, YesSavesBeforeClosingAndAnUnfinishedSaveKeepsTheWindow) {
@@ -280,15 +291,7 @@ TEST_F(JobFiles, ASaveStopsWhenItsCalculationStops) {
 
 TEST_F(JobFiles, OpeningOverUnsavedChangesAsksFirst) {
   start();
-  {
-    JobHeader job;
-    Construction other;
-    other.SetAbsorber(TAbsorber::taPanel);
-    TOrvikState state;
-    WriteAll(file("other.abs"),
-             QByteArray::fromStdString(JobDocumentText(job, other, state, {"3.0", "4", "1"},
-                                                       std::chrono::system_clock::now())));
-  }
+  writeJob("other.abs", TAbsorber::taPanel);
   edit("EdInnerR1")->setText("9876");
   dialogs.fileAnswers.push_back(file("other.abs"));
   dialogs.answers.push_back(UserDialogs::Answer::Cancel);

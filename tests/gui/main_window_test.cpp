@@ -11,9 +11,12 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <functional>
 
 #include "app/charts/charts.h"
 #include "calc/bands.h"
+#include "calc/layers.h"
+#include "calc/porous_models.h"
 #include "gui/window_fixture.h"
 #include "i18n/language.h"
 #include "i18n/language_dialog.h"
@@ -83,39 +86,36 @@ TEST_F(MainWindow, OpensWithinTheScreen) {
 TEST_F(MainWindow, KeysThatCalculateAndKeysThatDoNot) {
   start();
   QLineEdit* r1 = edit("EdInnerR1");
-
-  makeStale();
-  QTest::keyClick(r1, Qt::Key_Return);
-  EXPECT_FALSE(stale()) << "Enter in an edit";
-
-  makeStale();
-  QTest::keyClick(r1, Qt::Key_F9);
-  EXPECT_FALSE(stale()) << "F9 in an edit";
-
-  makeStale();
-  QTest::keyClick(find<QCheckBox>("CBdoublelayers"), Qt::Key_Enter);
-  EXPECT_FALSE(stale()) << "Enter on a check box";
-
-  makeStale();
-  QTest::keyClick(find<QWidget>("PageControl1"), Qt::Key_F9);
-  EXPECT_FALSE(stale()) << "F9 anywhere";
-
-  makeStale();
-  QTest::keyClick(r1, Qt::Key_Tab);
-  QTest::keyClick(r1, Qt::Key_Escape);
-  QTest::keyClick(find<QCheckBox>("CBPorousCloth"), Qt::Key_Escape);
-  EXPECT_TRUE(stale()) << "other keys";
-
-  QTest::mouseClick(r1, Qt::LeftButton);
-  EXPECT_FALSE(stale()) << "a click into an edit";
-
-  makeStale();
-  QTest::mouseClick(find<QToolButton>("SBCalculate"), Qt::LeftButton);
-  EXPECT_FALSE(stale()) << "the Calculate button";
-
-  makeStale();
-  QTest::mouseClick(window->resultsView()->octaveTable()->viewport(), Qt::LeftButton);
-  EXPECT_FALSE(stale()) << "a click on the octave table";
+  const struct {
+    const char* what;
+    std::function<void()> act;
+    bool calculates;
+  } triggers[] = {
+      {"Enter in an edit", [&] { QTest::keyClick(r1, Qt::Key_Return); }, true},
+      {"F9 in an edit", [&] { QTest::keyClick(r1, Qt::Key_F9); }, true},
+      {"Enter on a check box",
+       [&] { QTest::keyClick(find<QCheckBox>("CBdoublelayers"), Qt::Key_Enter); }, true},
+      {"F9 anywhere", [&] { QTest::keyClick(find<QWidget>("PageControl1"), Qt::Key_F9); }, true},
+      {"other keys",
+       [&] {
+         QTest::keyClick(r1, Qt::Key_Tab);
+         QTest::keyClick(r1, Qt::Key_Escape);
+         QTest::keyClick(find<QCheckBox>("CBPorousCloth"), Qt::Key_Escape);
+       },
+       false},
+      {"a click into an edit", [&] { QTest::mouseClick(r1, Qt::LeftButton); }, true},
+      {"the Calculate button",
+       [&] { QTest::mouseClick(find<QToolButton>("SBCalculate"), Qt::LeftButton); }, true},
+      {"a click on the octave table",
+       [&] { QTest::mouseClick(window->resultsView()->octaveTable()->viewport(), Qt::LeftButton); },
+       true},
+  };
+  for (const auto& t : triggers) {
+    makeStale();
+    t.act();
+    EXPECT_EQ(stale(), !t.calculates) << t.what;
+  }
+  EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("\n").toStdString();
 }
 
 TEST_F(MainWindow, AnyInputChangeHidesTheResultsUntilTheNextCalculation) {
@@ -402,6 +402,10 @@ struct ImpossibleCase {
   const char* message;  // the error's beginning
 };
 
+void PrintTo(const ImpossibleCase& c, std::ostream* os) {
+  *os << c.field << " = " << c.text;
+}
+
 class ImpossibleValues : public WindowTest, public ::testing::WithParamInterface<ImpossibleCase> {};
 
 TEST_P(ImpossibleValues, AreRefusedNamingTheField) {
@@ -436,7 +440,8 @@ INSTANTIATE_TEST_SUITE_P(
         ImpossibleCase{2, "EdPerfDiam", "20",
                        "Hole diameter: Holes of this size and spacing would open 172.4% of the "
                        "sheet"},
-        ImpossibleCase{3, "EdSlotdy1", "80", "Slot width: Slots of this size and spacing"}));
+        ImpossibleCase{3, "EdSlotdy1", "80", "Slot width: Slots of this size and spacing"}),
+    [](const auto& param) { return std::string(param.param.field); });
 
 TEST_F(MainWindow, ZeroFlowResistivityIsAirAndAnUnusedFieldIsNotChecked) {
   start();
@@ -514,6 +519,41 @@ TEST_F(MainWindow, ResultFormats) {
   if (!r.ShapeIndicator.empty()) aw += " (" + QString::fromStdString(r.ShapeIndicator) + ")";
   EXPECT_EQ(label("LbAw")->text(), aw);
   EXPECT_EQ(label("Label17")->text(), QStringLiteral("Class ") + QChar(r.AbsorptionClass));
+}
+
+// The Table page's TL column is the inner layer's own transmission loss, whatever lies in
+// front of it: with two layers of other thickness and flow resistivity, not the outer's.
+TEST_F(MainWindow, TheTableShowsTheTransmissionLossOfTheInnerLayer) {
+  start();
+  find<QCheckBox>("CBdoublelayers")->setChecked(true);
+  edit("EdInnerThickness")->setText("60");
+  edit("EdInnerR1")->setText("3000");
+  edit("EdThickness")->setText("20");
+  edit("TxtR1")->setText("60000");
+  window->calculate();
+  ASSERT_FALSE(stale());
+  ASSERT_EQ(model().Layer(0).R1, 3000);
+  ASSERT_EQ(model().Layer(1).R1, 60000);
+  window->resultsView()->pages()->setCurrentIndex(2);  // the Table page
+
+  const auto transmissionLoss = [&](int layer) {
+    Cpx_Spectrum zc{}, gamma{};
+    spectrum tl{};
+    RunPorousModel(model().PropagationModel(), model().Layer(layer), zc, gamma);
+    LayerTransmissionLoss(zc, gamma, model().Layer(layer), tl);
+    return tl;
+  };
+  const spectrum inner = transmissionLoss(0);
+  const spectrum outer = transmissionLoss(1);
+  const QTableWidget* table = window->resultsView()->spectralTable();
+  int apart = 0;
+  for (int band : kFileBands) {
+    const QString shown = table->item(band - kFileBands.first, 8)->text();
+    EXPECT_EQ(shown, QString::fromStdString(numtext::TableCell(inner[band], 2))) << band;
+    if (shown != QString::fromStdString(numtext::TableCell(outer[band], 2))) ++apart;
+  }
+  // The outer layer's column would differ in most bands: the case tells the two apart.
+  EXPECT_GE(apart, 15);
 }
 
 TEST_F(MainWindow, RatingToggleOnlySwitchesThePanel) {

@@ -26,11 +26,13 @@
 #include "model/job_file.h"
 #include "model/number_text.h"
 #include "output/report_layout.h"
+#include "support/case_names.h"
 #include "support/report_rules.h"
 #include "tools/surface_mass_calculator.h"
 
 namespace orvik::testing {
 namespace {
+using testing::PrintTo;
 
 // Where the exported PDF's printable area lies: device pixels at 1200 dpi from its corner,
 // points on the page.
@@ -55,12 +57,6 @@ QString Fixed2(double value, const char* separator = ".") {
 
 class Report : public WindowTest {
  protected:
-  void SetUp() override {
-    WindowTest::SetUp();
-    ASSERT_TRUE(files_.isValid());
-  }
-  QString file(const QString& name) const { return files_.path() + "/" + name; }
-
   void setChecked(const char* name, bool on) { find<QCheckBox>(name)->setChecked(on); }
   void choosePattern(int item) {
     const QList<QRadioButton*> items =
@@ -124,9 +120,6 @@ class Report : public WindowTest {
   QString labelText(const char* edit, const char* suffix) {
     return this->edit(edit)->text() + QString::fromLatin1(suffix);
   }
-
- private:
-  QTemporaryDir files_;
 };
 
 TEST_F(Report, HeadingHeaderAsTheHeaderPageHoldsItAndFileName) {
@@ -277,7 +270,7 @@ INSTANTIATE_TEST_SUITE_P(
                               false},
                       Variant{"SlotsClothTwoLayers", 3, true, true, false, false, 0, true},
                       Variant{"PanelTwoLayersLightWall", 4, false, true, true, false, 0, false}),
-    [](const ::testing::TestParamInfo<Variant>& param) { return std::string(param.param.name); });
+    testing::CaseName());
 
 TEST_F(Report, InchesOnUsLetterWithTheNrcRating) {
   writeIni("[Settings]\nUnitsOfMeasurement=1\nCriterion=1\n");

@@ -8,11 +8,15 @@
 #include <QTabWidget>
 
 #include "app/charts/charts.h"
+#include "support/case_names.h"
 
 namespace orvik {
 namespace {
 
+using testing::PrintTo;
+
 struct AxisCase {
+  const char* name;
   double maxRe, maxIm;
   double xMax, yMin, yMax;
 };
@@ -35,11 +39,15 @@ TEST_P(ImpedanceWindow, TopEdgeFollowsTheLargestRealPart) {
   EXPECT_EQ(chart->points(0).size(), 24);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ImpedanceWindow,
-                         ::testing::Values(AxisCase{50, 5, 40, -10, 30},
-                                           AxisCase{5, 25, 25, -15, 10},
-                                           AxisCase{20, 35, 30, -10, 20},
-                                           AxisCase{12, 12, 22, -10, 12}));
+// The top edge is the largest real part held to 10 … 30; the window spans that plus 10, or
+// the largest imaginary part held to 10 … 30 where that is more.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ImpedanceWindow,
+    ::testing::Values(AxisCase{"RealPartAboveThirty", 50, 5, 40, -10, 30},
+                      AxisCase{"ImaginaryPartWidensTheWindow", 5, 25, 25, -15, 10},
+                      AxisCase{"ImaginaryPartAboveThirty", 20, 35, 30, -10, 20},
+                      AxisCase{"RealPartSetsTheTop", 12, 12, 22, -10, 12}),
+    testing::CaseName());
 
 TEST(ClickTags, ValueOnTheAbsorptionChartLabelOnTheImpedanceChart) {
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));

@@ -17,6 +17,7 @@
 #include "app/window/help.h"
 #include "gui/window_fixture.h"
 #include "i18n/qt_numbers.h"
+#include "support/case_names.h"
 #include "tools/about_box.h"
 #include "tools/flow_resistivity_calculator.h"
 #include "tools/model_dialog.h"
@@ -45,6 +46,7 @@ void Click(const QWidget& parent, const char* name) {
 }
 
 using ToolWindows = WindowTest;
+using testing::PrintTo;
 
 // ---- propagation model -----------------------------------------------------------------
 
@@ -218,7 +220,25 @@ TEST_F(ToolWindows, TheNormalIncidenceCurveFollowsOkOnly) {
 
 // ---- flow-resistivity calculator --------------------------------------------------------
 
-TEST_F(ToolWindows, FlowResistivityGoesToTheLayerWhoseButtonOpenedTheCalculator) {
+// The calculator opened from the inner layer's button, in either unit system and decimal
+// separator: its density caption and start value, and the result in the inner layer's field
+// (in Rayls/m in both systems), read and calculated.
+struct CalculatorCase {
+  const char* name;
+  QLocale locale;
+  const char* settings;  // the configuration file
+  const char* caption;
+  const char* density;
+  const char* result;
+};
+
+class FlowResistivityCalculator : public WindowTest,
+                                  public ::testing::WithParamInterface<CalculatorCase> {};
+
+TEST_P(FlowResistivityCalculator, GoesToTheInnerLayer) {
+  const CalculatorCase& c = GetParam();
+  QLocale::setDefault(c.locale);
+  writeIni(c.settings);
   start();
   QString caption, density;
   dialogs.dialogAnswers.push_back([&](QDialog& d) {
@@ -228,12 +248,27 @@ TEST_F(ToolWindows, FlowResistivityGoesToTheLayerWhoseButtonOpenedTheCalculator)
     return QDialog::Accepted;
   });
   find<QToolButton>("SBFlowRes1Lay")->click();
-  EXPECT_EQ(caption, "Density kg/m3");
-  EXPECT_EQ(density, "45");
-  EXPECT_EQ(edit("EdInnerR1")->text(), "16816");  // 70.0 × 45^1.44
-  EXPECT_EQ(model().Layer(0).R1, 16816);
+  EXPECT_EQ(caption, c.caption);
+  EXPECT_EQ(density, c.density);
+  EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("\n").toStdString();
+  EXPECT_EQ(edit("EdInnerR1")->text(), c.result);
+  EXPECT_EQ(model().Layer(0).R1, QString(c.result).toDouble());
   EXPECT_FALSE(stale());
+}
 
+INSTANTIATE_TEST_SUITE_P(
+    Units, FlowResistivityCalculator,
+    ::testing::Values(
+        // 70.0 × 45^1.44
+        CalculatorCase{"Millimetres", QLocale(QLocale::English, QLocale::UnitedStates), "",
+                       "Density kg/m3", "45", "16816"},
+        // 2.8 lbs/ft3 = 44.85 kg/m3
+        CalculatorCase{"InchesWithADecimalComma", QLocale(QLocale::German, QLocale::Germany),
+                       "[Settings]\nUnitsOfMeasurement=1\n", "Density lbs/ft3", "2,8", "16736"}),
+    testing::CaseName());
+
+TEST_F(ToolWindows, FlowResistivityGoesToTheLayerWhoseButtonOpenedTheCalculator) {
+  start();
   find<QCheckBox>("CBdoublelayers")->setChecked(true);
   dialogs.dialogAnswers.push_back([](QDialog& d) {
     Click(d, "rbRockwool");  // a click on the material calculates
@@ -241,7 +276,7 @@ TEST_F(ToolWindows, FlowResistivityGoesToTheLayerWhoseButtonOpenedTheCalculator)
   });
   find<QToolButton>("SBFlowRes2Lay")->click();
   EXPECT_EQ(edit("TxtR1")->text(), "16768");  // 69.8 × 45^1.44
-  EXPECT_EQ(edit("EdInnerR1")->text(), "16816");
+  EXPECT_EQ(edit("EdInnerR1")->text(), "7000");
 }
 
 TEST_F(ToolWindows, FlowResistivityCancelStillCalculatesAndOkBeforeCalculatingHandsAnEmptyText) {
@@ -276,24 +311,6 @@ TEST_F(ToolWindows, TheDensityIsResetAtEveryOpeningWhileTheResultStays) {
   EXPECT_EQ(density, "45");
   EXPECT_EQ(result, "8979");  // 24.7 × 60^1.44
   EXPECT_EQ(edit("EdInnerR1")->text(), "8979");
-}
-
-TEST_F(ToolWindows, FlowResistivityInImperialUnitsWithADecimalComma) {
-  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-  writeIni("[Settings]\nUnitsOfMeasurement=1\n");
-  start();
-  QString caption, density;
-  dialogs.dialogAnswers.push_back([&](QDialog& d) {
-    caption = Text(d, "Label1");
-    density = Text(d, "EdDensity");
-    Click(d, "BitBtn1");
-    return QDialog::Accepted;
-  });
-  find<QToolButton>("SBFlowRes1Lay")->click();
-  EXPECT_EQ(caption, "Density lbs/ft3");
-  EXPECT_EQ(density, "2,8");
-  EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("\n").toStdString();
-  EXPECT_EQ(edit("EdInnerR1")->text(), "16736");  // 2.8 lbs/ft3 = 44.85 kg/m3; Rayls/m
 }
 
 TEST_F(ToolWindows, FlowResistivityOfDensitiesThatHaveNone) {

@@ -11,12 +11,14 @@
 #include "app/commands/tool_commands.h"
 #include "gui/https_test_server.h"
 #include "gui/window_fixture.h"
+#include "support/case_names.h"
 #include "tools/about_box.h"
 #include "tools/update_client.h"
 #include "tools/version_window.h"
 
 namespace orvik::testing {
 namespace {
+using testing::PrintTo;
 
 const TestCertificate& Certificate() {
   const TestCertificate& c = LocalCertificate();
@@ -50,10 +52,6 @@ TEST_P(ClientAnswers, FirstLineOrError) {
   EXPECT_EQ(server.connections(), 1);
 }
 
-std::string CaseName(const ::testing::TestParamInfo<AnswerCase>& info) {
-  return info.param.name;
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Server, ClientAnswers,
     ::testing::Values(AnswerCase{"NewerWithFurtherLines", Ok("3.1.0\r\nnotes\r\n"), "3.1.0"},
@@ -65,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  "Error: Not Found"},
                       AnswerCase{"ServerError", HttpResponse(500, "Internal Server Error", ""),
                                  "Error: Internal Server Error"}),
-    CaseName);
+    testing::CaseName());
 
 TEST(UpdateClient, SpeaksTls12AndTls13) {
   for (QSsl::SslProtocol protocol : {QSsl::TlsV1_2, QSsl::TlsV1_3}) {

@@ -29,12 +29,6 @@ namespace {
 
 class Variants : public WindowTest {
  protected:
-  void SetUp() override {
-    WindowTest::SetUp();
-    ASSERT_TRUE(files_.isValid());
-  }
-  QString file(const QString& name) const { return files_.path() + "/" + name; }
-
   const VariantList& variants() const { return document->variants(); }
   VariantsPage* page() const { return window->resultsView()->variantsPage(); }
   AbsorptionChart* chart() const { return window->resultsView()->absorptionChart(); }
@@ -49,9 +43,6 @@ class Variants : public WindowTest {
     SaveJobDocument(path.toStdString(), JobHeader(), model, TOrvikState(), {"3.0", "4", "1"});
     return path;
   }
-
- private:
-  QTemporaryDir files_;
 };
 
 TEST_F(Variants, KeptWithTheirResultsAndDrawnAsCurvesOfTheirOwn) {
@@ -484,7 +475,10 @@ TEST_P(Export, EverythingShownReadsBackInTheLocalesSpreadsheet) {
 
 INSTANTIATE_TEST_SUITE_P(PointAndComma, Export,
                          ::testing::Values(std::pair{QLocale::English, ','},
-                                           std::pair{QLocale::German, ';'}));
+                                           std::pair{QLocale::German, ';'}),
+                         [](const auto& param) {
+                           return QLocale::languageToString(param.param.first).toStdString();
+                         });
 
 TEST_F(Variants, ExportCancelledOrFailedWritesNothing) {
   start();

@@ -1,5 +1,5 @@
-// A main window on the offscreen platform with its own configuration folder, answered by
-// FakeDialogs; the first show has run.
+// A main window on the offscreen platform with its own configuration folder and a folder for
+// the files a test opens and saves, answered by FakeDialogs; the first show has run.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -42,6 +42,7 @@ class WindowTest : public ::testing::Test {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     i18n::Texts() = i18n::LocalisedTexts{};
     ASSERT_TRUE(configDir_.isValid());
+    ASSERT_TRUE(files_.isValid());
     setenv("XDG_CONFIG_HOME", configDir_.path().toLocal8Bit().constData(), 1);
   }
   void TearDown() override {
@@ -50,6 +51,9 @@ class WindowTest : public ::testing::Test {
     app.reset();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
   }
+
+  // A file in a folder of this test's own, for the files it opens and saves.
+  QString file(const QString& name) const { return files_.path() + "/" + name; }
 
   // The configuration file of this test.
   QString iniPath() const { return configDir_.path() + "/Tavrenor/Orvik30/Orvik30.ini"; }
@@ -99,6 +103,7 @@ class WindowTest : public ::testing::Test {
 
  private:
   QTemporaryDir configDir_;
+  QTemporaryDir files_;
 };
 
 }  // namespace orvik::testing

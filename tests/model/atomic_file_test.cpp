@@ -16,6 +16,12 @@
 #include "support/temp_dir.h"
 
 namespace orvik {
+
+// The staging file's kind by name; beside the enumeration, where gtest's printer looks.
+static void PrintTo(StagingFile kind, std::ostream* os) {
+  *os << (kind == StagingFile::Unnamed ? "Unnamed" : "HiddenName");
+}
+
 namespace {
 
 using testing::ReadFile;
@@ -231,7 +237,8 @@ TEST_P(Staging, KilledSavesLeaveNothingBehind) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothKinds, Staging,
-                         ::testing::Values(StagingFile::Unnamed, StagingFile::HiddenName));
+                         ::testing::Values(StagingFile::Unnamed, StagingFile::HiddenName),
+                         [](const auto& param) { return ::testing::PrintToString(param.param); });
 
 // ---- reading -----------------------------------------------------------------------
 

@@ -15,11 +15,14 @@
 
 #include "calc/errors.h"
 #include "model/job_file.h"
+#include "support/case_names.h"
 #include "support/model_compare.h"
 #include "support/temp_dir.h"
 
 namespace orvik {
 namespace {
+
+using testing::PrintTo;
 
 const ProgramStamp kStamp{"3.0", "4", "1"};
 
@@ -448,6 +451,7 @@ TEST(JobFileReader, ValueErrorsStopTheReadAndKeepWhatWasStored) {
 }
 
 struct CodeCase {
+  const char* name;
   const char* model;
   const char* element;
 };
@@ -469,14 +473,16 @@ TEST_P(OutOfRangeCode, IsRejectedNamingTheElement) {
 
 INSTANTIATE_TEST_SUITE_P(
     Enumerations, OutOfRangeCode,
-    ::testing::Values(CodeCase{"<absorberModel>12</absorberModel>", "absorberModel"},
-                      CodeCase{"<absorberModel>-1</absorberModel>", "absorberModel"},
-                      CodeCase{"<Absorber>6</Absorber>", "Absorber"},
-                      CodeCase{"<Absorber>B</Absorber>", "Absorber"},
-                      CodeCase{"<facing><type>9</type></facing>", "type"},
-                      CodeCase{"<facing><perforated><pattern>3</pattern></perforated></facing>",
-                               "pattern"},
-                      CodeCase{"<facing><panel><type>2</type></panel></facing>", "type"}));
+    ::testing::Values(
+        CodeCase{"ModelCode12", "<absorberModel>12</absorberModel>", "absorberModel"},
+        CodeCase{"ModelCodeMinus1", "<absorberModel>-1</absorberModel>", "absorberModel"},
+        CodeCase{"AbsorberCode6", "<Absorber>6</Absorber>", "Absorber"},
+        CodeCase{"AbsorberLetter", "<Absorber>B</Absorber>", "Absorber"},
+        CodeCase{"FacingType9", "<facing><type>9</type></facing>", "type"},
+        CodeCase{"HolePattern3", "<facing><perforated><pattern>3</pattern></perforated></facing>",
+                 "pattern"},
+        CodeCase{"PanelMaterial2", "<facing><panel><type>2</type></panel></facing>", "type"}),
+    testing::CaseName());
 
 // Whatever a file holds, a problem is one short printable line: values and names from the
 // file are quoted with control characters as "?" and long texts shortened with "…".
@@ -485,10 +491,6 @@ struct ProblemCase {
   std::string document;
   std::string problem;
 };
-
-void PrintTo(const ProblemCase& c, std::ostream* os) {
-  *os << c.name;
-}
 
 class QuotedProblem : public ::testing::TestWithParam<ProblemCase> {};
 
@@ -533,7 +535,7 @@ INSTANTIATE_TEST_SUITE_P(
         ProblemCase{"AnotherRoot", "<" + std::string(1000, 'x') + "/>",
                     "not a job file: its root element is \"" + std::string(40, 'x') +
                         "…\", not \"ORVIK-Construction\""}),
-    [](const auto& param) { return std::string(param.param.name); });
+    testing::CaseName());
 
 TEST(JobFileReader, NotXmlAndOtherDocumentsChangeNothing) {
   JobHeader job;
@@ -684,7 +686,8 @@ TEST_P(BadSpecimenSide, IsRefusedNamingTheElement) {
 
 INSTANTIATE_TEST_SUITE_P(NotPositiveFiniteLengths, BadSpecimenSide,
                          ::testing::Values("0", "-2.4", "NAN", "INF", "1e999", "2,4", "", "big",
-                                           "2\nfine"));
+                                           "2\nfine"),
+                         testing::TextName());
 
 // Whatever a side holds, the message quotes a short excerpt of it on one line.
 TEST(BadSpecimenSide, TheMessageStaysOneShortLine) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "model/job_file.h"
+#include "support/case_names.h"
 #include "support/model_compare.h"
 #include "support/temp_dir.h"
 
@@ -20,6 +21,7 @@ namespace orvik {
 namespace {
 
 using testing::ExpectSame;
+using testing::PrintTo;
 
 const std::filesystem::path kLegacyDir = std::filesystem::path(ORVIK_TEST_DATA_DIR) / "legacy";
 
@@ -162,6 +164,45 @@ void OldSlats(TFacingParameter& f) {
   f.Slats.Dl = 0.005;
 }
 
+// The plain absorber of v24_plain.abs and of the files made from it.
+void PlainWithoutCloth(JobHeader& job, Construction& m) {
+  Common(job, m);
+  m.SetAbsorber(TAbsorber::taPlain);
+  m.UpdateFacing(ClothOff);
+  m.UpdateFacing(OldSlats);
+}
+
+// The slotted absorber of v24_slot.abs and v31.abs.
+void SlottedWithoutCloth(JobHeader& job, Construction& m) {
+  Common(job, m);
+  m.SetAbsorber(TAbsorber::taSlot);
+  m.UpdateFacing(ClothOff);
+  m.UpdateFacing(OldSlots);
+}
+
+// v28.abs and its copy with codes the program does not know: a perforated board with cloth
+// on one layer on the rigid wall. The known codes are the diamond-rectangle pattern and the
+// elastic-core panel; unknown ones leave the pattern and the material as they were.
+void PerforatedWithCloth28(JobHeader& job, Construction& m, bool codesKnown) {
+  Common(job, m);
+  m.SetAbsorber(TAbsorber::taPerforated);
+  m.SetOnLightWall(false);
+  m.SetLightWall({0.12, false, 9});
+  m.SetTwoLayers(false);
+  auto fEditor = testing::EditFacing(m);
+  TFacingParameter& f = *fEditor;
+  f.IsPorCloth = true;
+  f.Cloth.FlowRes = 300;
+  const PPerfPattern pattern = f.Perfs.PerfPattern;
+  Facing28(f);
+  if (codesKnown) {
+    f.Perfs.PerfPattern = PPerfPattern::DiamondRectangle;
+    f.ThePanel.MaterialType = MatType::ElasticCore;
+  } else {
+    f.Perfs.PerfPattern = pattern;
+  }
+}
+
 struct FileCase {
   const char* file;
   int version;
@@ -186,13 +227,7 @@ const FileCase kFileCases[] = {
        f.Perfs.d2 = 0.05;
        f.Perfs.PerfPattern = PPerfPattern::Square;
      }},
-    {"v24_slot.abs", 24, true, 0, true, false,
-     [](JobHeader& job, Construction& m) {
-       Common(job, m);
-       m.SetAbsorber(TAbsorber::taSlot);
-       m.UpdateFacing(ClothOff);
-       m.UpdateFacing(OldSlots);
-     }},
+    {"v24_slot.abs", 24, true, 0, true, false, SlottedWithoutCloth},
     {"v24_slat.abs", 24, true, 2, true, false,
      [](JobHeader& job, Construction& m) {
        Common(job, m);
@@ -204,13 +239,7 @@ const FileCase kFileCases[] = {
        f.Slats.d1 = 0.01;
        f.Slats.Dl = 0.012;
      }},
-    {"v24_plain.abs", 24, true, 0, true, false,
-     [](JobHeader& job, Construction& m) {
-       Common(job, m);
-       m.SetAbsorber(TAbsorber::taPlain);
-       m.UpdateFacing(ClothOff);
-       m.UpdateFacing(OldSlats);
-     }},
+    {"v24_plain.abs", 24, true, 0, true, false, PlainWithoutCloth},
     {"v24_panel.abs", 24, true, 3, true, false,
      [](JobHeader& job, Construction& m) {
        Common(job, m);
@@ -256,36 +285,10 @@ const FileCase kFileCases[] = {
        f.ThePanel.MSurf = 8;
      }},
     {"v28.abs", 28, true, 1, false, false,
-     [](JobHeader& job, Construction& m) {
-       Common(job, m);
-       m.SetAbsorber(TAbsorber::taPerforated);
-       m.SetOnLightWall(false);
-       m.SetLightWall({0.12, false, 9});
-       m.SetTwoLayers(false);
-       auto fEditor = testing::EditFacing(m);
-       TFacingParameter& f = *fEditor;
-       f.IsPorCloth = true;
-       f.Cloth.FlowRes = 300;
-       Facing28(f);
-       f.Perfs.PerfPattern = PPerfPattern::DiamondRectangle;
-       f.ThePanel.MaterialType = MatType::ElasticCore;
-     }},
+     [](JobHeader& job, Construction& m) { PerforatedWithCloth28(job, m, true); }},
     // Codes the program does not know leave the pattern and the material as they were.
     {"v28_pattern7_material5.abs", 28, true, 1, false, false,
-     [](JobHeader& job, Construction& m) {
-       Common(job, m);
-       m.SetAbsorber(TAbsorber::taPerforated);
-       m.SetOnLightWall(false);
-       m.SetLightWall({0.12, false, 9});
-       m.SetTwoLayers(false);
-       auto fEditor = testing::EditFacing(m);
-       TFacingParameter& f = *fEditor;
-       f.IsPorCloth = true;
-       f.Cloth.FlowRes = 300;
-       const PPerfPattern pattern = f.Perfs.PerfPattern;
-       Facing28(f);
-       f.Perfs.PerfPattern = pattern;
-     }},
+     [](JobHeader& job, Construction& m) { PerforatedWithCloth28(job, m, false); }},
     {"v30.abs", 30, true, 2, true, true,
      [](JobHeader& job, Construction& m) {
        Common(job, m);
@@ -302,29 +305,20 @@ const FileCase kFileCases[] = {
        f.ThePanel.MaterialType = MatType::ElasticCore;
      }},
     // Samples in metres, the facing as one line in millimetres, the two flags read.
-    {"v31.abs", 31, true, 1, false, true,
-     [](JobHeader& job, Construction& m) {
-       Common(job, m);
-       m.SetAbsorber(TAbsorber::taSlot);
-       m.UpdateFacing(ClothOff);
-       m.UpdateFacing(OldSlots);
-     }},
+    {"v31.abs", 31, true, 1, false, true, SlottedWithoutCloth},
     {"short_header.abs", 24, true, 0, true, false,
      [](JobHeader& job, Construction& m) {
-       Common(job, m);
+       PlainWithoutCloth(job, m);
        job.JobNo = "J-7";
        job.JobName = "Old job             ";
        job.Date = "01/0";
        job.Initials = "";
-       m.SetAbsorber(TAbsorber::taPlain);
-       m.UpdateFacing(ClothOff);
-       m.UpdateFacing(OldSlats);
      }},
     // Empty lines stay, a long line is cut to 120 characters and the rest of it skipped, and
     // Windows-1252 bytes are kept in Lines and shown as UTF-8 in Notes.
     {"odd_notes.abs", 24, true, 0, true, false,
      [](JobHeader& job, Construction& m) {
-       Common(job, m);
+       PlainWithoutCloth(job, m);
        std::string digits;
        for (int i = 0; i < 120; ++i) digits += static_cast<char>('0' + i % 10);
        job.LegacyLines = {"",
@@ -347,19 +341,14 @@ const FileCase kFileCases[] = {
                     "",
                     "",
                     "last"};
-       m.SetAbsorber(TAbsorber::taPlain);
-       m.UpdateFacing(ClothOff);
-       m.UpdateFacing(OldSlats);
      }},
     // The absorber line holds a word: a plain absorber, and the next line is the slat line.
-    {"bad_absorber_line.abs", 24, false, 0, true, false,
-     [](JobHeader& job, Construction& m) {
-       Common(job, m);
-       m.SetAbsorber(TAbsorber::taPlain);
-       m.UpdateFacing(ClothOff);
-       m.UpdateFacing(OldSlats);
-     }},
+    {"bad_absorber_line.abs", 24, false, 0, true, false, PlainWithoutCloth},
 };
+
+void PrintTo(const FileCase& c, std::ostream* os) {
+  *os << c.file;
+}
 
 class LegacyFile : public ::testing::TestWithParam<std::tuple<FileCase, bool>> {};
 
@@ -383,12 +372,7 @@ TEST_P(LegacyFile, ReadsEveryField) {
   ExpectSame(job, model, expectedJob, expected);
 }
 
-template <typename Case>
-std::string NameOfCase(const ::testing::TestParamInfo<Case>& param) {
-  return param.param.name;
-}
-
-std::string CaseName(const ::testing::TestParamInfo<LegacyFile::ParamType>& info) {
+std::string FileCaseName(const ::testing::TestParamInfo<LegacyFile::ParamType>& info) {
   std::string name = std::get<0>(info.param).file;
   name = name.substr(0, name.find('.'));
   return name + (std::get<1>(info.param) ? "_inverted" : "");
@@ -396,7 +380,7 @@ std::string CaseName(const ::testing::TestParamInfo<LegacyFile::ParamType>& info
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, LegacyFile,
                          ::testing::Combine(::testing::ValuesIn(kFileCases), ::testing::Bool()),
-                         CaseName);
+                         FileCaseName);
 
 // ---- line ends -----------------------------------------------------------------------
 
@@ -443,7 +427,7 @@ TEST_P(LegacyLineEnds, ReadLikeCrLf) {
 INSTANTIATE_TEST_SUITE_P(Kinds, LegacyLineEnds,
                          ::testing::Values(LineEnds{"LF", {"\n"}}, LineEnds{"CR", {"\r"}},
                                            LineEnds{"Mixed", {"\n", "\r", "\r\n"}}),
-                         NameOfCase<LineEnds>);
+                         testing::CaseName());
 
 TEST(LegacyJobFile, NoLineEndAfterTheLastLine) {
   std::string text = Fixture("v28.abs");
@@ -462,6 +446,10 @@ struct VersionCase {
   int version;
 };
 
+void PrintTo(const VersionCase& c, std::ostream* os) {
+  *os << '"' << c.line << '"';
+}
+
 class LegacyVersion : public ::testing::TestWithParam<VersionCase> {};
 
 TEST_P(LegacyVersion, DigitsAtPositionsOneAndThree) {
@@ -476,7 +464,8 @@ INSTANTIATE_TEST_SUITE_P(Lines, LegacyVersion,
                                            VersionCase{"24", -1}, VersionCase{"x.4", -1},
                                            VersionCase{"2.x", -1}, VersionCase{" 2.8", -1},
                                            VersionCase{"\xB2.4", -1},
-                                           VersionCase{"<ORVIK-Construction>", -1}));
+                                           VersionCase{"<ORVIK-Construction>", -1}),
+                         [](const auto& param) { return testing::TestNameOf(param.param.line); });
 
 // ---- the absorber line ---------------------------------------------------------------
 
@@ -495,6 +484,10 @@ struct AbsorberCase {
   int resultsPage;
   double slatD2;  // first value of the slat line as the reader took it
 };
+
+void PrintTo(const AbsorberCase& c, std::ostream* os) {
+  *os << '"' << c.line << '"';
+}
 
 // v24_plain.abs with its absorber line (line 16) replaced; the slat line 80, 8, 5 follows.
 class LegacyAbsorberLine : public ::testing::TestWithParam<AbsorberCase> {};
@@ -529,7 +522,8 @@ INSTANTIATE_TEST_SUITE_P(
         AbsorberCase{"2 -1", true, TAbsorber::taPerforated, 0, 0},
         // A token that is not a number: reading goes on right behind it.
         AbsorberCase{"2 1.5", false, TAbsorber::taPlain, 0, 0.08},
-        AbsorberCase{"x 1", false, TAbsorber::taPlain, 0, 0.001}));
+        AbsorberCase{"x 1", false, TAbsorber::taPlain, 0, 0.001}),
+    [](const auto& param) { return testing::TestNameOf(param.param.line); });
 
 // ---- failures ------------------------------------------------------------------------
 
@@ -610,8 +604,7 @@ TEST_P(LegacyFailure, SaysWhereAndKeepsWhatWasStored) {
   c.check(job, model);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LegacyFailure, ::testing::ValuesIn(kFailures),
-                         NameOfCase<FailureCase>);
+INSTANTIATE_TEST_SUITE_P(Cases, LegacyFailure, ::testing::ValuesIn(kFailures), testing::CaseName());
 
 // The header may already show the file's job while the model still holds the previous
 // construction.

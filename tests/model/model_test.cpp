@@ -5,9 +5,12 @@
 #include "model/job.h"
 #include "model/orvik_state.h"
 #include "model/units.h"
+#include "support/case_names.h"
 
 namespace orvik {
 namespace {
+
+using testing::PrintTo;
 
 TEST(OrvikModel, Defaults) {
   Construction m;
@@ -77,19 +80,52 @@ TEST(Job, FreshHeaderAndAssignCutsSingleByteFields) {
   EXPECT_EQ(copy.ReferenceCaption, source.ReferenceCaption);
 }
 
+struct UnitSystemCase {
+  const char* name;
+  Units units;
+  double length, span, surfaceMass, density;  // factors from SI
+  const char* lengthLabel;
+  const char* lengthSuffix;
+  const char* spanLabel;
+  const char* surfaceMassLabel;
+  const char* densityLabel;
+};
+
+class UnitSystem : public ::testing::TestWithParam<UnitSystemCase> {};
+
+TEST_P(UnitSystem, FactorsAndLabels) {
+  const UnitSystemCase& u = GetParam();
+  TOrvikState state;
+  state.setUnits(u.units);
+  Construction model;
+  ConversionState c;
+  c.LengthFactor = 5;  // whatever was there before
+  ChangeConversionFactors(state, c, model);
+  EXPECT_EQ(c.LengthFactor, u.length);
+  EXPECT_EQ(c.SpanFactor, u.span);
+  EXPECT_EQ(c.SurfaceMassFactor, u.surfaceMass);
+  EXPECT_EQ(c.DensityFactor, u.density);
+  EXPECT_EQ(c.LengthUnitLabel, u.lengthLabel);
+  EXPECT_EQ(c.LengthUnitSuffix, u.lengthSuffix);
+  EXPECT_EQ(c.SpanUnitLabel, u.spanLabel);
+  EXPECT_EQ(c.SurfaceMassUnitLabel, u.surfaceMassLabel);
+  EXPECT_EQ(c.DensityUnitLabel, u.densityLabel);
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, UnitSystem,
+                         ::testing::Values(UnitSystemCase{"Millimetres", Units::mm, 1000, 1, 1, 1,
+                                                          " mm", " mm ", " m", " kg/m2", " kg/m3"},
+                                           UnitSystemCase{"Inches", Units::inches, 39.37, 3.2808,
+                                                          0.2048161, 0.06242796, " in", " in ",
+                                                          " ft", " lb/ft2", " lbs/ft3"}),
+                         testing::CaseName());
+
 TEST(Units, MillimetresKeepTheModel) {
   TOrvikState state;
   Construction model;
   model.UpdateLayer(0, [&](TModelParameters& p) { p.Thickness = 0.123; });
   ConversionState c;
-  c.LengthFactor = 5;
   ChangeConversionFactors(state, c, model);
-  EXPECT_EQ(c.LengthFactor, 1000);
-  EXPECT_EQ(c.LengthUnitLabel, " mm");
-  EXPECT_EQ(c.LengthUnitSuffix, " mm ");
-  EXPECT_EQ(c.SpanUnitLabel, " m");
-  EXPECT_EQ(c.SurfaceMassUnitLabel, " kg/m2");
-  EXPECT_EQ(c.DensityUnitLabel, " kg/m3");
   EXPECT_EQ(model.Layer(0).Thickness, 0.123);
 }
 
@@ -99,15 +135,6 @@ TEST(Units, InchesWriteTheImperialDefaults) {
   Construction model;
   ConversionState c;
   ChangeConversionFactors(state, c, model);
-  EXPECT_EQ(c.LengthFactor, 39.37);
-  EXPECT_EQ(c.SpanFactor, 3.2808);
-  EXPECT_EQ(c.SurfaceMassFactor, 0.2048161);
-  EXPECT_EQ(c.DensityFactor, 0.06242796);
-  EXPECT_EQ(c.LengthUnitLabel, " in");
-  EXPECT_EQ(c.LengthUnitSuffix, " in ");
-  EXPECT_EQ(c.SpanUnitLabel, " ft");
-  EXPECT_EQ(c.SurfaceMassUnitLabel, " lb/ft2");
-  EXPECT_EQ(c.DensityUnitLabel, " lbs/ft3");
   EXPECT_EQ(model.Layer(0).Thickness, 0.0508);
   EXPECT_EQ(model.Layer(1).Thickness, 0.0254);
   const TFacingParameter& f = model.Facing();

@@ -11,6 +11,7 @@
 
 #include "calc/errors.h"
 #include "model/number_text.h"
+#include "support/case_names.h"
 
 namespace orvik::numtext {
 namespace {
@@ -19,6 +20,10 @@ struct FormatCase {
   double value;
   const char* text;
 };
+
+void PrintTo(const FormatCase& c, std::ostream* os) {
+  *os << c.text;
+}
 
 class XmlReal : public ::testing::TestWithParam<FormatCase> {};
 
@@ -35,7 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{999999999999999, "999999999999999"}, FormatCase{1.5e20, "1.5E20"},
                       FormatCase{3.5e-9, "3.5E-9"}, FormatCase{0.0254, "0.0254"},
                       FormatCase{1.0 / 3, "0.3333333333333333"},
-                      FormatCase{0.1 + 0.2, "0.30000000000000004"}));
+                      FormatCase{0.1 + 0.2, "0.30000000000000004"}),
+    [](const auto& param) { return testing::TestNameOf(param.param.text); });
 
 TEST(XmlReal, EveryDoubleReadsBackExactly) {
   std::mt19937_64 random(42);
@@ -152,19 +158,29 @@ TEST(FixedNotation, PrecisionAndDecimals) {
   EXPECT_EQ(FormatDecimals(0, 2), "0.00");
 }
 
-class TableCells : public ::testing::TestWithParam<std::tuple<double, int, const char*>> {};
+struct CellCase {
+  double value;
+  int decimals;
+  const char* text;
+};
 
-TEST_P(TableCells, RightAlignedAndCutToFive) {
-  const auto [value, decimals, text] = GetParam();
-  EXPECT_EQ(TableCell(value, decimals), text);
+void PrintTo(const CellCase& c, std::ostream* os) {
+  *os << c.value << " with " << c.decimals << " decimals";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Examples, TableCells,
-    ::testing::Values(std::make_tuple(50.0, 0, " 50"), std::make_tuple(0.956, 2, "0.96"),
-                      std::make_tuple(12.3456, 3, "12.34"), std::make_tuple(-0.1234, 3, "-0.12"),
-                      std::make_tuple(123.456, 2, "123.4"), std::make_tuple(10000.0, 0, "10000"),
-                      std::make_tuple(8.0, 0, "  8")));
+class TableCells : public ::testing::TestWithParam<CellCase> {};
+
+TEST_P(TableCells, RightAlignedAndCutToFive) {
+  EXPECT_EQ(TableCell(GetParam().value, GetParam().decimals), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, TableCells,
+                         ::testing::Values(CellCase{50.0, 0, " 50"}, CellCase{0.956, 2, "0.96"},
+                                           CellCase{12.3456, 3, "12.34"},
+                                           CellCase{-0.1234, 3, "-0.12"},
+                                           CellCase{123.456, 2, "123.4"},
+                                           CellCase{10000.0, 0, "10000"}, CellCase{8.0, 0, "  8"}),
+                         [](const auto& param) { return testing::TestNameOf(param.param.text); });
 
 TEST(ParseReal, UserSeparatorAndBlanks) {
   EXPECT_EQ(ParseReal("0,5", ","), 0.5);

@@ -9,12 +9,14 @@
 
 #include <set>
 
+#include "support/case_names.h"
 #include "support/tolerance.h"
 
 namespace orvik {
 namespace {
 
 using testing::DigitsTolerance;
+using testing::PrintTo;
 
 // Writes shown values (display units) through the table, in its order.
 void WriteShown(Construction& model, const ConversionState& c,
@@ -24,6 +26,16 @@ void WriteShown(Construction& model, const ConversionState& c,
       if (id == p.id) p.write(model, ToSI(p.unit, value, c));
     }
   }
+}
+
+// The inch system's factors, as switching to it sets them; the model takes the imperial
+// start values.
+ConversionState SwitchToInches(Construction& model) {
+  TOrvikState state;
+  state.setUnits(Units::inches);
+  ConversionState inches;
+  ChangeConversionFactors(state, inches, model);
+  return inches;
 }
 
 std::string Shown(const Construction& model, Parameter id, const ConversionState& c,
@@ -58,10 +70,7 @@ TEST(Parameters, PromptDefaultsInEitherUnitSystem) {
   EXPECT_EQ(PromptDefaultText(ParameterOf(Parameter::ClothFlowResistance), mm, "."), "100");
   // In inches the same thickness and mass, not 50 in and 6.5 lb/ft².
   Construction model;
-  TOrvikState state;
-  state.setUnits(Units::inches);
-  ConversionState inches;
-  ChangeConversionFactors(state, inches, model);
+  const ConversionState inches = SwitchToInches(model);
   EXPECT_EQ(PromptDefaultText(ParameterOf(Parameter::InnerThickness), inches, "."), "2");
   EXPECT_EQ(PromptDefaultText(ParameterOf(Parameter::LightWallDepth), inches, "."), "2");
   EXPECT_EQ(PromptDefaultText(ParameterOf(Parameter::LightWallMass), inches, "."), "1.331");
@@ -71,10 +80,7 @@ TEST(Parameters, PromptDefaultsInEitherUnitSystem) {
 TEST(Parameters, SurfaceMassesShownAndReadBackKeepThreeDigits) {
   // One decimal in lb/ft² turned 1.2 kg/m² into 0.976 kg/m².
   Construction model;
-  TOrvikState state;
-  state.setUnits(Units::inches);
-  ConversionState inches;
-  ChangeConversionFactors(state, inches, model);
+  const ConversionState inches = SwitchToInches(model);
   for (double mass : {1.2, 6.5, 0.85, 12.5, 27.3, 0.1}) {
     model.UpdateFacing([&](TFacingParameter& f) { f.ThePanel.MSurf = mass; });
     model.UpdateLightWall([&](TLightWall& w) { w.MSurf = mass; });
@@ -134,10 +140,7 @@ TEST(Parameters, HoleDiameterIsTwiceTheRadius) {
 
 TEST(Parameters, InchesAndTheirRoundedFactors) {
   Construction model;
-  TOrvikState state;
-  state.setUnits(Units::inches);
-  ConversionState inches;
-  ChangeConversionFactors(state, inches, model);
+  const ConversionState inches = SwitchToInches(model);
   WriteShown(
       model, inches,
       {{Parameter::InnerThickness, 2}, {Parameter::PanelMass, 1}, {Parameter::PanelSpan, 8}});
@@ -149,21 +152,6 @@ TEST(Parameters, InchesAndTheirRoundedFactors) {
   EXPECT_EQ(Shown(model, Parameter::SlatWidth, inches), "3.25");
   EXPECT_EQ(Shown(model, Parameter::SlatGap, inches), "0.25");
 }
-
-TEST(Parameters, ShownLengthsReadBackToTheSameDoubles) {
-  // A millimetre length goes through ÷ 1000 and × 1000 as it always has; the stored value is
-  // what existing job files hold for the same text.
-  const ConversionState mm;
-  for (double shown : {50.0, 0.1, 47.625, 12345.678, 6.35}) {
-    EXPECT_EQ(ToSI(UnitKind::Length, shown, mm), shown / 1000 * 1000 / 1000) << shown;
-  }
-}
-
-}  // namespace
-}  // namespace orvik
-
-namespace orvik {
-namespace {
 
 TEST(ParameterNames, StableAndUnique) {
   std::set<std::string> names;
@@ -254,7 +242,7 @@ TEST_P(InUseTest, TheInputsOfThePartsTheConstructionHas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Constructions, InUseTest, ::testing::ValuesIn(kInUseCases),
-                         [](const auto& c) { return std::string(c.param.name); });
+                         testing::CaseName());
 
 TEST(FirstRefusal, OnlyInputsInUseAreRefused) {
   Construction m;

@@ -4,14 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "driver/calculation.h"
+#include "support/case_names.h"
 
 namespace orvik {
 namespace {
-
-template <typename Case>
-std::string NameOfCase(const ::testing::TestParamInfo<Case>& param) {
-  return param.param.name;
-}
+using testing::PrintTo;
 
 // Results with values chosen to show each number format: 1 as "1.00", an NRC of 0.70 as
 // "0.7".
@@ -142,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {{0, 0},  {1, 0},  {2, 0},  {3, 0.04}, {4, 0},  {5, 0},  {6, 0},
                    {7, 0},  {8, 0},  {9, 0},  {10, 0},   {11, 0}, {12, 0}, {13, 0},
                    {14, 0}, {15, 0}, {16, 0}, {17, 0},   {18, 0}, {19, 0}, {20, 0}}}),
-    NameOfCase<PasteCase>);
+    testing::CaseName());
 
 TEST(ReferencePaste, NothingReadFromTextWithoutNumbers) {
   for (const char* text : {"", "\n\n", "frequency\talpha\nfifty\tlow\n", "0,5\n0,6\n"}) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include "driver/calculation.h"
 #include "support/csv_reader.h"
 
@@ -83,7 +85,10 @@ TEST_P(CsvBothDialects, RatingsRowsNameTheirConstructions) {
   EXPECT_EQ(row[4].size(), 4u) << row[4];
 }
 
-INSTANTIATE_TEST_SUITE_P(PointAndComma, CsvBothDialects, ::testing::Values(".", ","));
+INSTANTIATE_TEST_SUITE_P(PointAndComma, CsvBothDialects, ::testing::Values(".", ","),
+                         [](const auto& param) {
+                           return std::string_view(param.param) == "." ? "Point" : "Comma";
+                         });
 
 TEST(CsvFields, QuotedOnlyWhenNeeded) {
   const CsvDialect comma = CsvDialectFor(".");

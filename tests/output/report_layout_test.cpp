@@ -3,6 +3,7 @@
 // absorber type and each combination of cloth and two layers; what makes the page differ
 // from its rules only where they would let texts collide.
 #include "output/report_layout.h"
+#include "support/case_names.h"
 #include "support/report_rules.h"
 
 #include <gtest/gtest.h>
@@ -12,12 +13,8 @@
 namespace orvik {
 namespace {
 
+using testing::PrintTo;
 using testing::Rules;
-
-template <typename Case>
-std::string NameOfCase(const ::testing::TestParamInfo<Case>& param) {
-  return param.param.name;
-}
 
 // Every character is as wide as its size in points: widths are easy to follow.
 int Width(std::string_view text, double points) {
@@ -262,7 +259,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 0.28, 0, false, true},
                       LabelCase{"PlainWithClothTwoLayers", TAbsorber::taPlain, true, true, 0.14,
                                 0.37, 0.13, 0.2, 0.07, false, true}),
-    NameOfCase<LabelCase>);
+    testing::CaseName());
 
 struct FacingLabel {
   const char* key;
@@ -350,7 +347,7 @@ INSTANTIATE_TEST_SUITE_P(Absorbers, FacingLabels,
                                                       {{"label.TxtPanelMass", 0.56, 0.35},
                                                        {"panelMaterial", 0.56, 0.45}},
                                                       false}),
-                         NameOfCase<FacingCase>);
+                         testing::CaseName());
 
 TEST(ReportLayout, FacingTextsCarryTheirUnits) {
   ReportSnapshot s = Snapshot();

@@ -67,8 +67,7 @@ TEST(ReportSnapshot, TheNoticeNamesTheSpecimen) {
   const TVersion version;
   const ReportSnapshot s = SnapshotOf(model, JobHeader{}, results, ConversionState{}, version);
   EXPECT_EQ(s.specimen, "2.4 m x 2.7 m");
-  EXPECT_EQ(ReportNotice(s.specimen),
-            "random-incidence values predicted for a 2.4 m x 2.7 m specimen");
+  EXPECT_EQ(ReportNotice(s), "random-incidence values predicted for a 2.4 m x 2.7 m specimen");
   const struct {
     SpecimenSize size;
     const char* text;
@@ -78,7 +77,19 @@ TEST(ReportSnapshot, TheNoticeNamesTheSpecimen) {
       {{12, 0.5}, "12 m x 0.5 m"},
       {{2.0006, 1.25}, "2.001 m x 1.25 m"},
   };
-  for (const auto& c : cases) EXPECT_EQ(SpecimenText(c.size), c.text);
+  for (const auto& c : cases) EXPECT_EQ(SpecimenText(c.size, ConversionState{}, "."), c.text);
+}
+
+// In the inch system the specimen is named in feet, and with the user's decimal separator.
+TEST(ReportSnapshot, TheSpecimenInTheUnitSystemAndTheUsersFormat) {
+  Construction model;
+  model.SetSpecimen({2.4384, 3.6});  // 8 ft x 11.811 ft
+  CalculationResults results;
+  Evaluate(model, results);
+  const ConversionState feet = ConversionFor(Units::inches);
+  const ReportSnapshot s = SnapshotOf(model, JobHeader{}, results, feet, TVersion{}, ",");
+  EXPECT_EQ(s.specimen, "8 ft x 11,811 ft");
+  EXPECT_EQ(SpecimenText({2.4, 2.75}, ConversionState{}, ","), "2,4 m x 2,75 m");
 }
 
 TEST(ReportSnapshot, InchesGiveInchTextsWithoutTouchingTheModel) {
@@ -103,7 +114,7 @@ TEST(ReportSnapshot, HeaderIsTheJobsInUtf8) {
   job.JobName = "Caf\xe9 hall";  // Windows-1252
   job.JobNo = "17";
   job.Initials = "K\xd6";
-  job.LegacyLines[2] = "third \x80";
+  job.Notes = {"", "", "third \u20ac"};  // as the Header page holds them, UTF-8
   Construction model;
   CalculationResults results;
   Evaluate(model, results);
@@ -113,6 +124,11 @@ TEST(ReportSnapshot, HeaderIsTheJobsInUtf8) {
   EXPECT_EQ(s.initials, "K\u00d6");
   EXPECT_EQ(s.notes[2], "third \u20ac");
   EXPECT_EQ(s.notes[0], "");
+  // More lines than the page has slots: the last slot says that more follow.
+  job.Notes.assign(12, "line");
+  const ReportSnapshot more = SnapshotOf(model, job, results, ConversionState{}, TVersion{});
+  EXPECT_EQ(more.notes[8], "line");
+  EXPECT_EQ(more.notes[9], "line\u2026");
 }
 
 TEST(ReportSnapshot, AlphaWCaptionAsTheRatingPanelShowsIt) {

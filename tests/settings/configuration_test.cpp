@@ -14,12 +14,14 @@
 #include <string>
 
 #include "model/atomic_file.h"
+#include "support/case_names.h"
 #include "support/file_size_limit.h"
 #include "support/temp_dir.h"
 
 namespace orvik {
 namespace {
 
+using testing::PrintTo;
 using testing::ReadFile;
 using testing::TempDir;
 
@@ -64,6 +66,7 @@ size_t FilesIn(const std::filesystem::path& dir) {
 // --- File locations ---
 
 struct FolderCase {
+  const char* name;
   const char* xdgConfigHome;
   const char* home;
   const char* folder;
@@ -79,17 +82,21 @@ TEST_P(AppDataFolder, FromTheEnvironment) {
   EXPECT_EQ(RoamingAppDataFolder(GetParam().xdgConfigHome, GetParam().home), GetParam().folder);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, AppDataFolder,
-                         ::testing::Values(FolderCase{"/srv/cfg", "/home/u", "/srv/cfg"},
-                                           FolderCase{"", "/home/u", "/home/u/.config"},
-                                           FolderCase{"relative/cfg", "/home/u", "/home/u/.config"},
-                                           FolderCase{"/srv/cfg//", "/home/u", "/srv/cfg"},
-                                           FolderCase{"", "/home/u/", "/home/u/.config"},
-                                           FolderCase{"/", "/home/u", "/home/u/.config"},
-                                           FolderCase{"//", "/home/u", "/home/u/.config"},
-                                           FolderCase{"/./", "/home/u", "/home/u/.config"},
-                                           FolderCase{"", "/", ""}, FolderCase{"/", "/", ""},
-                                           FolderCase{"", "home/u", ""}, FolderCase{"", "", ""}));
+INSTANTIATE_TEST_SUITE_P(
+    Values, AppDataFolder,
+    ::testing::Values(FolderCase{"XdgFolder", "/srv/cfg", "/home/u", "/srv/cfg"},
+                      FolderCase{"NoXdgFolder", "", "/home/u", "/home/u/.config"},
+                      FolderCase{"RelativeXdgFolder", "relative/cfg", "/home/u", "/home/u/.config"},
+                      FolderCase{"XdgFolderWithSlashes", "/srv/cfg//", "/home/u", "/srv/cfg"},
+                      FolderCase{"HomeWithSlash", "", "/home/u/", "/home/u/.config"},
+                      FolderCase{"XdgRoot", "/", "/home/u", "/home/u/.config"},
+                      FolderCase{"XdgRootTwoSlashes", "//", "/home/u", "/home/u/.config"},
+                      FolderCase{"XdgRootWithDot", "/./", "/home/u", "/home/u/.config"},
+                      FolderCase{"HomeRoot", "", "/", ""},
+                      FolderCase{"XdgAndHomeRoot", "/", "/", ""},
+                      FolderCase{"RelativeHome", "", "home/u", ""},
+                      FolderCase{"Neither", "", "", ""}),
+    testing::CaseName());
 
 TEST(FileLocations, ReadsTheEnvironmentOnce) {
   TempDir dir;
@@ -219,10 +226,6 @@ struct ReadCase {
   const char* ignoreVersion;
 };
 
-void PrintTo(const ReadCase& c, std::ostream* os) {
-  *os << c.name;
-}
-
 class ReadSettings : public ConfigurationTest, public ::testing::WithParamInterface<ReadCase> {};
 
 TEST_P(ReadSettings, AppliesValuesDefaultsAndRanges) {
@@ -278,7 +281,7 @@ INSTANTIATE_TEST_SUITE_P(
                  criteria::crASTM, Language::Francais, true, ""},
         ReadCase{"WindowsLineEnds", "UnitsOfMeasurement=1\r\nLanguage=4\r\n", Units::inches,
                  criteria::crASTM, Language::Swedish, false, ""}),
-    [](const ::testing::TestParamInfo<ReadCase>& p) { return std::string(p.param.name); });
+    testing::CaseName());
 
 struct VersionCase {
   const char* name;
@@ -287,10 +290,6 @@ struct VersionCase {
   int minor;
   int build;
 };
-
-void PrintTo(const VersionCase& c, std::ostream* os) {
-  *os << c.name;
-}
 
 class ReadLastRelease : public ConfigurationTest,
                         public ::testing::WithParamInterface<VersionCase> {};
@@ -312,7 +311,7 @@ INSTANTIATE_TEST_SUITE_P(
                       VersionCase{"NoSection", "[Settings]\nLanguage=1\n", 0, 0, 0},
                       VersionCase{"NotNumbers", "[Version]\nMajor=x\nMinor=\nBuild=4.0\n", 0, 0, 0},
                       VersionCase{"Empty", "", 0, 0, 0}),
-    [](const ::testing::TestParamInfo<VersionCase>& p) { return std::string(p.param.name); });
+    testing::CaseName());
 
 TEST_F(ConfigurationTest, WritingKeepsEverythingElseInTheFile) {
   WriteIni(

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "settings/update_check.h"
+#include "support/case_names.h"
 
 namespace orvik::updates {
 namespace {
+using testing::PrintTo;
 
 TEST(UpdateCheckText, FirstLineEndsAtTheFirstCrLfOnly) {
   EXPECT_EQ(FirstLine("3.1.0\r\nnotes\r\n"), "3.1.0");
@@ -58,10 +60,6 @@ const std::string kAutomaticHint =
 const std::string kRequestHint =
     std::string("Please download the latest version from ") + kProductWebSite;
 
-std::string CaseName(const ::testing::TestParamInfo<NoticeCase>& info) {
-  return info.param.name;
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Cases, Notices,
     ::testing::Values(
@@ -84,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Exact comparisons: a trailing blank is another version.
         NoticeCase{"AutomaticTrailingBlank", CheckMode::Automatic, "3.0.4 ", "", true,
                    kAutomaticHint.c_str(), false}),
-    CaseName);
+    testing::CaseName());
 
 TEST(UpdateCheckAnswer, WhatTheUsersReplyChanges) {
   const struct {

@@ -3,9 +3,12 @@
 
 #include "calc/errors.h"
 #include "settings/version.h"
+#include "support/case_names.h"
 
 namespace orvik {
 namespace {
+
+using testing::PrintTo;
 
 TEST(Version, NumbersAndTexts) {
   TVersion v;
@@ -35,6 +38,7 @@ TEST(Version, DateTextUsesTheGivenMonthNames) {
 }
 
 struct VersionCase {
+  const char* name;
   const char* version;
   const char* release;
   int number;
@@ -47,13 +51,18 @@ TEST_P(VersionAndRelease, AsInteger) {
             GetParam().number);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, VersionAndRelease,
-    ::testing::Values(VersionCase{"3.0", "4", 3004}, VersionCase{"3.1", "0", 3100},
-                      VersionCase{"3", "", 0}, VersionCase{"2.12", "5", 3205},
-                      VersionCase{"x.1", "2", 0}, VersionCase{"3.0", "12345", 3123},
-                      VersionCase{"3.0", "   ", 3000}, VersionCase{"3.0", "", 3000},
-                      VersionCase{"1.2.3", "1", 0}, VersionCase{"9999999.0", "0", 0}));
+INSTANTIATE_TEST_SUITE_P(Texts, VersionAndRelease,
+                         ::testing::Values(VersionCase{"ThisVersion", "3.0", "4", 3004},
+                                           VersionCase{"ReleaseZero", "3.1", "0", 3100},
+                                           VersionCase{"NoMinor", "3", "", 0},
+                                           VersionCase{"TwoDigitMinor", "2.12", "5", 3205},
+                                           VersionCase{"MajorNotANumber", "x.1", "2", 0},
+                                           VersionCase{"LongRelease", "3.0", "12345", 3123},
+                                           VersionCase{"BlankRelease", "3.0", "   ", 3000},
+                                           VersionCase{"EmptyRelease", "3.0", "", 3000},
+                                           VersionCase{"ThreeParts", "1.2.3", "1", 0},
+                                           VersionCase{"MajorTooLarge", "9999999.0", "0", 0}),
+                         testing::CaseName());
 
 TEST(Version, VersionAsIntegerRaisesOnBadText) {
   TVersion v;
