@@ -114,6 +114,32 @@ TEST(StoredLayers, AFieldLeftOutIsThatOfANewElement) {
   EXPECT_EQ(mpp.openArea, 0.01);
 }
 
+// A variant kept with the job keeps its stack; one whose stack is refused refuses the file.
+TEST(StoredLayers, VariantsKeptWithTheJobKeepTheirStacks) {
+  const JobHeader header;
+  const TOrvikState state;
+  const std::vector<KeptVariant> kept = {{"ceiling", header, testing::PerforatedCeiling()},
+                                         {"all", header, EveryKind()}};
+  const std::string text = JobDocumentText(header, Construction(), state, {"3.0", "4", "1"},
+                                           std::chrono::system_clock::time_point(), kept);
+  JobHeader job;
+  Construction model;
+  std::vector<KeptVariant> read;
+  ReadXmlJobDocument(text, job, model, {}, &read);
+  ASSERT_EQ(read.size(), 2u);
+  EXPECT_TRUE(model.LayerElements().empty());
+  EXPECT_TRUE(SameStoredFields(read[0].model, kept[0].model));
+  EXPECT_TRUE(SameStoredFields(read[1].model, kept[1].model));
+
+  std::string refused = text;
+  const std::string good = "<thickness>0.16</thickness>";
+  ASSERT_NE(refused.find(good), std::string::npos);
+  refused.replace(refused.find(good), good.size(), "<thickness>-1</thickness>");
+  model = EveryKind();
+  EXPECT_THROW(ReadXmlJobDocument(refused, job, model, {}, &read), JobLayersError);
+  EXPECT_EQ(model.LayerElements().size(), 10u);
+}
+
 // ---- changes of any element's field -------------------------------------------------------
 
 // Every field of the table, in a stack of one element of its kind (a porous layer with the
