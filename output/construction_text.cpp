@@ -181,6 +181,17 @@ std::string LightWall(const Words& w, const TLightWall& wall) {
 
 }  // namespace
 
+std::string DescribeLayerField(const LayerElement& element, const LayerFieldInfo& field,
+                               const ConversionState& units, std::string_view separator) {
+  const double value = field.get(element);
+  if (field.unit == LayerUnit::Code) return std::to_string(static_cast<int>(value));
+  const UnitKind unit = UnitKindOf(field.unit);
+  const std::string number = numtext::FormatGeneral(ToShown(unit, value, units),
+                                                    unit == UnitKind::Length ? 4 : 6, separator);
+  const std::string text = UnitText(unit, units);
+  return text.empty() ? number : number + " " + text;
+}
+
 double ElementDepth(const LayerElement& element) {
   switch (KindOf(element)) {
     case LayerKind::Porous:
@@ -207,19 +218,6 @@ std::string DescribeElementDepth(const LayerElement& element, const ConversionSt
                                  std::string_view separator) {
   const double depth = ElementDepth(element);
   return depth > 0 ? Words(units, separator).Length(depth) : std::string();
-}
-
-std::string DescribeLayerElement(const LayerElement& element, const ConversionState& units,
-                                 std::string_view separator) {
-  return Element(Words(units, separator), element);
-}
-
-std::string DescribeBacking(const Construction& m, const ConversionState& units,
-                            std::string_view separator) {
-  if (!m.OnLightWall()) return "Rigid wall";
-  std::string text = LightWall(Words(units, separator), m.LightWall());
-  text[0] = 'L';
-  return text;
 }
 
 std::vector<std::string> DescribeConstruction(const Construction& m) {

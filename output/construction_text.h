@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/layer_fields.h"
 #include "calc/layer_stack.h"
 #include "model/construction.h"
 #include "model/units.h"
@@ -17,11 +18,11 @@ namespace orvik {
 // Then, for a specimen other than the standard one, its size. Lengths in millimetres.
 std::vector<std::string> DescribeConstruction(const Construction& model);
 
-// One element with its values in the unit system's units and the given decimal separator:
-// "air space 160 mm", "perforated board, square pattern: 8 mm holes at 20 mm, 12.5 mm thick,
-// open area 12.6%".
-std::string DescribeLayerElement(const LayerElement& element, const ConversionState& units,
-                                 std::string_view decimalSeparator = ".");
+// A field's value in the unit system's unit with its unit ("40 mm", "12000 Rayl/m", "0.97"):
+// lengths with 4 significant digits, the rest with 6; a code as its whole number.
+std::string DescribeLayerField(const LayerElement& element, const LayerFieldInfo& field,
+                               const ConversionState& units,
+                               std::string_view decimalSeparator = ".");
 
 // The depth an element takes in the stack (m): the thickness of a porous layer, an air space,
 // a board or a plate; 0 for a cloth, a membrane or a panel, which have none of their own.
@@ -29,10 +30,5 @@ double ElementDepth(const LayerElement& element);
 // That depth in the unit system's length unit with its unit ("12.5 mm"); empty for none.
 std::string DescribeElementDepth(const LayerElement& element, const ConversionState& units,
                                  std::string_view decimalSeparator = ".");
-
-// The backing of a Layers construction: "Rigid wall", or "Light wall (100 mm cavity, empty,
-// 12.5 kg/m2 lining)".
-std::string DescribeBacking(const Construction& model, const ConversionState& units,
-                            std::string_view decimalSeparator = ".");
 
 }  // namespace orvik

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "model/number_text.h"
+#include "output/layer_words.h"
 #include "output/report_words.h"
 
 namespace orvik {
@@ -278,6 +279,42 @@ class Layout {
     }
   }
 
+  // "Backing: Light wall, empty cavity, Cavity depth 100 mm, Lining mass 12.5 kg/m2".
+  std::string BackingWords() const {
+    const LayerWords& words = LayerWordsOf(s_.language);
+    std::string text = std::string(words.backing) + ": " +
+                       words.backings[!s_.lightWall        ? 0
+                                      : s_.cavityInsulated ? 2
+                                                           : 1];
+    if (s_.lightWall) {
+      const auto trimmed = [](std::string t) {
+        while (!t.empty() && t.back() == ' ') t.pop_back();
+        while (!t.empty() && t.front() == ' ') t.erase(0, 1);
+        return t;
+      };
+      text += std::string(", ") + words.cavityDepth + " " +
+              trimmed(s_.field(Parameter::LightWallDepth) + s_.lengthSuffix) + ", " +
+              words.liningMass + " " +
+              trimmed(s_.field(Parameter::LightWallMass) + s_.surfaceMassSuffix);
+    }
+    return text;
+  }
+
+  // "Porous layer: Model Delany-Bazley, Thickness 40 mm, Flow resistivity 12000 Rayl/m".
+  std::string ElementWords(const ReportSnapshot::ElementValues& e) const {
+    const LayerWords& words = LayerWordsOf(s_.language);
+    std::string text = std::string(words.kinds[static_cast<int>(e.kind)]) + ":";
+    for (size_t i = 0; i < e.fields.size(); ++i) {
+      const auto& [name, value] = e.fields[i];
+      const LayerFieldInfo* field = FindLayerField(e.kind, name);
+      const bool code = field && field->unit == LayerUnit::Code;
+      text += std::string(i == 0 ? " " : ", ") +
+              std::string(LayerFieldCaption(s_.language, e.kind, name)) + " " +
+              (code ? LayerCodeName(s_.language, e.kind, name, std::stoi(value)) : value);
+    }
+    return text;
+  }
+
   // The words of a text in lines no wider than `room`; a word longer than that stands alone.
   std::vector<std::string> Wrapped(const std::string& text, double points, int room) const {
     std::vector<std::string> lines;
@@ -325,11 +362,11 @@ class Layout {
           rows.push_back({{key + "." + std::to_string(i), lines[i], left}});
         }
       };
-      add({}, "layers.backing", s_.backing, bx_);
+      add({}, "layers.backing", BackingWords(), bx_);
       for (size_t k = 0; k < s_.elements.size(); ++k) {
         const std::string number = std::to_string(k + 1);
-        add({{"layers.number." + number, number, bx_}}, "layers." + number, s_.elements[k],
-            bx_ + indent);
+        add({{"layers.number." + number, number, bx_}}, "layers." + number,
+            ElementWords(s_.elements[k]), bx_ + indent);
       }
       const int step = R(points * 0.42 * u_);
       const int words = static_cast<int>(rows.size()) * step;

@@ -3,6 +3,7 @@
 
 #include "model/cp1252.h"
 #include "model/number_text.h"
+#include "model/stored_layers.h"
 #include "output/construction_text.h"
 
 #include <fmt/format.h>
@@ -78,10 +79,16 @@ ReportSnapshot SnapshotOf(const Construction& model, const JobHeader& job,
   s.specimen = SpecimenText(model.Specimen(), units, separator);
   if (model.Absorber() == TAbsorber::taLayers) {
     s.stack = model.Stack();
-    s.backing = DescribeBacking(model, units, separator);
     for (const LayerElement& element : model.LayerElements()) {
       s.elementDepths.push_back(DescribeElementDepth(element, units, separator));
-      s.elements.push_back(DescribeLayerElement(element, units, separator));
+      ReportSnapshot::ElementValues values;
+      values.kind = KindOf(element);
+      for (const LayerFieldInfo& field : LayerFields(values.kind)) {
+        if (!IsStoredLayerField(element, field)) continue;
+        values.fields.emplace_back(std::string(field.name),
+                                   DescribeLayerField(element, field, units, separator));
+      }
+      s.elements.push_back(std::move(values));
     }
   }
 

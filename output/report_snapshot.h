@@ -55,12 +55,16 @@ struct ReportSnapshot {
   std::string specimen = "3.6 m x 3.6 m";
   std::string surfaceMassSuffix = " kg/m2";
   // A Layers construction: its stack on its backing, drawn in section with each element's
-  // depth ("12.5 mm", empty where it has none), and in words the backing and each element
-  // from the backing towards the room, with their values.
+  // depth ("12.5 mm", empty where it has none), and each element's stored fields with their
+  // values in the page's units ("40 mm"; a code as its whole number), from the backing towards
+  // the room. The page names them in its language; the backing is the light wall's above.
+  struct ElementValues {
+    LayerKind kind = LayerKind::Porous;
+    std::vector<std::pair<std::string, std::string>> fields;  // field name, value
+  };
   LayerStack stack;
   std::vector<std::string> elementDepths;
-  std::string backing;
-  std::vector<std::string> elements;
+  std::vector<ElementValues> elements;
 
   // The rating: NRC, or αw with the caption of the rating panel ("0.65 (H)").
   bool showNRC = false;

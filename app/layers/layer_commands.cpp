@@ -5,7 +5,7 @@
 #include "app/document/document.h"
 #include "app/window/user_dialogs.h"
 #include "driver/calculation.h"
-#include "i18n/layer_texts.h"
+#include "output/layer_words.h"
 
 namespace orvik {
 
@@ -22,7 +22,7 @@ void LayerCommands::editAsLayers() {
   if (!context_.calculate()) return;
   const Construction& model = document.construction();
   if (!model.LayerElements().empty()) {
-    const i18n::LayerWords& words = i18n::LayerWordsOf(context_.app.state.getLanguage());
+    const LayerWords& words = LayerWordsOf(context_.app.state.getLanguage());
     if (!context_.dialogs.askYesNo(&context_.window, QString::fromUtf8(words.replaceQuestion))) {
       return;
     }

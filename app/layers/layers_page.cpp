@@ -19,12 +19,12 @@
 #include "app/layers/stack_section.h"
 #include "calc/errors.h"
 #include "calc/layer_fields.h"
-#include "i18n/layer_texts.h"
 #include "i18n/qt_numbers.h"
 #include "model/model_names.h"
 #include "model/parameters.h"
 #include "model/stored_layers.h"
 #include "output/construction_text.h"
+#include "output/layer_words.h"
 
 namespace orvik {
 namespace {
@@ -56,17 +56,14 @@ class ElementList : public QListWidget {
   }
 };
 
-// The choices of a code field, in the language given.
-QStringList CodeItems(LayerKind kind, const QString& field, const i18n::LayerWords& words) {
+// The choices of a code field, in the language given: one per whole number of its range.
+QStringList CodeItems(LayerKind kind, const QString& field, Language language) {
   QStringList items;
-  if (kind == LayerKind::Porous && field == QLatin1String("model")) {
-    for (int m = 0; m < kLayerModelCount; ++m) {
-      items << QString::fromStdString(PropagationModelName(static_cast<TAbsorberModel>(m)));
-    }
-  } else if (kind == LayerKind::Perforated) {
-    for (const char* p : words.patterns) items << QString::fromUtf8(p);
-  } else if (kind == LayerKind::Panel) {
-    for (const char* t : words.panelTypes) items << QString::fromUtf8(t);
+  const std::string name = field.toStdString();
+  const LayerFieldInfo* info = FindLayerField(kind, name);
+  if (!info || !info->upper) return items;
+  for (int code = 0; code <= static_cast<int>(info->upper->value); ++code) {
+    items << QString::fromStdString(LayerCodeName(language, kind, name, code));
   }
   return items;
 }
@@ -305,7 +302,7 @@ QLineEdit* LayersPage::backingEdit(const char* field) const {
 // ---- texts ---------------------------------------------------------------------------------
 
 QString LayersPage::ElementTitle(int position, LayerKind kind) const {
-  const i18n::LayerWords& words = i18n::LayerWordsOf(state_.getLanguage());
+  const LayerWords& words = LayerWordsOf(state_.getLanguage());
   return QStringLiteral("%1 %2 (%3)")
       .arg(QString::fromUtf8(words.element))
       .arg(position)
@@ -314,12 +311,12 @@ QString LayersPage::ElementTitle(int position, LayerKind kind) const {
 
 QString LayersPage::FieldCaption(LayerKind kind, const QString& field) const {
   const std::string name = field.toStdString();
-  const std::string_view caption = i18n::LayerFieldCaption(state_.getLanguage(), kind, name);
+  const std::string_view caption = LayerFieldCaption(state_.getLanguage(), kind, name);
   return QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
 }
 
 void LayersPage::ApplyLanguage() {
-  const i18n::LayerWords& words = i18n::LayerWordsOf(state_.getLanguage());
+  const LayerWords& words = LayerWordsOf(state_.getLanguage());
   const auto text = [](const char* utf8) { return QString::fromUtf8(utf8); };
   add_->setText(text(words.add));
   remove_->setText(text(words.remove));
@@ -346,7 +343,7 @@ void LayersPage::ApplyLanguage() {
         row.choice->setAccessibleName(caption);
         const int index = row.choice->currentIndex();
         row.choice->clear();
-        row.choice->addItems(CodeItems(static_cast<LayerKind>(k), row.name, words));
+        row.choice->addItems(CodeItems(static_cast<LayerKind>(k), row.name, state_.getLanguage()));
         row.choice->setCurrentIndex(index);
       }
     }
@@ -416,7 +413,7 @@ void LayersPage::ShowConstruction(const Construction& model, bool replaced) {
   if (selected_ >= static_cast<int>(count) || (replaced && count > 0)) {
     selected_ = static_cast<int>(count) - 1;
   }
-  const i18n::LayerWords& words = i18n::LayerWordsOf(state_.getLanguage());
+  const LayerWords& words = LayerWordsOf(state_.getLanguage());
   const QString line = StackLine(model, conversion_, state_.getLanguage());
   line_->setText(count == 0 ? QString::fromUtf8(words.empty) : line);
   ShowList();
@@ -429,7 +426,7 @@ void LayersPage::ShowConstruction(const Construction& model, bool replaced) {
 
 void LayersPage::ShowList() {
   showing_ = true;
-  const i18n::LayerWords& words = i18n::LayerWordsOf(state_.getLanguage());
+  const LayerWords& words = LayerWordsOf(state_.getLanguage());
   const auto elements = model_.LayerElements();
   list_->clear();
   QString backing = QString::fromUtf8(words.backing) + QStringLiteral(": ");
@@ -464,7 +461,7 @@ void LayersPage::ShowSection() {
 
 void LayersPage::ShowEditor() {
   showing_ = true;
-  const i18n::LayerWords& words = i18n::LayerWordsOf(state_.getLanguage());
+  const LayerWords& words = LayerWordsOf(state_.getLanguage());
   const auto elements = model_.LayerElements();
   remove_->setEnabled(selected_ >= 0);
   up_->setEnabled(selected_ > 0);
@@ -601,7 +598,7 @@ void LayersPage::Read(Construction& model, bool check) {
       throw std::runtime_error(where.toStdString() + ": " + e.what());
     }
   };
-  const i18n::LayerWords& words = i18n::LayerWordsOf(state_.getLanguage());
+  const LayerWords& words = LayerWordsOf(state_.getLanguage());
   // The backing's cavity and lining, held to the parameter table's rules.
   for (const char* name : {kCavityDepth, kLiningMass}) {
     const QString key = QString::fromLatin1(name);

@@ -3,10 +3,10 @@
 
 #include <QStringList>
 
-#include "i18n/layer_texts.h"
 #include "i18n/qt_numbers.h"
 #include "i18n/variant_texts.h"
 #include "model/parameters.h"
+#include "output/layer_words.h"
 
 namespace orvik {
 namespace {
@@ -23,7 +23,7 @@ QString Shown(UnitKind unit, double si, const ConversionState& c) {
 }  // namespace
 
 QString ElementInOneLine(const LayerElement& element, const ConversionState& c, Language language) {
-  const i18n::LayerWords& words = i18n::LayerWordsOf(language);
+  const LayerWords& words = LayerWordsOf(language);
   const i18n::VariantWords& names = i18n::WordsOf(language);
   const auto facing = [&](TAbsorber type, double depth) {
     return Word(names.absorber[static_cast<int>(type)]) + QLatin1Char(' ') +

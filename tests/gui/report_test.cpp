@@ -296,10 +296,11 @@ TEST_F(Report, ALayersConstructionPrintsItsSectionAndItsElements) {
   const PdfPage page = exportPage();
   const PdfGeometry g(Units::mm);
   const Rules r(g.heightPx);
-  EXPECT_TRUE(page.contains("Rigid wall"));
-  EXPECT_TRUE(page.contains("air space 160 mm"));
-  EXPECT_TRUE(page.contains("porous layer 40 mm of 12000 Rayl/m, Delany-Bazley model"));
-  EXPECT_TRUE(page.contains("perforated board, square pattern: 8 mm holes at 20 mm,"));
+  EXPECT_TRUE(page.contains("Backing: Rigid wall"));
+  EXPECT_TRUE(page.contains("Air space: Thickness 160 mm"));
+  EXPECT_TRUE(
+      page.contains("Porous layer: Model Delany-Bazley, Thickness 40 mm, Flow resistivity 12000"));
+  EXPECT_TRUE(page.contains("Perforated board: Board thickness 12.5 mm, Hole radius 4 mm,"));
   // The section's depths, below the drawing's body and above the list.
   for (const char* depth : {"160", "40", "12.5"}) {
     bool found = false;

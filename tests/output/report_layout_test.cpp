@@ -564,11 +564,22 @@ TEST(ReportLayout, FontScaleShrinksEveryText) {
 
 // ---- a Layers construction -----------------------------------------------------------------
 
-ReportSnapshot LayersSnapshot(int elements, const std::string& words) {
+// A stack of `elements` air spaces, or of perforated boards with every field.
+ReportSnapshot LayersSnapshot(int elements, bool boards = false) {
   ReportSnapshot s = Snapshot();
   s.absorber = TAbsorber::taLayers;
-  s.backing = "Rigid wall";
-  for (int k = 0; k < elements; ++k) s.elements.push_back(words + " " + std::to_string(k + 1));
+  for (int k = 0; k < elements; ++k) {
+    ReportSnapshot::ElementValues e;
+    if (boards) {
+      e.kind = LayerKind::Perforated;
+      e.fields = {
+          {"Dl", "12.5 mm"}, {"R", "4 mm"}, {"D", "20 mm"}, {"d2", "25 mm"}, {"pattern", "2"}};
+    } else {
+      e.kind = LayerKind::Air;
+      e.fields = {{"thickness", std::to_string(100 + k) + " mm"}};
+    }
+    s.elements.push_back(e);
+  }
   return s;
 }
 
@@ -576,7 +587,11 @@ ReportSnapshot LayersSnapshot(int elements, const std::string& words) {
 // backing and the elements, numbered from the backing, each row below the last and the last
 // above the rating.
 TEST(ReportLayout, LayersSectionAndElementsInWords) {
-  const ReportPage page = Page(LayersSnapshot(3, "air space 160 mm"));
+  ReportSnapshot s = LayersSnapshot(3);
+  s.lightWall = true;
+  s.fields[static_cast<size_t>(Parameter::LightWallDepth)] = "100";
+  s.fields[static_cast<size_t>(Parameter::LightWallMass)] = "12.5";
+  const ReportPage page = Page(s);
   const Rules r(kHeight);
   ASSERT_NE(page.section(), nullptr);
   EXPECT_EQ(page.section()->rect.left, 12 * r.L());
@@ -585,9 +600,11 @@ TEST(ReportLayout, LayersSectionAndElementsInWords) {
   EXPECT_EQ(page.section()->rect.bottom, r.y(0.55));
   EXPECT_EQ(page.picture("Print_NoFac"), nullptr);
   EXPECT_EQ(page.text("label.EdInnerR1"), nullptr);
-  EXPECT_EQ(page.text("layers.backing")->text, "Rigid wall");
+  // In the page's language, from the words the Layers page has.
+  EXPECT_EQ(page.text("layers.backing")->text,
+            "Backing: Light wall, empty cavity, Cavity depth 100 mm, Lining mass 12.5 kg/m2");
   EXPECT_EQ(page.text("layers.number.2")->text, "2");
-  EXPECT_EQ(page.text("layers.2")->text, "air space 160 mm 2");
+  EXPECT_EQ(page.text("layers.2")->text, "Air space: Thickness 101 mm");
   int y = At(page, "layers.backing").y;
   for (const char* key : {"layers.1", "layers.2", "layers.3"}) {
     EXPECT_GT(At(page, key).y, y) << key;
@@ -597,6 +614,12 @@ TEST(ReportLayout, LayersSectionAndElementsInWords) {
   EXPECT_GT(At(page, "layers.backing").y, page.section()->rect.bottom);
   EXPECT_LT(y + 9 * 0.42 * r.u, r.U(134));
   EXPECT_EQ(page.text("layers.3")->points, 9);
+
+  ReportSnapshot german = LayersSnapshot(1, true);
+  german.language = Language::Deutsch;
+  const ReportPage de = Page(german);
+  EXPECT_EQ(de.text("layers.backing")->text, "Untergrund: Schallharte Wand");
+  EXPECT_EQ(de.text("layers.1")->text.substr(0, 27), "Lochplatte: Plattendicke 12");
 }
 
 // Ten long elements: their words are wrapped within the page and set smaller, and the section
@@ -609,7 +632,9 @@ TEST(ReportLayout, TenLongElementsWrapAndShrink) {
   const auto width = [](std::string_view text, double points) {
     return static_cast<int>(text.size() * points * 8);
   };
-  const ReportPage page = LayOutReport(LayersSnapshot(10, words), kWidth, kHeight, width);
+  const ReportPage page = LayOutReport(LayersSnapshot(10, true), kWidth, kHeight, width);
+  EXPECT_EQ(page.text("layers.1")->text.substr(0, 40), "Perforated board: Board thickness 12.5 m");
+  EXPECT_NE(page.text("layers.1.1")->text.find("Diamond rectangle"), std::string::npos);
   const Rules r(kHeight);
   const ReportText* last = page.text("layers.10.1");
   ASSERT_NE(last, nullptr);

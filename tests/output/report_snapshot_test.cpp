@@ -147,8 +147,8 @@ TEST(ReportSnapshot, EnglishShortDate) {
   EXPECT_EQ(EnglishShortDate(2100, 7, 14), "14 Jul 00");
 }
 
-// A Layers construction: its stack to draw, each element's depth for the section, and the
-// backing and elements in words, in the unit system and decimal separator of the page.
+// A Layers construction: its stack to draw, each element's depth for the section, and each
+// element's values, in the unit system and decimal separator of the page.
 TEST(ReportSnapshot, LayersInTheUnitsOfThePage) {
   Construction model = testing::PerforatedCeiling();
   model.SetOnLightWall(true);
@@ -160,10 +160,14 @@ TEST(ReportSnapshot, LayersInTheUnitsOfThePage) {
   EXPECT_EQ(s.stack.Elements().size(), 3u);
   EXPECT_TRUE(s.stack.lightWall.has_value());
   EXPECT_EQ(s.elementDepths, (std::vector<std::string>{"6,299 in", "1,575 in", "0,5 in"}));
-  EXPECT_EQ(s.backing, "Light wall (3,15 in cavity, empty, 1,3313 lb/ft2 lining)");
   ASSERT_EQ(s.elements.size(), 3u);
-  EXPECT_EQ(s.elements[0], "air space 6,299 in");
-  EXPECT_EQ(s.elements[1], "porous layer 1,575 in of 12000 Rayl/m, Delany-Bazley model");
+  using Fields = std::vector<std::pair<std::string, std::string>>;
+  EXPECT_EQ(s.elements[0].kind, LayerKind::Air);
+  EXPECT_EQ(s.elements[0].fields, (Fields{{"thickness", "6,299 in"}}));
+  // The stored fields in the order of the file: a code as its number.
+  EXPECT_EQ(s.elements[1].fields,
+            (Fields{{"model", "1"}, {"thickness", "1,575 in"}, {"R1", "12000 Rayl/m"}}));
+  EXPECT_EQ(s.elements[2].fields[0], (std::pair<std::string, std::string>{"Dl", "0,5 in"}));
   // A fixed type has none of it.
   model.SetAbsorber(TAbsorber::taPlain);
   EXPECT_TRUE(
