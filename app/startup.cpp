@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "app/app_context.h"
 #include "app/document/document.h"
@@ -10,9 +12,15 @@
 #include "app/window/main_window.h"
 #include "app/window/splash_window.h"
 #include "app/window/user_dialogs.h"
-#include "model/atomic_file.h"
 
 namespace orvik {
+
+void ReadConfiguration(AppContext& app, UserDialogs& dialogs) {
+  // Settings that cannot be kept are no reason not to work: this run uses what it has.
+  if (const std::optional<std::string> problem = app.configuration.ReadIniFile()) {
+    dialogs.errorBox(nullptr, QString::fromStdString(*problem));
+  }
+}
 
 int RunOrvik(int argc, char** argv) {
   QApplication application(argc, argv);
@@ -32,12 +40,7 @@ int RunOrvik(int argc, char** argv) {
     splash->updateText(QStringLiteral("Starting..."));
     splash->show();
     QApplication::processEvents();
-    try {
-      app->configuration.ReadIniFile();
-    } catch (const FileWriteError& e) {
-      // Settings that cannot be kept are no reason not to work: this run uses what it has.
-      dialogs.errorBox(nullptr, QString::fromStdString(e.what()));
-    }
+    ReadConfiguration(*app, dialogs);
     QApplication::processEvents();
     document = std::make_unique<Document>(app->state);
     window = std::make_unique<MainWindow>(*app, *document, dialogs, MainWindow::Options{});

@@ -2,19 +2,21 @@
 // file's size. Each shape is a real job file with n extra parts of one kind, the kinds a
 // crafted file uses to make a reader slow: attributes on the root together with elements
 // in another namespace under it, namespace prefixes declared on the root together with
-// elements in those namespaces, each under a name the reader looks for; and many notes
-// lines.
+// elements in those namespaces, each under a name the reader looks for; many notes lines;
+// and many notes lines in a file in the Windows code page, which is converted before it is
+// parsed.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <string>
 
+#include "model/cp1252.h"
 #include "model/job_file.h"
 
 namespace orvik {
 namespace {
 
-enum class Shape { RootAttributes, ForeignNamespaces, NotesLines };
+enum class Shape { RootAttributes, ForeignNamespaces, NotesLines, Windows1252NotesLines };
 
 std::string JobDocument(size_t notesLines) {
   JobHeader job;
@@ -27,6 +29,13 @@ std::string JobDocument(size_t notesLines) {
 // The job file with n extra attributes on the root and n extra elements first under it.
 std::string Generated(Shape shape, int n) {
   if (shape == Shape::NotesLines) return JobDocument(n);
+  if (shape == Shape::Windows1252NotesLines) {
+    std::string document = JobDocument(n);
+    const std::string declaration = "<?xml version=\"1.0\"?>";
+    document.replace(document.find(declaration), declaration.size(),
+                     "<?xml version=\"1.0\" encoding=\"windows-1252\"?>");
+    return Utf8ToCp1252(document);
+  }
   std::string document = JobDocument(1);
   std::string attributes, elements;
   for (int i = 0; i < n; ++i) {
@@ -65,8 +74,9 @@ void ReadGeneratedJobFile(benchmark::State& state) {
 }
 
 void Register() {
-  const char* const names[] = {"root_attributes", "foreign_namespaces", "notes_lines"};
-  for (int shape = 0; shape < 3; ++shape) {
+  const char* const names[] = {"root_attributes", "foreign_namespaces", "notes_lines",
+                               "windows1252_notes_lines"};
+  for (int shape = 0; shape < 4; ++shape) {
     const std::string name = std::string("ReadGeneratedJobFile/") + names[shape];
     benchmark::RegisterBenchmark(name.c_str(), ReadGeneratedJobFile)
         ->ArgsProduct({{shape}, benchmark::CreateRange(1 << 8, 1 << 14, 4)})

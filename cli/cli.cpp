@@ -3,6 +3,8 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <map>
@@ -15,6 +17,7 @@
 #include "driver/job_io.h"
 #include "model/atomic_file.h"
 #include "model/orvik_state.h"
+#include "model/utf8.h"
 #include "output/csv_table.h"
 #include "output/report_snapshot.h"
 #include "output/result_formats.h"
@@ -39,6 +42,19 @@ bool IsReportFolder(const std::string& report) {
   return report.ends_with('/') || std::filesystem::is_directory(report, ignored);
 }
 
+// One line on stderr. File names and what a file holds are the user's or anyone's: nothing
+// in them reaches the terminal as a control character.
+void Say(std::ostream& err, const std::string& message) {
+  err << "orvik-calc: " << EscapeControls(message) << '\n';
+}
+
+// Standard output that could not be written (a full disk, a closed descriptor), the reason
+// as the failed write left it in errno.
+void SayOutputFailed(std::ostream& err, int error) {
+  Say(err, std::string("standard output: ") +
+               (error != 0 ? std::strerror(error) : "it could not be written"));
+}
+
 // Today as the report's date line shows it.
 std::string Today() {
   const std::time_t now = std::time(nullptr);
@@ -58,7 +74,7 @@ class Run {
     if (options_.summary) {
       buffer_.clear();
       AppendCsvRatingsHeader(buffer_, CsvDialect{}, "file");
-      out_ << buffer_;
+      Emit();
     }
     if (options_.files.empty()) {
       Process(std::nullopt);
@@ -70,43 +86,62 @@ class Run {
 
  private:
   void Fail(const std::optional<std::string>& file, const std::string& problem, int status) {
-    err_ << "orvik-calc: " << (file ? *file : std::string("default construction")) << ": "
-         << problem << '\n';
+    Say(err_, (file ? *file : std::string("default construction")) + ": " + problem);
     status_ = std::max(status_, status);
+  }
+
+  // A construction that was not computed. With several job files its CSV block still
+  // stands, saying why, so that the blocks stay in the order of the files.
+  void NotComputed(const std::optional<std::string>& file, const std::string& problem, int status) {
+    Fail(file, problem, status);
+    if (!NamesEachBlock()) return;
+    buffer_.clear();
+    OpenBlock(file);
+    AppendCsvProblemLine(buffer_, problem);
+    Emit();
   }
 
   // The XML job file, or else the text job file of earlier versions under the same
   // extension.
-  bool Open(const std::string& file, JobHeader& job, Construction& model) {
+  bool Open(const std::string& file, JobHeader& job, Construction& model, std::string& problem) {
     JobOpenEvents events;
-    events.warning = [&](const std::string& message) {
-      err_ << "orvik-calc: " << file << ": warning: " << message << '\n';
-    };
+    events.warning = [&](const std::string& message) { Say(err_, file + ": warning: " + message); };
     const JobOpenResult result = OpenJobFile(file, job, model, version_, events, &variants_);
-    if (!result.opened) Fail(file, result.problem, kExitBadInput);
+    problem = result.problem;
     return result.opened;
   }
 
   // Memory that runs out fails this file only: what it needed is freed again, and the next
   // file may well fit.
-  void Process(const std::optional<std::string>& file) try {
-    JobHeader job;
-    Construction model;
-    if (file && !Open(*file, job, model)) return;
-    if (options_.specimen) model.SetSpecimen(*options_.specimen);
-    CalculationResults results;
-    bool computed = true;
+  void Process(const std::optional<std::string>& file) {
+    bool printed = false;
     try {
-      Evaluate(model, results);
-    } catch (const DivisionByZero& error) {
-      Fail(file, std::string("calculation stopped: ") + error.what(), kExitCalculation);
-      computed = false;
+      JobHeader job;
+      Construction model;
+      std::string problem;
+      if (file && !Open(*file, job, model, problem)) {
+        return NotComputed(file, problem, kExitBadInput);
+      }
+      if (options_.specimen) model.SetSpecimen(*options_.specimen);
+      CalculationResults results;
+      try {
+        Evaluate(model, results);
+      } catch (const DivisionByZero& error) {
+        NotComputed(file, std::string("calculation stopped: ") + error.what(), kExitCalculation);
+        if (!options_.save.empty()) Save(file, job, model);
+        return;
+      }
+      Print(file, model, results);
+      printed = true;
+      if (!options_.report.empty()) Report(file, job, model, results);
+      if (!options_.save.empty()) Save(file, job, model);
+    } catch (const std::bad_alloc&) {
+      if (printed) {
+        Fail(file, "out of memory", kExitBadInput);
+      } else {
+        NotComputed(file, "out of memory", kExitBadInput);
+      }
     }
-    if (computed) Print(file, model, results);
-    if (computed && !options_.report.empty()) Report(file, job, model, results);
-    if (!options_.save.empty()) Save(file, job, model);
-  } catch (const std::bad_alloc&) {
-    Fail(file, "out of memory", kExitBadInput);
   }
 
   bool PrepareReports() {
@@ -116,7 +151,7 @@ class Run {
     std::error_code error;
     std::filesystem::create_directories(*reportFolder_, error);
     if (error) {
-      err_ << "orvik-calc: " << options_.report << ": " << error.message() << '\n';
+      Say(err_, options_.report + ": " + error.message());
       status_ = kExitBadInput;
       return false;
     }
@@ -150,19 +185,42 @@ class Run {
     }
   }
 
+  // CSV blocks of several job files name their file.
+  bool NamesEachBlock() const {
+    return options_.format == OutputFormat::Csv && !options_.summary && options_.files.size() > 1;
+  }
+
   // Text and CSV blocks of several constructions are separated by an empty line; JSON has
   // one object per line.
+  void OpenBlock(const std::optional<std::string>& file) {
+    if (blocks_++ > 0 && options_.format != OutputFormat::Json) buffer_ += '\n';
+    if (NamesEachBlock()) AppendCsvFileLine(buffer_, *file);
+  }
+
   void Print(const std::optional<std::string>& file, const Construction& model,
              const CalculationResults& results) {
     buffer_.clear();
     if (options_.summary) {
-      AppendCsvRatingsRow(buffer_, CsvDialect{}, results, file ? *file : std::string());
+      AppendCsvRatingsRow(buffer_, CsvDialect{}, results,
+                          file ? EscapeControls(*file) : std::string());
     } else {
-      if (printed_ && options_.format != OutputFormat::Json) buffer_ += '\n';
+      OpenBlock(file);
       AppendResults(buffer_, options_.format, file, model, results);
     }
+    Emit();
+  }
+
+  // Writes the buffer to standard output. Output that cannot be written (a full disk, a
+  // closed descriptor) is told once; the run goes on for the files it writes.
+  void Emit() {
+    if (outputFailed_) return;
+    errno = 0;
     out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
-    printed_ = true;
+    out_.flush();
+    if (out_) return;
+    outputFailed_ = true;
+    SayOutputFailed(err_, errno);
+    status_ = std::max(status_, kExitBadInput);
   }
 
   void Save(const std::optional<std::string>& file, const JobHeader& job,
@@ -187,7 +245,8 @@ class Run {
   TVersion version_;
   TOrvikState state_;
   int status_ = kExitOk;
-  bool printed_ = false;
+  int blocks_ = 0;  // constructions printed so far, or told of in their place
+  bool outputFailed_ = false;
   std::string buffer_;
 };
 
@@ -243,42 +302,54 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
   try {
     app.parse(static_cast<int>(argv.size()), argv.data());
   } catch (const CLI::CallForHelp&) {
-    out << app.help();
-    return kExitOk;
+    errno = 0;
+    out << app.help() << std::flush;
+    if (out) return kExitOk;
+    SayOutputFailed(err, errno);
+    return kExitBadInput;
   } catch (const CLI::ParseError& error) {
-    err << "orvik-calc: " << error.what() << '\n' << "Run with --help for more information.\n";
+    Say(err, error.what());
+    err << "Run with --help for more information.\n";
     return kExitBadInput;
   }
+  // An empty name is a mistake (an unset variable in a script), not a wish for no file.
+  for (const auto& [option, name] :
+       {std::pair{"--save", &options.save}, std::pair{"--report", &options.report}}) {
+    if (app.count(option) > 0 && name->empty()) {
+      Say(err, std::string(option) + ": the file name is empty");
+      return kExitBadInput;
+    }
+  }
   if (!options.save.empty() && options.files.size() > 1) {
-    err << "orvik-calc: --save writes one construction; give at most one job file with it\n";
+    Say(err, "--save writes one construction; give at most one job file with it");
     return kExitBadInput;
   }
   if (app.count("--specimen") > 0) {
     std::string problem;
     options.specimen = ParseSpecimenSize(specimen, problem);
     if (!options.specimen) {
-      err << "orvik-calc: --specimen: " << problem << '\n';
+      Say(err, "--specimen: " + problem);
       return kExitBadInput;
     }
   }
   if (options.summary && app.count("--format") > 0 && options.format != OutputFormat::Csv) {
-    err << "orvik-calc: --summary prints CSV; it cannot be combined with another --format\n";
+    Say(err, "--summary prints CSV; it cannot be combined with another --format");
     return kExitBadInput;
   }
   if (!options.report.empty() && options.files.size() > 1 && !IsReportFolder(options.report)) {
-    err << "orvik-calc: --report " << options.report
-        << " writes one construction; give a folder (ending in /) for several job files\n";
+    Say(err, "--report " + options.report +
+                 " writes one construction; give a folder (ending in /) for several job files");
     return kExitBadInput;
   }
   if (!options.report.empty() && !reports.writer) {
     if (reports.handOver) return reports.handOver(argvStorage);
-    err << "orvik-calc: --report: this build of orvik-calc cannot draw reports\n";
+    Say(err, "--report: this build of orvik-calc cannot draw reports");
     return kExitBadInput;
   }
   try {
     return Run(options, out, err, reports.writer).Execute();
   } catch (const std::bad_alloc&) {
-    err << "orvik-calc: out of memory\n";
+    Say(err, "out of memory");
     return kExitBadInput;
   }
 }

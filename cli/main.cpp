@@ -3,8 +3,10 @@
 
 #include "cli.h"
 #include "report_hand_over.h"
+#include "standard_descriptors.h"
 
 int main(int argc, char** argv) {
+  orvik::OccupyClosedStandardDescriptors();
   orvik::ReportSupport reports;
   reports.handOver = [](const std::vector<std::string>& args) {
     return orvik::HandOverToReportTool(args, std::cerr);

@@ -4,8 +4,10 @@
 
 #include "app/report/pdf_report_writer.h"
 #include "cli.h"
+#include "standard_descriptors.h"
 
 int main(int argc, char** argv) {
+  orvik::OccupyClosedStandardDescriptors();
   orvik::PdfReportWriter writer;
   orvik::ReportSupport reports;
   reports.writer = &writer;

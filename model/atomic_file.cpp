@@ -41,6 +41,15 @@ std::string Quoted(const fs::path& file) {
   Fail(target, Reason(error));
 }
 
+// No new file could be made in the folder.
+[[noreturn]] void FailMaking(const fs::path& target, const fs::path& folder, int error) {
+  if (error == EACCES || error == EPERM || error == EROFS) {
+    Fail(target, "the folder " + Quoted(folder) + " does not let new files be made in it (" +
+                     Reason(error) + ")");
+  }
+  Fail(target, error);
+}
+
 mode_t NewFileMode() {
   const mode_t mask = umask(0);
   umask(mask);
@@ -261,13 +270,7 @@ class Replacement {
     fd.Close();
   }
 
-  [[noreturn]] void FailCreating(int error) const {
-    if (error == EACCES || error == EPERM || error == EROFS) {
-      Fail(requested_, "the folder " + Quoted(folder_) + " does not let new files be made in it (" +
-                           Reason(error) + ")");
-    }
-    Fail(requested_, error);
-  }
+  [[noreturn]] void FailCreating(int error) const { FailMaking(requested_, folder_, error); }
 
   const fs::path& requested_;
   const fs::path folder_;
@@ -279,16 +282,31 @@ class Replacement {
 
 }  // namespace
 
-void WriteFileReplacing(const fs::path& requested, std::string_view contents, StagingFile staging) {
+namespace {
+
+// The file that replacing `requested` writes, once the checks that need no writing have
+// passed: the end of its symbolic links, and what is there now.
+fs::path CheckedTarget(const fs::path& requested, Existing& old) {
   fs::path target = requested;
   std::error_code ec;
   if (fs::is_symlink(target, ec)) {
     const fs::path resolved = fs::canonical(target, ec);
-    if (!ec) target = resolved;
+    // A link that points nowhere is refused rather than followed or replaced: the file it
+    // names would appear somewhere else than the one the user named, or the link be lost.
+    if (ec == std::errc::no_such_file_or_directory) {
+      fs::path end = target;
+      std::error_code ignored;
+      for (int hop = 0; hop < 40 && fs::is_symlink(end, ignored); ++hop) {
+        const fs::path next = fs::read_symlink(end, ignored);
+        end = next.is_absolute() ? next : end.parent_path() / next;
+      }
+      Fail(requested, "it is a symbolic link to " + Quoted(end) + ", which does not exist");
+    }
+    if (ec) Fail(requested, ec.value());
+    target = resolved;
   }
   if (target.filename().empty()) Fail(requested, EISDIR);
 
-  Existing old;
   if (::stat(target.c_str(), &old.st) == 0) {
     old.exists = true;
     if (S_ISDIR(old.st.st_mode)) Fail(requested, EISDIR);
@@ -301,7 +319,24 @@ void WriteFileReplacing(const fs::path& requested, std::string_view contents, St
   } else if (errno != ENOENT) {
     Fail(requested, errno);
   }
+  // The new contents are made beside the target before they replace it.
+  const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+  if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0 && errno != ENOENT) {
+    FailMaking(requested, folder, errno);
+  }
+  return target;
+}
 
+}  // namespace
+
+void CheckReplaceable(const fs::path& target) {
+  Existing old;
+  CheckedTarget(target, old);
+}
+
+void WriteFileReplacing(const fs::path& requested, std::string_view contents, StagingFile staging) {
+  Existing old;
+  const fs::path target = CheckedTarget(requested, old);
   const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
   const Descriptor dir(::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
   if (!dir.ok()) Fail(requested, errno);

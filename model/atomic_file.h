@@ -33,12 +33,16 @@ class FileReadError : public std::runtime_error {
 enum class StagingFile { Unnamed, HiddenName };
 
 // Replaces (or creates) `target` with `contents`. A symbolic link is followed, so the file
-// it points to is replaced and the link stays. An existing file keeps its permissions, and
-// its owner and group as far as the user may set them; other hard links to it keep the old
-// contents. Refuses a file the user may not write, or that no one may write, and anything
-// that is not a regular file.
+// it points to is replaced and the link stays; a link to nothing that exists is refused. An
+// existing file keeps its permissions, and its owner and group as far as the user may set
+// them; other hard links to it keep the old contents. Refuses a file the user may not
+// write, or that no one may write, and anything that is not a regular file.
 void WriteFileReplacing(const std::filesystem::path& target, std::string_view contents,
                         StagingFile staging = StagingFile::Unnamed);
+
+// Raises the FileWriteError that WriteFileReplacing would raise for `target` before writing
+// anything: what it refuses is known without trying.
+void CheckReplaceable(const std::filesystem::path& target);
 
 // Reads a whole regular file of at most kFileSizeLimit bytes; raises FileReadError naming
 // the file and the reason. Anything else (a folder, a FIFO, a device) is refused before it

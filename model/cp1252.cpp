@@ -24,6 +24,15 @@ char ByteFor(char32_t cp) {
   return '?';
 }
 
+char32_t CodePointOf(char byte) {
+  const auto b = static_cast<std::uint8_t>(byte);
+  return b >= 0x80 && b < 0xA0 ? kHigh[b - 0x80] : static_cast<char32_t>(b);
+}
+
+size_t Utf8Length(char32_t cp) {
+  return cp < 0x80 ? 1 : cp < 0x800 ? 2 : 3;
+}
+
 }  // namespace
 
 std::string Utf8ToCp1252(std::string_view utf8) {
@@ -36,11 +45,17 @@ std::string Utf8ToCp1252(std::string_view utf8) {
 std::string Cp1252ToUtf8(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size());
-  for (const char c : bytes) {
-    const auto b = static_cast<std::uint8_t>(c);
-    AppendUtf8(out, b >= 0x80 && b < 0xA0 ? kHigh[b - 0x80] : static_cast<char32_t>(b));
-  }
+  for (const char c : bytes) AppendUtf8(out, CodePointOf(c));
   return out;
+}
+
+size_t Cp1252Offset(std::string_view bytes, size_t utf8Offset) {
+  size_t converted = 0;
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    converted += Utf8Length(CodePointOf(bytes[i]));
+    if (converted > utf8Offset) return i;
+  }
+  return bytes.size();
 }
 
 std::string ToSingleByte(std::string_view utf8, size_t maxChars) {

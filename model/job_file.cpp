@@ -439,14 +439,22 @@ std::vector<KeptVariant> OpenVariants(xml_node root) {
 JobDocumentInfo ReadXmlJobDocument(std::string_view bytes, JobHeader& job, Construction& model,
                                    const HeaderReadHandler& afterHeader,
                                    std::vector<KeptVariant>* variants) {
+  // A document in the Windows code page is read as the UTF-8 text it stands for; any other
+  // is left to the parser, which reads UTF-8 and tells UTF-16 and UTF-32 by their marks.
+  const bool windows1252 = xml::DeclaresWindows1252(bytes);
+  const std::string converted = windows1252 ? Cp1252ToUtf8(bytes) : std::string();
+  const std::string_view text = windows1252 ? std::string_view(converted) : bytes;
   pugi::xml_document doc;
   // Whitespace that is an element's whole text is a value (a job number of one blank).
-  const pugi::xml_parse_result parsed = doc.load_buffer(
-      bytes.data(), bytes.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
+  const pugi::xml_parse_result parsed =
+      doc.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata_single,
+                      windows1252 ? pugi::encoding_utf8 : pugi::encoding_auto);
   if (parsed.status == pugi::status_out_of_memory) throw std::bad_alloc();
   if (!parsed) {
+    const size_t offset = windows1252 ? Cp1252Offset(bytes, static_cast<size_t>(parsed.offset))
+                                      : static_cast<size_t>(parsed.offset);
     throw JobFileNotXmlError(std::string("not an XML document (") + parsed.description() +
-                             " at byte " + std::to_string(parsed.offset) + ")");
+                             " at byte " + std::to_string(offset) + ")");
   }
   const xml_node root = doc.document_element();
   if (root.name() != std::string_view(kRoot) && xml::LocalName(root) != kRoot) {

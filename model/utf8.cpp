@@ -2,6 +2,7 @@
 #include "utf8.h"
 
 #include <cstdint>
+#include <cstdio>
 
 namespace orvik {
 namespace {
@@ -95,6 +96,29 @@ std::string Excerpt(std::string_view utf8) {
     }
   }
   if (i < utf8.size()) shown += "…";
+  return shown;
+}
+
+std::string EscapeControls(std::string_view text) {
+  std::string shown;
+  shown.reserve(text.size());
+  for (size_t i = 0; i < text.size();) {
+    const size_t start = i;
+    const char32_t cp = NextCodePoint(text, i);
+    // U+FFFD itself is a character like any other; only a byte that is not UTF-8 is escaped.
+    const bool badByte = cp == kReplacement && i - start == 1;
+    if (!badByte && (cp == kReplacement || !ShownAsQuestionMark(cp))) {
+      shown.append(text.substr(start, i - start));
+      continue;
+    }
+    char escape[8];
+    if (badByte || cp < 0x80) {
+      std::snprintf(escape, sizeof escape, "\\x%02X", static_cast<unsigned char>(text[start]));
+    } else {
+      std::snprintf(escape, sizeof escape, "\\u%04X", static_cast<unsigned>(cp));
+    }
+    shown += escape;
+  }
   return shown;
 }
 

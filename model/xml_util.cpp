@@ -1,6 +1,9 @@
 // XML helpers on top of pugixml, which does not resolve namespaces itself.
 #include "xml_util.h"
 
+#include <algorithm>
+#include <array>
+#include <cctype>
 #include <cstring>
 #include <optional>
 
@@ -34,6 +37,35 @@ std::optional<std::string_view> OwnDeclaration(pugi::xml_node element, std::stri
 }
 
 }  // namespace
+
+bool DeclaresWindows1252(std::string_view document) {
+  // A declaration stands at the very start and ends at the first "?>"; only that much is
+  // parsed. A byte-order mark before it makes the document Unicode, whatever it declares.
+  constexpr std::string_view kOpen = "<?xml";
+  if (!document.starts_with(kOpen) || document.size() == kOpen.size() ||
+      std::strchr(" \t\r\n", document[kOpen.size()]) == nullptr) {
+    return false;
+  }
+  const size_t end = document.find("?>");
+  // The declarations this program writes name no encoding: they need no parsing.
+  if (end == std::string_view::npos ||
+      document.substr(0, end).find("encoding") == std::string_view::npos) {
+    return false;
+  }
+  pugi::xml_document prolog;
+  if (!prolog.load_buffer(document.data(), end + 2, pugi::parse_declaration | pugi::parse_fragment,
+                          pugi::encoding_utf8)) {
+    return false;
+  }
+  const pugi::xml_node declaration = prolog.first_child();
+  if (declaration.type() != pugi::node_declaration) return false;
+  std::string name = declaration.attribute("encoding").value();
+  std::transform(name.begin(), name.end(), name.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  constexpr std::array<std::string_view, 4> kNames = {"windows-1252", "cp1252", "iso-8859-1",
+                                                      "latin1"};
+  return std::find(kNames.begin(), kNames.end(), name) != kNames.end();
+}
 
 std::string_view LocalName(pugi::xml_node element) {
   const std::string_view name = element.name();

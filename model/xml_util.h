@@ -1,5 +1,6 @@
-// XML helpers shared by the job-file writers and readers: namespace-aware child look-up,
-// element text, and the three small utility routines every writer uses.
+// XML helpers shared by the job-file writers and readers: the encoding a document declares,
+// namespace-aware child look-up, element text, and the three small utility routines every
+// writer uses.
 #pragma once
 
 #include <optional>
@@ -10,6 +11,13 @@
 #include <vector>
 
 namespace orvik::xml {
+
+// Whether the XML declaration that opens `document` names Windows-1252 or ISO 8859-1 as its
+// encoding, in any case: "windows-1252", "cp1252", "ISO-8859-1" or "latin1". Both are read
+// as Windows-1252: the two agree on every character ISO 8859-1 prints, its bytes 0x80 to
+// 0x9F are control characters that no text means, and the programs that declare it write
+// the Windows code page.
+bool DeclaresWindows1252(std::string_view document);
 
 // Local part of an element's name.
 std::string_view LocalName(pugi::xml_node element);

@@ -29,12 +29,15 @@ CsvDialect CsvDialectFor(std::string_view decimalSeparator) {
 }
 
 void AppendCsvField(std::string& out, const CsvDialect& dialect, std::string_view text) {
-  if (text.find_first_of(std::string{dialect.separator, '"', '\r', '\n'}) ==
-      std::string_view::npos) {
+  const bool formula =
+      !text.empty() && std::string_view("=+-@\t\r").find(text[0]) != std::string_view::npos;
+  if (!formula && text.find_first_of(std::string{dialect.separator, '"', '\r', '\n'}) ==
+                      std::string_view::npos) {
     out.append(text);
     return;
   }
   out += '"';
+  if (formula) out += '\'';
   for (const char c : text) {
     if (c == '"') out += '"';
     out += c;

@@ -23,7 +23,9 @@ struct CsvDialect {
 CsvDialect CsvDialectFor(std::string_view decimalSeparator);
 
 // One field: quoted (with doubled quotes) when it holds the separator, a quote or a line
-// break.
+// break. A text that a spreadsheet would take for a formula (one that starts with "=", "+",
+// "-", "@", a tab or a carriage return) is led by an apostrophe and quoted, so that it is
+// shown as the text it is and never run.
 void AppendCsvField(std::string& out, const CsvDialect& dialect, std::string_view text);
 
 // A value column of the band table: a title and one value per band index.

@@ -11,6 +11,7 @@
 #include "construction_text.h"
 #include "csv_table.h"
 #include "model/number_text.h"
+#include "model/utf8.h"
 
 namespace orvik {
 namespace {
@@ -93,7 +94,7 @@ std::string ShortestNumber(double x) {
 void AppendText(std::string& out, const std::optional<std::string>& file, const Construction& model,
                 const CalculationResults& r) {
   auto it = std::back_inserter(out);
-  fmt::format_to(it, "{}\n", file ? *file : std::string("Default construction"));
+  fmt::format_to(it, "{}\n", file ? EscapeControls(*file) : std::string("Default construction"));
   for (const std::string& line : DescribeConstruction(model)) fmt::format_to(it, "  {}\n", line);
   out += "\n  Frequency  Random  Normal\n";
   for (int band : kScreenBands) {
@@ -123,6 +124,22 @@ void AppendCsv(std::string& out, const CalculationResults& r) {
   AppendCsvBandTable(out, dialect, ResultColumns(r));
   AppendCsvRatingsHeader(out, dialect, {});
   AppendCsvRatingsRow(out, dialect, r, std::nullopt);
+}
+
+void AppendCsvFileLine(std::string& out, std::string_view file) {
+  const CsvDialect dialect;
+  out += "file";
+  out += dialect.separator;
+  AppendCsvField(out, dialect, EscapeControls(file));
+  out += '\n';
+}
+
+void AppendCsvProblemLine(std::string& out, std::string_view problem) {
+  const CsvDialect dialect;
+  out += "error";
+  out += dialect.separator;
+  AppendCsvField(out, dialect, EscapeControls(problem));
+  out += '\n';
 }
 
 void AppendJson(std::string& out, const std::optional<std::string>& file,

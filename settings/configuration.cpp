@@ -112,16 +112,40 @@ TConfiguration::TConfiguration(IOrvikState& state, IVersion& version, UpdateSett
                                const TFileLocations& locations)
     : fState(state), fVersion(version), fUpdates(updates), fLocations(locations) {}
 
-void TConfiguration::ReadIniFile() {
+std::optional<std::string> TConfiguration::ReadIniFile() {
   const std::filesystem::path file(fLocations.getIniFileName());
-  if (IsMissing(file)) WriteIniFile();
+  fUnusable = false;
+  const auto unusable = [&](const std::string& problem, const char* consequence) {
+    fUnusable = true;
+    return problem + ".\n" + consequence;
+  };
+  if (IsMissing(file)) {
+    try {
+      WriteIniFile();
+    } catch (const FileWriteError& e) {
+      return unusable(e.what(),
+                      "The program goes on with its default settings; the settings of "
+                      "this run will not be kept.");
+    }
+  }
 
+  std::optional<std::string> problem;
   std::string text;
   try {
+    // Checked before anything is opened: a FIFO would wait for a writer.
     text = ReadWholeFile(file);
-  } catch (const std::runtime_error&) {
-    // Read as a profile file that cannot be opened: every key takes its default. Writing
-    // will refuse to replace the file, so nothing in it is lost.
+  } catch (const FileReadError& e) {
+    // Read as a profile file that cannot be opened: every key takes its default.
+    problem = unusable(e.what(),
+                       "The program goes on with its default settings, and leaves "
+                       "the file as it is.");
+  }
+  if (!problem) {
+    try {
+      CheckReplaceable(file);
+    } catch (const FileWriteError& e) {
+      problem = unusable(e.what(), "The settings of this run will not be kept.");
+    }
   }
   const IniDocument ini(text);
 
@@ -148,6 +172,11 @@ void TConfiguration::ReadIniFile() {
   fUpdates.AutoCheckUpdates = ini.Integer(kSettingsSection, kAutoCheckUpdatesKey, 0) != 0;
   fUpdates.AutoCheckUpdatesIgnoreVersion =
       ini.Text(kSettingsSection, kIgnoreVersionKey).value_or("");
+  return problem;
+}
+
+void TConfiguration::WriteIniFileAtExit() {
+  if (!fUnusable) WriteIniFile();
 }
 
 void TConfiguration::WriteIniFile() {

@@ -3,6 +3,7 @@
 // the version of the program that last wrote it.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "model/orvik_state.h"
@@ -25,23 +26,30 @@ class TConfiguration {
   TConfiguration(IOrvikState& state, IVersion& version, UpdateSettings& updates,
                  const TFileLocations& locations);
 
-  // Creates the file first when it is missing (raising FileWriteError when that fails, with
-  // nothing read), then reads every setting. A missing key or a value that is no decimal
-  // number gives the key's default; a file that exists but cannot be read counts as one
-  // without keys. Units and language codes out of range, and a criterion other than 0 or
-  // 1, leave the value held.
-  void ReadIniFile();
+  // Creates the file first when it is missing, then reads every setting. A missing key or
+  // a value that is no decimal number gives the key's default. Units and language codes out
+  // of range, and a criterion other than 0 or 1, leave the value held.
+  // Returns the problem, as one message for the user, when the file cannot serve: it could
+  // not be made (nothing is read), it cannot be read (a folder, a FIFO, a symbolic-link
+  // loop, a file over the size limit: it counts as one without keys) or it could not be
+  // replaced at the end (a read-only file). The run then goes on with the settings it has,
+  // and WriteIniFileAtExit leaves the file alone.
+  std::optional<std::string> ReadIniFile();
   // Writes every setting from the values held, keeping the rest of the file. Creates
   // missing folders. Raises FileWriteError when the file cannot be written, when it exists
   // but cannot be read (it is then left alone), or when no folder for it is known; the
   // file is never left half-written.
   void WriteIniFile();
+  // At the end of the run: WriteIniFile, unless ReadIniFile found the file unusable (it
+  // said so then, and says it only once).
+  void WriteIniFileAtExit();
 
  private:
   IOrvikState& fState;
   IVersion& fVersion;
   UpdateSettings& fUpdates;
   const TFileLocations& fLocations;
+  bool fUnusable = false;  // ReadIniFile found a problem
 };
 
 }  // namespace orvik

@@ -1,6 +1,8 @@
 // Decisions of the update check.
 #include "update_check.h"
 
+#include "model/utf8.h"
+
 namespace orvik::updates {
 
 std::string LatestVersionUrl(const char* overrideUrl) {
@@ -8,9 +10,14 @@ std::string LatestVersionUrl(const char* overrideUrl) {
   return kLatestVersionUrl;
 }
 
-std::string FirstLine(std::string_view text) {
-  const size_t end = text.find("\r\n");
-  return std::string(end == std::string_view::npos ? text : text.substr(0, end));
+std::string VersionText(std::string_view body) {
+  std::string_view line = body.substr(0, body.find_first_of("\r\n"));
+  constexpr std::string_view kBlanks = " \t\f\v";
+  const size_t first = line.find_first_not_of(kBlanks);
+  line = first == std::string_view::npos
+             ? std::string_view()
+             : line.substr(first, line.find_last_not_of(kBlanks) - first + 1);
+  return Excerpt(line);
 }
 
 bool IsError(std::string_view latest) {
@@ -20,20 +27,21 @@ bool IsError(std::string_view latest) {
 std::optional<VersionNotice> NoticeFor(CheckMode mode, std::string_view latest,
                                        std::string_view running, const UpdateSettings& settings) {
   if (IsError(latest)) return std::nullopt;
-  const bool current = latest == running;
+  const std::string version = VersionText(latest);
+  const bool current = version == running;
   if (mode == CheckMode::Automatic &&
-      (latest == settings.AutoCheckUpdatesIgnoreVersion || current)) {
+      (version == settings.AutoCheckUpdatesIgnoreVersion || current)) {
     return std::nullopt;
   }
   VersionNotice notice;
   notice.currentVersion = "Your current ORVIK version is " + std::string(running);
-  notice.latestVersion = "The latest ORVIK version is " + std::string(latest);
+  notice.latestVersion = "The latest ORVIK version is " + version;
   const std::string hint = "Please download the latest version from ";
   if (mode == CheckMode::Automatic) {
     notice.download = hint + "\n" + kProductWebSite;
   } else {
     if (!current) notice.download = hint + kProductWebSite;
-    notice.doNotShowAgain = settings.AutoCheckUpdatesIgnoreVersion == latest;
+    notice.doNotShowAgain = settings.AutoCheckUpdatesIgnoreVersion == version;
   }
   return notice;
 }
@@ -42,9 +50,9 @@ void ApplyAnswer(CheckMode mode, std::string_view latest, bool ok, bool doNotSho
                  UpdateSettings& settings) {
   if (!ok) return;
   if (mode == CheckMode::Automatic) {
-    if (doNotShowAgain) settings.AutoCheckUpdatesIgnoreVersion = latest;
+    if (doNotShowAgain) settings.AutoCheckUpdatesIgnoreVersion = VersionText(latest);
   } else {
-    settings.AutoCheckUpdatesIgnoreVersion = doNotShowAgain ? std::string(latest) : std::string();
+    settings.AutoCheckUpdatesIgnoreVersion = doNotShowAgain ? VersionText(latest) : std::string();
   }
 }
 

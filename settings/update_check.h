@@ -26,9 +26,11 @@ static_assert(kTimeoutMs <= 5000);
 // The address to ask: `overrideUrl` when it is set and not empty, else kLatestVersionUrl.
 std::string LatestVersionUrl(const char* overrideUrl);
 
-// The text before the first CR LF, or the whole text when it holds none (a LF alone does not
-// end the line).
-std::string FirstLine(std::string_view text);
+// The latest version as the program shows, compares and keeps it: the first line of the
+// file (ended by CR LF, LF or CR) without the blanks around it, as an Excerpt (at most 40
+// characters, cut with "…"; control characters and direction overrides shown as "?").
+// Whatever the server sends, it is one short printable line.
+std::string VersionText(std::string_view body);
 
 // Whether the fetch failed: the answer begins with "Error".
 bool IsError(std::string_view latest);
@@ -48,13 +50,15 @@ struct VersionNotice {
 
 // The notice for an answer of the fetch, or nothing when the user is not told: after an
 // error in either mode; automatically, when the latest version is the running one or the
-// one the user asked not to be reminded of. All comparisons are exact.
+// one the user asked not to be reminded of. The answer is taken as its VersionText, which
+// is compared exactly.
 std::optional<VersionNotice> NoticeFor(CheckMode mode, std::string_view latest,
                                        std::string_view running, const UpdateSettings& settings);
 
 // The user closed the version window (`ok`: with its OK button) with the check box as given.
 // Automatically, OK with the box ticked silences `latest`; on request, OK sets the ignored
-// version to `latest` or empties it, following the box. Any other close changes nothing.
+// version to `latest` (its VersionText, the text NoticeFor compares) or empties it,
+// following the box. Any other close changes nothing.
 void ApplyAnswer(CheckMode mode, std::string_view latest, bool ok, bool doNotShowAgain,
                  UpdateSettings& settings);
 

@@ -1,9 +1,11 @@
-// Fixed window sizes that leave room for the caption.
+// Fixed window sizes that leave room for the caption and stay on the screen.
 #include "caption_fit.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QLayout>
+#include <QScreen>
 #include <QWidget>
 #include <algorithm>
 
@@ -24,6 +26,19 @@ class CaptionFitter : public QObject {
     const int caption = QFontMetrics(font).horizontalAdvance(window->windowTitle());
     QSize size = window->sizeHint().expandedTo(least_);
     size.setWidth(std::max(size.width(), caption + kTitleBarExtras));
+    // Never larger than the screen, so that the buttons stay on it; wrapped texts take the
+    // height they need at that width.
+    if (const QScreen* screen = window->screen()) {
+      const QSize room = screen->availableGeometry().size();
+      if (size.width() > room.width()) {
+        size.setWidth(room.width());
+        if (window->layout() && window->layout()->hasHeightForWidth()) {
+          size.setHeight(
+              std::max(size.height(), window->layout()->totalHeightForWidth(size.width())));
+        }
+      }
+      size = size.boundedTo(room);
+    }
     window->setFixedSize(size);
   }
 

@@ -1,7 +1,7 @@
 // Fixed-size tool windows are as wide as their content, but the translated caption of some
 // languages is wider than that and would be cut short in the title bar. A window fitted here
 // takes its fixed size again at each showing and each change of caption: its content's size,
-// at least `least`, and wide enough for the caption.
+// at least `least`, and wide enough for the caption, but never larger than its screen.
 #pragma once
 
 #include <QSize>

@@ -76,7 +76,7 @@ QString UpdateClient::GetLatestVersion() {
   } else if (reply->error() != QNetworkReply::NoError) {
     answer = QStringLiteral("Error:") + reply->errorString();
   } else {
-    answer = QString::fromStdString(updates::FirstLine(reply->readAll().toStdString()));
+    answer = QString::fromStdString(updates::VersionText(reply->readAll().toStdString()));
   }
   delete reply;
   return answer;

@@ -1,7 +1,8 @@
 // The network side of the update check: fetches the latest-version file over HTTPS (TLS 1.2
-// or newer, the server's certificate verified) and answers its first line, or a text that
-// starts with "Error". It waits for the answer in an event loop of its own that lets windows
-// paint but takes no user input, and never longer than the time-out.
+// or newer, the server's certificate verified) and answers its version text (the first line,
+// trimmed, printable and short: updates::VersionText), or a text that starts with "Error". It waits
+// for the answer in an event loop of its own that lets windows paint but takes no user input, and
+// never longer than the time-out.
 #pragma once
 
 #include <QList>
@@ -25,7 +26,7 @@ class UpdateClient {
 
   explicit UpdateClient(Options options);
 
-  // The first line of the file; "Error: " and the status text when the server answers with
+  // The file's updates::VersionText; "Error: " and the status text when the server answers with
   // a status outside 200 to 299; "Error:" and the reason when the request fails (no
   // network, name not resolved, TLS failure, no answer within the time-out).
   QString GetLatestVersion();

@@ -1,4 +1,5 @@
-// The version window of the update check.
+// The version window of the update check. Every text is plain text: the latest version is
+// the server's, and no markup of its may reach the window.
 #include "version_window.h"
 
 #include <QScreen>
@@ -12,11 +13,10 @@ namespace {
 
 // The hint as the label shows it: the address on a line of its own, so that the word wrap
 // never breaks it.
-QString DownloadHtml(const QString& text) {
-  QString html = text.toHtmlEscaped();
-  html.replace(QStringLiteral(" https://"), QStringLiteral("\nhttps://"));
-  html.replace(QStringLiteral(" \n"), QStringLiteral("\n"));
-  return html.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+QString DownloadLines(const QString& text) {
+  QString lines = text;
+  lines.replace(QStringLiteral(" https://"), QStringLiteral("\nhttps://"));
+  return lines.replace(QStringLiteral(" \n"), QStringLiteral("\n"));
 }
 
 }  // namespace
@@ -28,7 +28,7 @@ TfmVersion::TfmVersion(const updates::VersionNotice& notice, QWidget* parent)
   ui_->setupUi(this);
   ui_->lbCurrentVersion->setText(QString::fromStdString(notice.currentVersion));
   ui_->lbLatestVersion->setText(QString::fromStdString(notice.latestVersion));
-  ui_->lbDownload->setText(DownloadHtml(download_));
+  ui_->lbDownload->setText(DownloadLines(download_));
   ui_->cbDoNotCheckLatest->setChecked(notice.doNotShowAgain);
   i18n::SetAccessibleName(ui_->cbDoNotCheckLatest,
                           QStringLiteral("Do not show this message again"));

@@ -10,6 +10,7 @@
 #include "app/window/help.h"
 #include "app/window/user_dialogs.h"
 #include "calc/errors.h"
+#include "i18n/update_texts.h"
 #include "tools/about_box.h"
 #include "tools/flow_resistivity_calculator.h"
 #include "tools/model_dialog.h"
@@ -179,11 +180,18 @@ void ToolCommands::CheckForUpdates(updates::CheckMode mode) {
   AppContext& app = context_.app;
   UpdateClient client(UpdateClient::Default());
   const std::string latest = client.GetLatestVersion().toStdString();
+  // On request the about box is open; the answer goes in front of it.
+  QWidget* parent = QApplication::activeModalWidget();
+  // The user who asked is told that no answer came; at start-up nobody asked.
+  if (updates::IsError(latest) && mode == updates::CheckMode::OnRequest) {
+    context_.dialogs.messageBox(parent ? parent : &context_.window,
+                                i18n::UpdateServerUnreachable(app.state.getLanguage()),
+                                UserDialogs::Kind::Warning);
+    return;
+  }
   const std::optional<updates::VersionNotice> notice =
       updates::NoticeFor(mode, latest, app.version.getVersionString(), app.updates);
   if (!notice) return;
-  // On request the about box is open; the answer goes in front of it.
-  QWidget* parent = QApplication::activeModalWidget();
   TfmVersion version(*notice, parent ? parent : &context_.window);
   // At start-up it must not hide behind the start-up window.
   if (!context_.window.isVisible()) version.setWindowFlag(Qt::WindowStaysOnTopHint);

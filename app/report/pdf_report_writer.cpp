@@ -6,8 +6,11 @@
 #include <QLocale>
 #include <QPainter>
 #include <cstdio>
+#include <cstdlib>
+#include <new>
 
 #include "app/charts/charts.h"
+#include "app/report/child_process.h"
 #include "app/report/report_painter.h"
 #include "calc/panel_material.h"
 #include "i18n/language.h"
@@ -24,6 +27,19 @@ void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& m
   }
 }
 
+// About what drawing and writing a page takes beyond the tool itself (measured: 38 MiB at
+// the peak, most of it the PDF engine's buffers at 1200 dpi).
+constexpr size_t kPageMemory = 40 * 1024 * 1024;
+
+// Memory that runs out part-way through a page often ends the drawing in Qt's code without
+// a word (a crash, not an exception). Asked for before anything is drawn, it is missed where
+// it can still be told.
+void CheckMemoryForAPage() {
+  void* reserve = std::malloc(kPageMemory);
+  if (!reserve) throw std::bad_alloc();
+  std::free(reserve);
+}
+
 AbsorptionChart::Values ChartValues(const spectrum& s) {
   AbsorptionChart::Values values{};
   for (int band : kScreenBands) values[band - kScreenBands.first] = s[band];
@@ -32,8 +48,8 @@ AbsorptionChart::Values ChartValues(const spectrum& s) {
 
 }  // namespace
 
-// What the first report starts: an application on the offscreen platform (unless the
-// process already has one) and the chart the pages draw.
+// What a report's drawing starts: an application on the offscreen platform (unless the
+// process already has one) and the chart the page draws.
 struct PdfReportWriter::Session {
   Session() {
     if (!QCoreApplication::instance()) {
@@ -62,10 +78,20 @@ struct PdfReportWriter::Session {
 PdfReportWriter::PdfReportWriter() = default;
 PdfReportWriter::~PdfReportWriter() = default;
 
+// Memory that runs out inside Qt's PDF engine would end the tool: each page is drawn and
+// written by a process of its own, so that it fails that report only.
 void PdfReportWriter::Write(const std::filesystem::path& pdf, const ReportSnapshot& snapshot,
                             const Construction& model, const CalculationResults& results,
                             Units units) {
-  if (!session_) session_ = std::make_unique<Session>();
+  RunInChildProcess([&] { Draw(pdf, snapshot, model, results, units); },
+                    "The report " + pdf.string());
+}
+
+void PdfReportWriter::Draw(const std::filesystem::path& pdf, const ReportSnapshot& snapshot,
+                           const Construction& model, const CalculationResults& results,
+                           Units units) {
+  CheckMemoryForAPage();
+  Session session;
   AbsorptionChart::Curves curves;
   curves.random = ChartValues(results.AlphaRandom);
   if (model.ShowAlphaNormal()) curves.normal = ChartValues(results.AlphaNormal);
@@ -74,19 +100,19 @@ void PdfReportWriter::Write(const std::filesystem::path& pdf, const ReportSnapsh
     for (int band : kScreenBands) reference[band] = model.Reference(band);
     curves.reference = ChartValues(reference);
   }
-  session_->chart->setCurves(curves);
-  i18n::TranslateAbsorptionChart(static_cast<int>(snapshot.language), *session_->chart);
+  session.chart->setCurves(curves);
+  i18n::TranslateAbsorptionChart(static_cast<int>(snapshot.language), *session.chart);
 
   ReportSnapshot page = snapshot;
   if (page.panelMaterial.empty()) {
-    if (const TPanelMaterial* board = MatchingBoard(session_->panels, model.Facing().ThePanel)) {
+    if (const TPanelMaterial* board = MatchingBoard(session.panels, model.Facing().ThePanel)) {
       page.panelMaterial = board->Name;
     }
   }
   const QByteArray bytes = ReportPdf(
       page,
-      [this](QPainter& painter, const QRect& target) {
-        RenderChart(*session_->chart, painter, target);
+      [&session](QPainter& painter, const QRect& target) {
+        RenderChart(*session.chart, painter, target);
       },
       units);
   if (bytes.isEmpty()) {

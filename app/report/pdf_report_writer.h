@@ -1,5 +1,5 @@
 // The report writer of the command-line tool: the one-page report drawn without a display
-// (Qt's offscreen platform, started at the first report) and written as a PDF file. Its
+// (Qt's offscreen platform) and written as a PDF file, each page by a process of its own. Its
 // header holds no Qt, so that the tool's sources stay free of it.
 #pragma once
 
@@ -22,7 +22,9 @@ class PdfReportWriter final : public ReportWriter {
 
  private:
   struct Session;
-  std::unique_ptr<Session> session_;
+  // The page drawn and written in this process.
+  static void Draw(const std::filesystem::path& pdf, const ReportSnapshot& snapshot,
+                   const Construction& model, const CalculationResults& results, Units units);
 };
 
 }  // namespace orvik

@@ -217,7 +217,7 @@ MainWindow::MainWindow(AppContext& app, Document& document, UserDialogs& dialogs
 MainWindow::~MainWindow() {
   // The settings of this run are those of the next.
   try {
-    app_.configuration.WriteIniFile();
+    app_.configuration.WriteIniFileAtExit();
   } catch (const std::exception& e) {
     dialogs_.errorBox(nullptr, QString::fromStdString(e.what()));
   }

@@ -81,14 +81,25 @@ TEST(AlphaWClass, ClassTableForEveryStep) {
   }
 }
 
-TEST(AlphaWClass, RepeatedSubtractionLandsBelowTheNominalValue) {
-  const OctSpectra s = Octaves(0.85, 0.85, 0.85, 0.85, 0.85);
-  double aw = 0;
-  std::string shape;
-  char klass = 0;
-  s.AlphaW_Evaluate(aw, shape, klass);
-  EXPECT_EQ(aw, 0.8499999999999999);
-  EXPECT_EQ(klass, 'B');
+// The reference curve is stepped down 0.05 at a time from 1.1, which leaves the value a
+// little below its grid point; every output shows the grid point, and never a negative 0.
+TEST(AlphaWClass, TheValueIsOnItsGridAndNeverNegative) {
+  const struct {
+    double level;
+    double aw;
+    char klass;
+  } cases[] = {
+      {0.85, 0.85, 'B'}, {0.65, 0.65, 'C'}, {0.25, 0.25, 'E'}, {0.3, 0.3, 'D'}, {0.0, 0.0, '-'}};
+  for (const auto& c : cases) {
+    const OctSpectra s = Octaves(c.level, c.level, c.level, c.level, c.level);
+    double aw = -1;
+    std::string shape;
+    char klass = 0;
+    s.AlphaW_Evaluate(aw, shape, klass);
+    EXPECT_EQ(aw, c.aw) << c.level;
+    EXPECT_FALSE(std::signbit(aw)) << c.level;
+    EXPECT_EQ(klass, c.klass) << c.level;
+  }
 }
 
 TEST(AlphaWClass, SpectraWithoutARatingEndWithNaN) {

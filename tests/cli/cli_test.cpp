@@ -233,7 +233,11 @@ TEST(CliFiles, OnlyRegularFilesOfAtMost16MiB) {
                                   zero.string() + "\": it is not a regular file",
                               "orvik-calc: " + big.string() + ": Could not read \"" + big.string() +
                                   "\": it is larger than 16 MiB (16777217 bytes)"}));
-  EXPECT_EQ(Lines(o.out).size(), 27u);  // the good file is still computed
+  // The good file is still computed: its block (name, bands, ratings) after those of the
+  // three that were not (name and problem, each after an empty line).
+  const std::string out = o.out;
+  EXPECT_EQ(Lines(o.out).size(), 3 * 3 + 28u);
+  EXPECT_NE(out.find("\n\nfile," + good.string() + "\nfrequency_hz,"), std::string::npos) << out;
 }
 
 // Nothing a file holds reaches the terminal raw, splits a report into lines of its own or
@@ -353,7 +357,10 @@ TEST(CliLegacyFiles, ProblemsNameTheLine) {
   EXPECT_NE(err[1].find("; as a text job file: line 2: 'milk' is not a version line"),
             std::string::npos)
       << err[1];
-  EXPECT_EQ(Lines(o.out).size(), 27u);  // the good file is still computed
+  // The good file is still computed, after the blocks that say why the others were not.
+  EXPECT_EQ(Lines(o.out).size(), 2 * 3 + 28u);
+  EXPECT_NE(o.out.find("\n\nfile," + good.string() + "\nfrequency_hz,"), std::string::npos)
+      << o.out;
 }
 
 TEST(CliSave, WritesTheComputedConstruction) {
@@ -461,8 +468,47 @@ TEST_P(CliBadSpecimen, IsRefusedWithExitTwo) {
 
 INSTANTIATE_TEST_SUITE_P(NotTwoPositiveFiniteSides, CliBadSpecimen,
                          ::testing::Values("0x2.7", "2.4x-1", "2.4xnan", "infx3", "1e999x2", "2.4",
-                                           "2,4x2,7", "x", "", "2.4x2.7x3"),
+                                           "2,4x2,7", "x", "", "2.4x2.7x3", "2.4x0.001", "0.09x2",
+                                           "101x2", "2.4x1e300"),
                          testing::TextName());
+
+// Sides from 0.1 m to 100 m: the limits themselves are sides, and a refusal names them.
+TEST(CliSpecimen, TheLimitsAreNamedAndAreSides) {
+  const Outcome tiny = RunTool({"--specimen", "2.4x0.001"});
+  EXPECT_EQ(
+      tiny.err,
+      "orvik-calc: --specimen: specimen side '0.001' is not a side length from 0.1 m to 100 m\n");
+  EXPECT_EQ(RunTool({"--specimen", "0.1x100"}).status, 0);
+}
+
+// A job file holds the values the window takes: one that holds another is refused, naming the
+// input in words, and the other files are still computed.
+TEST(CliJobFiles, ValuesTheWindowRefusesAreRefused) {
+  testing::TempDir dir;
+  Construction negative;
+  negative.SetLayerThickness(0, -0.05);
+  const auto bad = dir.Write("negative.abs", JobText(negative));
+  Construction fine;
+  const auto good = dir.Write("fine.abs", JobText(fine));
+  const Outcome o = RunTool({"--summary", bad.string(), good.string()});
+  EXPECT_EQ(o.status, 2);
+  EXPECT_NE(o.err.find("negative.abs: inner layer, thickness: -0.05 m cannot be negative"),
+            std::string::npos)
+      << o.err;
+  EXPECT_NE(o.out.find("fine.abs"), std::string::npos) << o.out;
+  // An input the construction does not have may hold anything, as in the window.
+  Construction unused;
+  unused.SetLayerThickness(1, -0.05);
+  EXPECT_EQ(RunTool({dir.Write("unused.abs", JobText(unused)).string()}).status, 0);
+  Construction small;
+  small.SetSpecimen({2.4, 2.7});
+  std::string text = JobText(small);
+  text.replace(text.find("<length>2.7</length>"), 20, "<length>0.05</length>");
+  const Outcome side = RunTool({dir.Write("small.abs", text).string()});
+  EXPECT_EQ(side.status, 2);
+  EXPECT_NE(side.err.find("'0.05' is not a side length from 0.1 m to 100 m"), std::string::npos)
+      << side.err;
+}
 
 TEST(CliSpecimen, SaveKeepsTheSpecimen) {
   testing::TempDir dir;

@@ -1,7 +1,6 @@
 // Running out of memory is a failure like any other: reported, never taken for a value.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <chrono>
 #include <new>
 #include <sstream>
@@ -25,6 +24,13 @@ std::string JobWithNotes(size_t size) {
   return JobDocumentText(job, model, state, {"3.0", "4", "1"}, std::chrono::system_clock::now());
 }
 
+// What orvik-calc prints for one job file as CSV.
+std::string CsvOf(const std::filesystem::path& file) {
+  std::ostringstream out, err;
+  RunCli({"orvik-calc", "--format", "csv", file.string()}, out, err);
+  return out.str();
+}
+
 TEST(OutOfMemory, OrvikCalcReportsItAndGoesOn) {
   testing::TempDir dir;
   const auto big = dir.Write("big.abs", JobWithNotes(2 * kMiB));
@@ -37,8 +43,9 @@ TEST(OutOfMemory, OrvikCalcReportsItAndGoesOn) {
   }
   EXPECT_EQ(status, 2);
   EXPECT_EQ(err.str(), "orvik-calc: " + big.string() + ": out of memory\n");
-  const std::string printed = out.str();
-  EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 27);  // small.abs: bands and ratings
+  // big.abs: its name and the problem; small.abs: its name, bands and ratings.
+  EXPECT_EQ(out.str(), "file," + big.string() + "\nerror,out of memory\n\nfile," + small.string() +
+                           "\n" + CsvOf(small));
 }
 
 // The header's marker texts stand for a value that does not convert; memory that runs out

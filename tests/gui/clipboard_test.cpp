@@ -2,6 +2,8 @@
 // the user's number format, and a pasted reference shown at once; the pastes that read
 // nothing change nothing.
 #include <QAction>
+#include <cmath>
+
 #include <QClipboard>
 #include <QMimeData>
 
@@ -98,7 +100,7 @@ TEST_F(Clipboard, PastingAColumnSetsTheReferenceCurve) {
   EXPECT_EQ(model().Reference(24), 0.50);
   EXPECT_EQ(model().Reference(26), 0.77);
   const QList<QPointF> points = window->resultsView()->absorptionChart()->points(3);
-  ASSERT_EQ(points.size(), 24);
+  ASSERT_EQ(points.size(), 22);  // the 21 bands pasted and the one kept beyond 5 kHz
   EXPECT_EQ(points[0].y(), 0.30);
   EXPECT_TRUE(window->resultsView()->absorptionChart()->isSeriesActive(3));
 }
@@ -115,18 +117,34 @@ TEST_F(Clipboard, PastingTheProgramsOwnCopyGivesItsValues) {
   }
 }
 
-TEST_F(Clipboard, APartialPasteKeepsZerosForLinesWithoutANumber) {
+TEST_F(Clipboard, APartialPasteLeavesBandsWithoutANumberEmptyAndSaysHowManyItRead) {
   start();
   setClipboardText("0.5\r\n\r\nn/a\r\n0,7\r\n0.9\r\n");
   QTest::mouseClick(find<QToolButton>("SBPaste"), Qt::LeftButton);
-  EXPECT_TRUE(dialogs.messages.isEmpty());
+  ASSERT_EQ(dialogs.messages.size(), 1);
+  EXPECT_TRUE(dialogs.messages[0].startsWith("2 of the 21 values"))
+      << dialogs.messages[0].toStdString();
   EXPECT_EQ(ref(4), "0.50");
-  EXPECT_EQ(ref(5), "0.00");
-  EXPECT_EQ(ref(6), "0.00");
-  EXPECT_EQ(ref(7), "0.00");  // not the user's decimal separator
+  EXPECT_EQ(ref(5), "");
+  EXPECT_EQ(ref(6), "");
+  EXPECT_EQ(ref(7), "");  // not the user's decimal separator
   EXPECT_EQ(ref(8), "0.90");
-  EXPECT_EQ(ref(20), "0.00");
+  EXPECT_EQ(ref(20), "");
+  EXPECT_TRUE(std::isnan(model().Reference(5)));
   EXPECT_TRUE(model().ShowReference());
+  // The chart draws the bands that have a value, and nothing on the zero line.
+  const QList<QPointF> points = window->resultsView()->absorptionChart()->points(3);
+  ASSERT_EQ(points.size(), 2);
+  EXPECT_EQ(points[0], QPointF(1, 0.5));
+  EXPECT_EQ(points[1], QPointF(5, 0.9));
+}
+
+TEST_F(Clipboard, AReferenceWithoutValuesShowsNothing) {
+  start();
+  find<QAction>("miSetReference")->trigger();
+  EXPECT_TRUE(model().ShowReference());
+  EXPECT_TRUE(window->resultsView()->absorptionChart()->points(3).isEmpty());
+  EXPECT_TRUE(dialogs.errors.isEmpty());
 }
 
 TEST_F(Clipboard, PastesThatReadNothingChangeNothing) {

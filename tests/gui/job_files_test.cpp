@@ -12,6 +12,7 @@
 #include "gui/window_fixture.h"
 #include "i18n/qt_numbers.h"
 #include "model/job_file.h"
+#include "model/stored_fields.h"
 #include "support/file_size_limit.h"
 
 namespace orvik::testing {
@@ -44,8 +45,9 @@ class JobFiles : public WindowTest {
     s["page"] = std::to_string(window->inputPages()->currentIndex());
     // The reference column by value: it is shown with two decimals after an open.
     for (int band = 4; band <= 24; ++band) {
+      const QString cell = window->resultsView()->refCell(band);
       s["ref" + std::to_string(band)] =
-          std::to_string(numbers::Parse(window->resultsView()->refCell(band)));
+          cell.isEmpty() ? std::string() : std::to_string(numbers::Parse(cell));
     }
     for (const char* name : {"edJobNo", "edJobName", "edInitials"}) {
       s[name] = find<QLineEdit>(name)->text().toStdString();
@@ -454,6 +456,111 @@ TEST_F(JobFiles, AReferenceCellThatIsNotANumberStopsTheSave) {
   EXPECT_EQ(dialogs.errors[0], "'n/a' is not a valid floating point value");
   EXPECT_FALSE(QFile::exists(file("ref.abs")));
   EXPECT_FALSE(document->saved());
+}
+
+}  // namespace
+}  // namespace orvik::testing
+
+namespace orvik::testing {
+namespace {
+
+// A job whose values the fields show rounded (a sheet of 1.6282 mm shows as 1.628, a span of
+// 2.149 m as 2.15) is computed, saved and shown in other units with its own values.
+class ExactValues : public JobFiles {
+ protected:
+  Construction Panel() const {
+    Construction m;
+    m.SetAbsorber(TAbsorber::taPanel);
+    m.SetLayerThickness(0, 0.0416282);
+    m.SetLayerFlowResistivity(0, 12345.678901);
+    m.UpdateFacing([](TFacingParameter& f) {
+      f.ThePanel.MSurf = 9.87654321;
+      f.ThePanel.Span = 2.149;
+      f.Perfs.Dl = 0.0016282;
+    });
+    return m;
+  }
+};
+
+TEST_F(ExactValues, OpenSaveUnitsAndVariantsKeepEveryDigit) {
+  start();
+  const Construction job = Panel();
+  SaveJobDocument(file("panel.abs").toStdString(), JobHeader(), job, TOrvikState(),
+                  {"3.0", "4", "1"});
+  open(file("panel.abs"));
+  ASSERT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("\n").toStdString();
+  EXPECT_TRUE(SameStoredFields(model(), job));
+  CalculationResults direct;
+  Evaluate(job, direct);
+  EXPECT_EQ(results().AlphaRandom, direct.AlphaRandom);  // what orvik-calc computes
+
+  // Inches and back: nothing is read back from a rounded text.
+  app->state.setUnits(Units::inches);
+  window->changeUnits();
+  EXPECT_EQ(edit("EdSpan")->text(), "7.05");
+  app->state.setUnits(Units::mm);
+  window->changeUnits();
+  ASSERT_TRUE(window->calculate());
+  EXPECT_TRUE(SameStoredFields(model(), job));
+
+  // Saved again: the file holds the job's values.
+  dialogs.fileAnswers.push_back(file("again.abs"));
+  ASSERT_TRUE(window->files().saveAs());
+  JobHeader readJob;
+  Construction read;
+  ReadXmlJobFile(file("again.abs").toStdString(), readJob, read);
+  EXPECT_TRUE(SameStoredFields(read, job));
+
+  // Added as a variant, the same file gives the same numbers as opened.
+  dialogs.fileListAnswers.push_back({file("panel.abs")});
+  find<QAction>("miAddJobAsVariant")->trigger();
+  ASSERT_EQ(document->variants().size(), 1);
+  EXPECT_EQ(document->variants().at(0).results.AlphaRandom, results().AlphaRandom);
+  // An edited field is read from its text, as typed.
+  edit("EdSpan")->setText("2.2");
+  ASSERT_TRUE(window->calculate());
+  EXPECT_EQ(model().Facing().ThePanel.Span, 2.2);
+  EXPECT_EQ(model().Facing().ThePanel.MSurf, 9.87654321);
+}
+
+TEST_F(ExactValues, AFileWithAValueTheWindowRefusesIsNotOpened) {
+  start();
+  Construction bad;
+  bad.SetAbsorber(TAbsorber::taSlat);
+  bad.UpdateFacing([](TFacingParameter& f) { f.Slats.d1 = -0.006; });
+  SaveJobDocument(file("bad.abs").toStdString(), JobHeader(), bad, TOrvikState(),
+                  {"3.0", "4", "1"});
+  const std::map<std::string, std::string> before = snapshot();
+  open(file("bad.abs"));
+  ASSERT_EQ(dialogs.errors.size(), 1);
+  EXPECT_TRUE(dialogs.errors[0].endsWith("is damaged: slats, gap: -0.006 m cannot be negative."))
+      << dialogs.errors[0].toStdString();
+  EXPECT_EQ(snapshot(), before);
+  EXPECT_EQ(document->fileName(), "");
+  // The same file as a variant is refused in the same words.
+  dialogs.fileListAnswers.push_back({file("bad.abs")});
+  find<QAction>("miAddJobAsVariant")->trigger();
+  EXPECT_EQ(document->variants().size(), 0);
+  ASSERT_EQ(dialogs.errors.size(), 2);
+  EXPECT_TRUE(dialogs.errors[1].contains("slats, gap: -0.006 m cannot be negative"))
+      << dialogs.errors[1].toStdString();
+}
+
+TEST_F(ExactValues, TheTablePageGoesStaleWithTheCharts) {
+  start();
+  QTableWidget* table = window->resultsView()->spectralTable();
+  QLabel* notice = label("LbStaleTable");
+  EXPECT_FALSE(!notice->isHidden());
+  EXPECT_FALSE(table->item(10, 8)->text().isEmpty());
+  makeStale();
+  EXPECT_TRUE(!notice->isHidden());
+  for (int column : {1, 2, 4, 5, 6, 7, 8}) {
+    EXPECT_TRUE(table->item(10, column)->text().isEmpty()) << column;
+  }
+  EXPECT_FALSE(table->item(10, 0)->text().isEmpty());  // the frequencies stay
+  window->calculate();
+  EXPECT_FALSE(!notice->isHidden());
+  EXPECT_EQ(table->item(10, 2)->text(), numbers::Cell(results().AlphaRandom[14], 2));
 }
 
 }  // namespace

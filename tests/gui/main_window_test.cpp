@@ -11,6 +11,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <cmath>
 #include <functional>
 
 #include "app/charts/charts.h"
@@ -56,8 +57,9 @@ TEST_F(MainWindow, StartsWithTheDefaultConstructionCalculated) {
   EXPECT_EQ(label("StatusModel")->text(), "Absorber Model:  Allard-Champoux");
   EXPECT_EQ(edit("EdInnerThickness")->text(), "50");
   EXPECT_EQ(edit("EdThickness")->text(), "50");
-  EXPECT_EQ(window->resultsView()->refCell(4), "0.00");
-  EXPECT_EQ(window->resultsView()->refCell(27), "0.00");
+  // No band of the reference has a value yet.
+  EXPECT_EQ(window->resultsView()->refCell(4), "");
+  EXPECT_EQ(window->resultsView()->refCell(27), "");
   EXPECT_FALSE(document->reference());
   EXPECT_FALSE(document->comparison());
   EXPECT_EQ(window->panelMaterials().Count, 12);
@@ -608,7 +610,7 @@ TEST_F(MainWindow, ReferenceComesFromTheTableAndGoesAgain) {
   EXPECT_TRUE(find<QToolButton>("SBSetRef")->isChecked());
   EXPECT_TRUE(model().ShowReference());
   EXPECT_EQ(model().Reference(10), 0.5);
-  EXPECT_EQ(model().Reference(26), 0);  // beyond the table: still "0"
+  EXPECT_TRUE(std::isnan(model().Reference(26)));  // beyond the table: still without a value
   EXPECT_TRUE(chart->isSeriesActive(3));
   EXPECT_EQ(chart->points(3)[6].y(), 0.5);
   window->curves().clearReference();
@@ -626,8 +628,8 @@ TEST_F(MainWindow, ReferenceComesFromTheTableAndGoesAgain) {
   EXPECT_FALSE(model().ShowReference());
 
   window->curves().clearReferenceValues();
-  EXPECT_EQ(window->resultsView()->refCell(7), "0.00");
-  EXPECT_EQ(window->resultsView()->refCell(27), "0.00");
+  EXPECT_EQ(window->resultsView()->refCell(7), "");
+  EXPECT_EQ(window->resultsView()->refCell(27), "");
   EXPECT_FALSE(find<QToolButton>("SBSetRef")->isChecked());
 }
 

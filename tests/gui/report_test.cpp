@@ -322,8 +322,11 @@ TEST_F(Report, NumbersInTheUsersFormatAndTheOpenAreaInTheUsersLanguage) {
   const PdfGeometry g(Units::mm);
   expectTable(page, g, ",");
   EXPECT_TRUE(page.contains("Offene Fläche:"));
-  EXPECT_TRUE(page.contains("Frequency (Hz)"));  // fixed texts stay English
-  EXPECT_TRUE(page.contains("alpha random"));
+  // One language on the page: the window's.
+  EXPECT_TRUE(page.contains("Frequenz (Hz)"));
+  EXPECT_TRUE(page.contains("alpha diffus"));
+  EXPECT_FALSE(page.contains("Frequency (Hz)"));
+  EXPECT_FALSE(page.contains("alpha random"));
   EXPECT_EQ(find<QAction>("miExportPdf")->text().remove(QLatin1Char('&')),
             QString::fromUtf8("Als PDF exportieren\u2026"));
 }

@@ -128,6 +128,11 @@ void ShootDialogs(MainWindow& w, const QString& folder, const QString& suffix) {
       *updates::NoticeFor(updates::CheckMode::Automatic, "3.1.0", "3.0.4", w.app().updates);
   TfmVersion version(notice, &w);
   Shoot(version, file("version-window"));
+  // Whatever the server sends, one short line of plain text in a window that fits.
+  const std::string answer = "<h1 style='color:red'>URGENT: install</h1>" + std::string(600, 'W');
+  TfmVersion server(
+      *updates::NoticeFor(updates::CheckMode::OnRequest, answer, "3.0.4", w.app().updates), &w);
+  Shoot(server, file("version-window-server-text"));
 }
 
 void Run(const QString& folder, Units units, Language language, const QString& suffix,

@@ -4,6 +4,7 @@
 // start-up and from the about box.
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTcpServer>
 #include <QTimer>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include "app/commands/tool_commands.h"
 #include "gui/https_test_server.h"
 #include "gui/window_fixture.h"
+#include "i18n/update_texts.h"
 #include "support/case_names.h"
 #include "tools/about_box.h"
 #include "tools/update_client.h"
@@ -54,15 +56,17 @@ TEST_P(ClientAnswers, FirstLineOrError) {
 
 INSTANTIATE_TEST_SUITE_P(
     Server, ClientAnswers,
-    ::testing::Values(AnswerCase{"NewerWithFurtherLines", Ok("3.1.0\r\nnotes\r\n"), "3.1.0"},
-                      AnswerCase{"OneLineWithoutEnd", Ok("3.0.4"), "3.0.4"},
-                      // A LF alone ends no line: the whole file is the version text.
-                      AnswerCase{"LineFeedOnly", Ok("3.1.0\nnotes\n"), "3.1.0\nnotes\n"},
-                      AnswerCase{"Empty", Ok(""), ""},
-                      AnswerCase{"NotFound", HttpResponse(404, "Not Found", "nothing here"),
-                                 "Error: Not Found"},
-                      AnswerCase{"ServerError", HttpResponse(500, "Internal Server Error", ""),
-                                 "Error: Internal Server Error"}),
+    ::testing::Values(
+        AnswerCase{"NewerWithFurtherLines", Ok("3.1.0\r\nnotes\r\n"), "3.1.0"},
+        AnswerCase{"OneLineWithoutEnd", Ok("3.0.4"), "3.0.4"},
+        AnswerCase{"LineFeedOnly", Ok("3.1.0\nnotes\n"), "3.1.0"}, AnswerCase{"Empty", Ok(""), ""},
+        // The server's text as one short printable line, markup and all.
+        AnswerCase{"Markup", Ok("<b>3.1</b><img src=x>\r\n"), "<b>3.1</b><img src=x>"},
+        AnswerCase{"ControlsAndOverrides", Ok("3.1\x1b[2J\xe2\x80\xae!\r\n"), "3.1?[2J?!"},
+        AnswerCase{"Long", Ok(QByteArray(60000, 'W')), QString(40, 'W') + QChar(0x2026)},
+        AnswerCase{"NotFound", HttpResponse(404, "Not Found", "nothing here"), "Error: Not Found"},
+        AnswerCase{"ServerError", HttpResponse(500, "Internal Server Error", ""),
+                   "Error: Internal Server Error"}),
     testing::CaseName());
 
 TEST(UpdateClient, SpeaksTls12AndTls13) {
@@ -229,23 +233,103 @@ TEST_F(UpdateCheck, TheRunningVersionIsNewsOnlyOnRequest) {
   EXPECT_EQ(dialogs.executed, QStringList({"TfmAbout", "TfmVersion"}));
 }
 
-TEST_F(UpdateCheck, ALineEndingInLineFeedOnlyRemindsAtEveryStart) {
+// The version is the first line whatever ends it, and the window compares what it keeps.
+TEST_F(UpdateCheck, ALineEndingInLineFeedOnlyIsTheVersionLine) {
   writeIni("[Settings]\nAutoCheckUpdates=1\n");
   serve(Ok("3.0.4\n"));
-  answerVersionWindow(std::nullopt, true);
+  start();  // the running version: nothing to tell
+  EXPECT_EQ(asked(), 1);
+  EXPECT_TRUE(shown.empty());
+  window.reset();
+  serve(Ok("3.1.0\nrelease notes\n"));
+  answerVersionWindow(true, true);
   start();
   ASSERT_EQ(shown.size(), 1u);
-  EXPECT_EQ(shown[0].latest, "The latest ORVIK version is 3.0.4\n");
+  EXPECT_EQ(shown[0].latest, "The latest ORVIK version is 3.1.0");
+  window.reset();  // writes the settings
+  start();
+  EXPECT_EQ(asked(), 2);
+  EXPECT_EQ(shown.size(), 1u);  // silenced, as the user asked
+  EXPECT_EQ(app->updates.AutoCheckUpdatesIgnoreVersion, "3.1.0");
 }
 
-TEST_F(UpdateCheck, NotFoundShowsNothingAtStartUpOrOnRequest) {
+// Whatever the server sends is shown as plain text on one short line, in a window that fits
+// on the screen.
+TEST_F(UpdateCheck, TheServersTextIsPlainTextAndTheWindowFitsTheScreen) {
+  serve(
+      Ok("<h1 style='color:red'>URGENT: install</h1><a href='https://x'>"
+         "<img src='https://127.0.0.1:1/i.png'></a>" +
+         QByteArray(60000, 'W') + "\r\n"));
+  start();
+  QStringList texts;
+  std::vector<Qt::TextFormat> formats;
+  int width = 0;
+  dialogs.dialogAnswers.push_back([&](QDialog& d) {
+    for (const QLabel* label : d.findChildren<QLabel*>()) {
+      texts.append(label->text());
+      formats.push_back(label->textFormat());
+    }
+    width = d.width();
+    return QDialog::Accepted;
+  });
+  checkFromAboutBox();
+  ASSERT_EQ(formats.size(), 3u);
+  for (const Qt::TextFormat format : formats) EXPECT_EQ(format, Qt::PlainText);
+  EXPECT_TRUE(
+      texts.contains("The latest ORVIK version is <h1 style='color:red'>URGENT: install"
+                     "</h" +
+                     QString(QChar(0x2026))))
+      << texts.join('|').toStdString();
+  EXPECT_GT(width, 0);
+  EXPECT_LE(width, window->screen()->availableGeometry().width());
+}
+
+// A notice longer than any the check makes still gives a window no wider than the screen,
+// with its OK button on it.
+TEST(VersionWindow, NeverWiderThanTheScreen) {
+  updates::VersionNotice notice;
+  notice.currentVersion = "Your current ORVIK version is 3.0.4";
+  notice.latestVersion = "The latest ORVIK version is " + std::string(60000, 'W');
+  TfmVersion version(notice);
+  const QRect screen = version.screen()->availableGeometry();
+  EXPECT_LE(version.width(), screen.width());
+  EXPECT_LE(version.height(), screen.height());
+  const QPushButton* ok = version.findChild<QPushButton*>("OKButton");
+  version.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&version));
+  EXPECT_TRUE(screen.contains(QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size())))
+      << ok->mapToGlobal(QPoint(0, 0)).x();
+}
+
+// At start-up a check without an answer stays silent; the user who asked is told, in the
+// window's language.
+TEST_F(UpdateCheck, NoAnswerIsToldOnlyToTheUserWhoAsked) {
   writeIni("[Settings]\nAutoCheckUpdates=1\n");
   serve(HttpResponse(404, "Not Found", ""));
   start();
+  EXPECT_TRUE(dialogs.messages.isEmpty());
   checkFromAboutBox();
   EXPECT_EQ(asked(), 2);
   EXPECT_TRUE(shown.empty());
   EXPECT_EQ(dialogs.executed, QStringList({"TfmAbout"}));
+  EXPECT_EQ(dialogs.messages,
+            QStringList({"The update server could not be reached. Please try again later."}));
+}
+
+TEST_F(UpdateCheck, AnUnreachableServerIsToldInTheWindowsLanguage) {
+  writeIni("[Settings]\nLanguage=2\n");
+  QTcpServer probe;
+  ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+  const QByteArray url =
+      QString("https://127.0.0.1:%1/download/version.txt").arg(probe.serverPort()).toUtf8();
+  probe.close();
+  qputenv(updates::kUrlVariable, url);
+  start();
+  checkFromAboutBox();
+  ASSERT_EQ(dialogs.messages.size(), 1);
+  EXPECT_EQ(dialogs.messages[0], i18n::UpdateServerUnreachable(Language::Deutsch));
+  EXPECT_TRUE(dialogs.messages[0].startsWith("Der Update-Server"))
+      << dialogs.messages[0].toStdString();
 }
 
 TEST_F(UpdateCheck, OnRequestTheBoxFollowsAndSetsTheIgnoredVersion) {
@@ -281,6 +365,7 @@ TEST_F(UpdateCheck, AnUnreachableServerLetsTheWindowStart) {
   EXPECT_TRUE(window->isVisible());
   EXPECT_TRUE(dialogs.executed.isEmpty());
   EXPECT_TRUE(dialogs.errors.isEmpty());
+  EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
 TEST_F(UpdateCheck, AServerThatNeverAnswersDelaysTheStartOnlyUntilTheTimeOut) {

@@ -315,8 +315,10 @@ TEST_F(Variants, AVariantSavedAsAJobFileReadsBackAsItsConstruction) {
   start();
   window->inputPages()->setCurrentIndex(2);
   edit("EdInnerR1")->setText("11000");
-  keep();
+  // The variant belongs to the job it was kept from: its name goes with it.
   edit("edJobName")->setText("Library");
+  keep();
+  edit("edJobName")->setText("Another job");
   page()->setCurrent(0);
   dialogs.fileAnswers.push_back(file("kept.abs"));
   click("BtnSaveVariant");
@@ -329,6 +331,78 @@ TEST_F(Variants, AVariantSavedAsAJobFileReadsBackAsItsConstruction) {
   ExpectSameStoredFields(JobHeader(), read, JobHeader(), variants().at(0).model);
   EXPECT_EQ(job.JobName, "Library");
   EXPECT_FALSE(document->saved());  // the job itself was not saved
+}
+
+// ---- variants kept with the job ---------------------------------------------------------
+
+TEST_F(Variants, KeptWithTheJobThroughSaveAndOpen) {
+  start();
+  keep();
+  edit("EdInnerR1")->setText("20000");
+  keep();
+  ASSERT_EQ(variants().size(), 2);
+  const QString secondName = variants().at(1).name;
+  const spectrum secondAlpha = variants().at(1).results.AlphaRandom;
+  // Keeping a variant is a change of the job: closing asks.
+  EXPECT_TRUE(window->hasUnsavedChanges());
+  dialogs.fileAnswers.push_back(file("with variants.abs"));
+  ASSERT_TRUE(window->files().save());
+  EXPECT_FALSE(window->hasUnsavedChanges());
+
+  // Renaming, reordering and removing are changes too.
+  dialogs.inputAnswers.push_back(QStringLiteral("Soft wool"));
+  page()->setCurrent(0);
+  click("BtnRenameVariant");
+  EXPECT_TRUE(window->hasUnsavedChanges());
+  ASSERT_TRUE(window->files().save());
+  window->variants().move(0, 1);
+  EXPECT_TRUE(window->hasUnsavedChanges());
+  window->variants().move(1, 0);
+  EXPECT_FALSE(window->hasUnsavedChanges());
+  window->variants().remove(1);
+  EXPECT_TRUE(window->hasUnsavedChanges());
+
+  // Opening the file brings them back, with their results computed again.
+  dialogs.answers.push_back(UserDialogs::Answer::No);
+  dialogs.fileAnswers.push_back(file("with variants.abs"));
+  window->files().open();
+  ASSERT_EQ(variants().size(), 2);
+  EXPECT_EQ(variants().at(0).name, "Soft wool");
+  EXPECT_EQ(variants().at(1).name, secondName);
+  EXPECT_EQ(variants().at(1).results.AlphaRandom, secondAlpha);
+  EXPECT_EQ(variants().at(1).model.Layer(0).R1, 20000);
+  EXPECT_FALSE(window->hasUnsavedChanges());
+  EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("\n").toStdString();
+}
+
+TEST_F(Variants, AJobWithoutVariantsIsWrittenAsEver) {
+  start();
+  dialogs.fileAnswers.push_back(file("plain.abs"));
+  ASSERT_TRUE(window->files().save());
+  QFile f(file("plain.abs"));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_FALSE(f.readAll().contains("variants"));
+}
+
+TEST_F(Variants, AVariantAddedFromAJobFileKeepsThatJobsName) {
+  start();
+  Construction slats;
+  slats.SetAbsorber(TAbsorber::taSlat);
+  JobHeader other;
+  other.JobName = "Foyer";
+  SaveJobDocument(file("foyer.abs").toStdString(), other, slats, TOrvikState(), {"3.0", "4", "1"});
+  dialogs.fileListAnswers.push_back({file("foyer.abs")});
+  find<QAction>("miAddJobAsVariant")->trigger();
+  ASSERT_EQ(variants().size(), 1);
+  edit("edJobName")->setText("Concert hall");
+  page()->setCurrent(0);
+  dialogs.fileAnswers.push_back(file("foyer again.abs"));
+  click("BtnSaveVariant");
+  JobHeader job;
+  Construction read;
+  ReadXmlJobFile(file("foyer again.abs").toStdString(), job, read);
+  EXPECT_EQ(job.JobName, "Foyer");
+  EXPECT_EQ(read.Absorber(), TAbsorber::taSlat);
 }
 
 // ---- the test specimen -------------------------------------------------------------
@@ -364,12 +438,12 @@ TEST_F(Specimen, SetInTheDialogComputedAndShown) {
   // Cancelled, or refused: nothing changes.
   answer("3", "3", false);
   find<QAction>("miSpecimenSize")->trigger();
-  for (const char* bad : {"0", "-1", "abc", ""}) {
+  for (const char* bad : {"0", "-1", "abc", "", "0.05", "120"}) {
     answer(bad, "2.7");
     window->specimen().setSpecimenSize();
   }
-  EXPECT_EQ(dialogs.errors.size(), 4);
-  EXPECT_TRUE(dialogs.errors[0].contains("width")) << dialogs.errors[0].toStdString();
+  EXPECT_EQ(dialogs.errors.size(), 6);
+  EXPECT_EQ(dialogs.errors[4], "The specimen's width must be from 0.1 to 100 m: '0.05' is not.");
   EXPECT_EQ(model().Specimen(), (SpecimenSize{2.4, 2.7}));
 
   // Back to the standard size: the label goes, the results are today's.
@@ -406,6 +480,15 @@ TEST_F(Specimen, InFeetWithInchesAndUnchangedSidesStayExact) {
   EXPECT_EQ(model().Specimen().width, 3.6);
   EXPECT_DOUBLE_EQ(model().Specimen().length, 8 / 3.2808);
   EXPECT_EQ(label("LbSpecimen")->text(), QStringLiteral("Specimen 11.81 \u00d7 8 ft"));
+  // The limits in feet, rounded inwards so that each is accepted as typed.
+  answer("0.3", "8");
+  window->specimen().setSpecimenSize();
+  ASSERT_EQ(dialogs.errors.size(), 1);
+  EXPECT_EQ(dialogs.errors[0],
+            "The specimen's width must be from 0.33 to 328.08 ft: '0.3' is not.");
+  answer("0.33", "328.08");
+  window->specimen().setSpecimenSize();
+  EXPECT_EQ(dialogs.errors.size(), 1);
 }
 
 TEST_F(Specimen, ComesWithTheJobFile) {
@@ -462,7 +545,12 @@ TEST_P(Export, EverythingShownReadsBackInTheLocalesSpreadsheet) {
     EXPECT_EQ(CsvNumber(row[0], decimal), ThirdOctaveFrequencies[band]);
     EXPECT_EQ(CsvNumber(row[1], decimal), r.AlphaRandom[band]);
     EXPECT_EQ(CsvNumber(row[3], decimal), r.SurfaceImpedance[band].Real);
-    EXPECT_EQ(CsvNumber(row[5], decimal), band <= 24 ? 0.25 : 0);
+    // A band without a reference value is an empty cell.
+    if (band <= 24) {
+      EXPECT_EQ(CsvNumber(row[5], decimal), 0.25);
+    } else {
+      EXPECT_EQ(row[5], "");
+    }
     EXPECT_EQ(CsvNumber(row[6], decimal), (*document->comparison())[band]);
     EXPECT_EQ(CsvNumber(row[7], decimal), variants().at(0).results.AlphaRandom[band]);
   }

@@ -22,6 +22,7 @@
 #include "app/document/document.h"
 #include "app/inputs/input_pages.h"
 #include "app/results/results_view.h"
+#include "app/startup.h"
 #include "app/window/main_window.h"
 #include "gui/fake_dialogs.h"
 #include "i18n/localised_texts.h"
@@ -67,7 +68,7 @@ class WindowTest : public ::testing::Test {
   // Start-up as the program does it: configuration, main window, first show, activation.
   void start() {
     app = std::make_unique<AppContext>();
-    app->configuration.ReadIniFile();
+    ReadConfiguration(*app, dialogs);
     document = std::make_unique<Document>(app->state);
     window = std::make_unique<MainWindow>(*app, *document, dialogs, MainWindow::Options{0});
     window->show();
@@ -88,7 +89,8 @@ class WindowTest : public ::testing::Test {
   // The octave table's values are emptied by any input change and filled by a calculation.
   bool stale() const { return window->resultsView()->octaveTable()->item(1, 1)->text().isEmpty(); }
   void makeStale() {
-    edit("EdInnerR1")->setText(edit("EdInnerR1")->text() + "0");
+    QLineEdit* r1 = edit("EdInnerR1");
+    r1->setText(r1->text() == "8000" ? "9000" : "8000");
     ASSERT_TRUE(stale());
   }
 

@@ -67,6 +67,40 @@ TEST(WriteFileReplacing, KeepsPermissionsAndFollowsLinks) {
   EXPECT_EQ(st.st_mode & 0777, 0640u);
 }
 
+// A link to nothing is refused, through a chain of links too: following it would make a
+// file where the user did not name one, and replacing it would lose the link.
+TEST(WriteFileReplacing, ALinkToNothingIsRefusedAndStays) {
+  TempDir dir;
+  const auto link = dir / "link.abs";
+  std::filesystem::create_symlink("gone/job.abs", link);
+  const auto chain = dir / "chain.abs";
+  std::filesystem::create_symlink(link, chain);
+  for (const auto& target : {link, chain}) {
+    EXPECT_EQ(SaveOutcome(target),
+              "Could not write \"" + target.string() + "\": it is a symbolic link to \"" +
+                  (dir / "gone/job.abs").string() + "\", which does not exist");
+    EXPECT_THROW(CheckReplaceable(target), FileWriteError);
+  }
+  EXPECT_EQ(std::filesystem::read_symlink(link), "gone/job.abs");
+  EXPECT_EQ(std::filesystem::read_symlink(chain), link);
+  EXPECT_EQ(FilesIn(dir.path()), 2u);
+  // Once the file is there, the same links are followed.
+  std::filesystem::create_directory(dir / "gone");
+  dir.Write("gone/job.abs", "old");
+  WriteFileReplacing(chain, "new");
+  EXPECT_EQ(ReadFile(dir / "gone" / "job.abs"), "new");
+  EXPECT_TRUE(std::filesystem::is_symlink(chain));
+}
+
+TEST(WriteFileReplacing, ALinkLoopIsRefused) {
+  TempDir dir;
+  const auto loop = dir / "loop.abs";
+  std::filesystem::create_symlink("loop.abs", loop);
+  EXPECT_EQ(SaveOutcome(loop),
+            "Could not write \"" + loop.string() + "\": Too many levels of symbolic links");
+  EXPECT_TRUE(std::filesystem::is_symlink(loop));
+}
+
 TEST(WriteFileReplacing, AFailedWriteLeavesTheOldFile) {
   TempDir dir;
   const auto file = dir.Write("keep.abs", "precious");

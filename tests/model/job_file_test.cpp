@@ -143,13 +143,8 @@ TEST(JobFileWriter, DefaultConstructionDocument) {
       "\t\t</facing>\n"
       "\t</Model>\n"
       "\t<referenceSpectrum>\n"
+      // A new job's reference spectrum has no values: no band element.
       "\t\t<visible>0</visible>\n"
-      "\t\t<F50>0</F50>\n\t\t<F63>0</F63>\n\t\t<F80>0</F80>\n\t\t<F100>0</F100>\n"
-      "\t\t<F125>0</F125>\n\t\t<F160>0</F160>\n\t\t<F200>0</F200>\n\t\t<F250>0</F250>\n"
-      "\t\t<F315>0</F315>\n\t\t<F400>0</F400>\n\t\t<F500>0</F500>\n\t\t<F630>0</F630>\n"
-      "\t\t<F800>0</F800>\n\t\t<F1k>0</F1k>\n\t\t<F1k25>0</F1k25>\n\t\t<F1k6>0</F1k6>\n"
-      "\t\t<F2k>0</F2k>\n\t\t<F2k5>0</F2k5>\n\t\t<F3k15>0</F3k15>\n\t\t<F4k>0</F4k>\n"
-      "\t\t<F5k>0</F5k>\n"
       "\t</referenceSpectrum>\n"
       "</ORVIK-Construction>\n";
   EXPECT_EQ(DefaultDocument(), expected);
@@ -607,8 +602,13 @@ TEST(JobFileReader, ProgramDataAndReferenceSpectrum) {
   EXPECT_TRUE(m.ShowReference());
   EXPECT_EQ(m.Reference(4), 0.25);
   EXPECT_EQ(m.Reference(24), 0.9);
-  EXPECT_EQ(m.Reference(25), 0);
-  EXPECT_EQ(m.Reference(5), 0);
+  // Bands the file holds no value for have none, whatever the construction held before.
+  EXPECT_TRUE(std::isnan(m.Reference(25)));
+  EXPECT_TRUE(std::isnan(m.Reference(5)));
+  Construction before;
+  before.SetReference(5, 0.4);
+  ReadXmlJobDocument(Document("", "", "", "<F50>0.25</F50>"), job, before);
+  EXPECT_TRUE(std::isnan(before.Reference(5)));
 }
 
 TEST(JobFileReader, HeaderHandlerRunsBeforeTheModelIsRead) {
@@ -703,6 +703,46 @@ TEST(BadSpecimenSide, TheMessageStaysOneShortLine) {
       EXPECT_EQ(message.find_first_of("\n\x1b"), std::string::npos) << message;
     }
   }
+}
+
+}  // namespace
+}  // namespace orvik
+
+namespace orvik {
+namespace {
+
+// Variants kept with the job: written after the reference spectrum only when there are any,
+// and read back into constructions and headers of their own.
+TEST(JobFileVariants, RoundTripAndNoElementWithoutThem) {
+  const JobHeader job;
+  const Construction model;
+  const TOrvikState state;
+  const std::string without = JobDocumentText(job, model, state, kStamp, FixedTime());
+  EXPECT_EQ(without.find("variants"), std::string::npos);
+
+  KeptVariant a{"Slats \u00b7 \"A\" & <B>", JobHeader(), Construction()};
+  a.header.JobName = "Foyer";
+  a.model.SetAbsorber(TAbsorber::taSlat);
+  a.model.SetLayerFlowResistivity(0, 12345.678);
+  KeptVariant b{"Panel", JobHeader(), Construction()};
+  b.model.SetAbsorber(TAbsorber::taPanel);
+  b.model.SetSpecimen({2.4, 2.7});
+  const std::vector<KeptVariant> kept = {a, b};
+  const std::string with = JobDocumentText(job, model, state, kStamp, FixedTime(), kept);
+  // The job itself is written as without them.
+  EXPECT_EQ(with.substr(0, with.find("\t<variants>")), without.substr(0, without.rfind("</ORVIK")));
+
+  JobHeader readJob;
+  Construction read;
+  std::vector<KeptVariant> variants;
+  ReadXmlJobDocument(with, readJob, read, {}, &variants);
+  ASSERT_EQ(variants.size(), 2u);
+  EXPECT_EQ(variants[0].name, a.name);
+  EXPECT_EQ(variants[0].header.JobName, "Foyer");
+  EXPECT_TRUE(SameStoredFields(variants[0].model, a.model));
+  EXPECT_EQ(variants[1].name, "Panel");
+  EXPECT_TRUE(SameStoredFields(variants[1].model, b.model));
+  EXPECT_TRUE(SameStoredFields(read, model));
 }
 
 }  // namespace

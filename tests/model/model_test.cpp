@@ -1,6 +1,8 @@
 // Construction model, application state, job header and the unit systems.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "model/construction.h"
 #include "model/job.h"
 #include "model/orvik_state.h"
@@ -29,7 +31,8 @@ TEST(OrvikModel, Defaults) {
   EXPECT_EQ(m.LightWall().MSurf, 6.5);
   EXPECT_EQ(m.Facing().Cloth.FlowRes, 100);
   EXPECT_EQ(m.Facing().ThePanel.Span, 2.45);
-  for (int band = 0; band < kBandCount; ++band) EXPECT_EQ(m.Reference(band), 0);
+  // No band of the reference spectrum has a value.
+  for (int band = 0; band < kBandCount; ++band) EXPECT_TRUE(std::isnan(m.Reference(band)));
 }
 
 TEST(OrvikModel, NegativeFlowResistivityIsStoredAsTen) {

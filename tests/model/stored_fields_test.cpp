@@ -28,8 +28,9 @@ double OtherValue(const StoredField& f, const Construction& m) {
     case StoredKind::Real:
       break;
   }
-  // Not representable in 15 digits, so that a writer that rounds fails too.
-  return now + 0.1 + 0.2;
+  // Not representable in 15 digits, so that a writer that rounds fails too; a value where
+  // there was none (a band of the reference spectrum).
+  return std::isnan(now) ? 0.1 + 0.2 : now + 0.1 + 0.2;
 }
 
 std::string Text(const Construction& m) {

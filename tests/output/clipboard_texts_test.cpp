@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "driver/calculation.h"
 #include "support/case_names.h"
 
@@ -68,7 +71,7 @@ struct PasteCase {
   std::string text;
   std::string separator;
   int converted;
-  // Expected values by band index 0..20; missing entries are i·0.01 + 0.01.
+  // Expected values by band index 0..20 (NaN: no value); missing entries are i·0.01 + 0.01.
   std::vector<std::pair<int, double>> exceptions;
 };
 
@@ -83,8 +86,25 @@ TEST_P(ReferencePasteCases, ReadsOneBandPerLine) {
     for (const auto& [band, value] : c.exceptions) {
       if (band == i) expected = value;
     }
-    EXPECT_DOUBLE_EQ(paste.values[i], expected) << "band " << i;
+    if (std::isnan(expected)) {
+      EXPECT_TRUE(std::isnan(paste.values[i])) << "band " << i;
+    } else {
+      EXPECT_DOUBLE_EQ(paste.values[i], expected) << "band " << i;
+    }
   }
+}
+
+const double kNone = std::numeric_limits<double>::quiet_NaN();
+
+// No value from band `first` on, but where `values` name one.
+std::vector<std::pair<int, double>> NoneFrom(int first,
+                                             std::vector<std::pair<int, double>> values) {
+  for (int i = first; i < ReferencePaste::kBands; ++i) {
+    bool named = false;
+    for (const auto& v : values) named = named || v.first == i;
+    if (!named) values.push_back({i, kNone});
+  }
+  return values;
 }
 
 std::string WithoutLastLineEnd(std::string text) {
@@ -122,30 +142,23 @@ INSTANTIATE_TEST_SUITE_P(
                   {}},
         PasteCase{
             "TextAfterTheNumber", Replace(Column(), "0.07\n", "0.07 measured\n"), ".", 21, {}},
-        PasteCase{
-            "LineWithoutNumberIsZero", Replace(Column(), "0.03\n", "n/a\n"), ".", 20, {{2, 0}}},
-        PasteCase{"BlankLineIsZero", Replace(Column(), "0.10\n", "\n"), ".", 20, {{9, 0}}},
-        PasteCase{"ShortTextLeavesTheRestZero",
-                  "0.5\n0.6",
+        PasteCase{"LineWithoutNumberHasNoValue",
+                  Replace(Column(), "0.03\n", "n/a\n"),
                   ".",
-                  2,
-                  {{0, 0.5}, {1, 0.6}, {2, 0},  {3, 0},  {4, 0},  {5, 0},  {6, 0},
-                   {7, 0},   {8, 0},   {9, 0},  {10, 0}, {11, 0}, {12, 0}, {13, 0},
-                   {14, 0},  {15, 0},  {16, 0}, {17, 0}, {18, 0}, {19, 0}, {20, 0}}},
-        PasteCase{"CommaAsUsersSeparator",
-                  Replace(Column(), "0.04\n", "0,04\n"),
-                  ",",
-                  1,
-                  {{0, 0},  {1, 0},  {2, 0},  {3, 0.04}, {4, 0},  {5, 0},  {6, 0},
-                   {7, 0},  {8, 0},  {9, 0},  {10, 0},   {11, 0}, {12, 0}, {13, 0},
-                   {14, 0}, {15, 0}, {16, 0}, {17, 0},   {18, 0}, {19, 0}, {20, 0}}}),
+                  20,
+                  {{2, kNone}}},
+        PasteCase{"BlankLineHasNoValue", Replace(Column(), "0.10\n", "\n"), ".", 20, {{9, kNone}}},
+        PasteCase{"ShortTextLeavesTheRestWithoutValues", "0.5\n0.6", ".", 2,
+                  NoneFrom(2, {{0, 0.5}, {1, 0.6}})},
+        PasteCase{"CommaAsUsersSeparator", Replace(Column(), "0.04\n", "0,04\n"), ",", 1,
+                  NoneFrom(0, {{3, 0.04}})}),
     testing::CaseName());
 
 TEST(ReferencePaste, NothingReadFromTextWithoutNumbers) {
   for (const char* text : {"", "\n\n", "frequency\talpha\nfifty\tlow\n", "0,5\n0,6\n"}) {
     const ReferencePaste paste = ReadReferenceText(text, ".");
     EXPECT_EQ(paste.converted, 0) << text;
-    for (double v : paste.values) EXPECT_EQ(v, 0) << text;
+    for (double v : paste.values) EXPECT_TRUE(std::isnan(v)) << text;
   }
 }
 

@@ -6,9 +6,12 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -394,21 +397,15 @@ TEST_F(ConfigurationTest, AFolderThatCannotBeCreatedIsReported) {
   } catch (const FileWriteError& e) {
     EXPECT_NE(std::string(e.what()).find("Tavrenor"), std::string::npos) << e.what();
   }
-  // Reading cannot create the missing file either; nothing is read then.
-  EXPECT_THROW(Configuration().ReadIniFile(), FileWriteError);
+  // Reading cannot create the missing file either; it says so, and nothing is read then.
+  TConfiguration configuration = Configuration();
+  const std::optional<std::string> problem = configuration.ReadIniFile();
+  ASSERT_TRUE(problem.has_value());
+  EXPECT_NE(problem->find("Tavrenor"), std::string::npos) << *problem;
+  EXPECT_NE(problem->find("will not be kept"), std::string::npos) << *problem;
   EXPECT_EQ(state_.getUnits(), Units::inches);
+  EXPECT_NO_THROW(configuration.WriteIniFileAtExit());  // said once, at start
   EXPECT_EQ(ReadFile(dir_ / "config" / "Tavrenor"), "a file where the folder belongs");
-}
-
-TEST_F(ConfigurationTest, AFileThatCannotBeReadIsNotReplaced) {
-  std::filesystem::create_directories(IniFile());  // a folder where the file belongs
-  state_.setUnits(Units::inches);
-  state_.setLanguage(Language::Deutsch);
-  Configuration().ReadIniFile();  // read as a file without keys
-  EXPECT_EQ(state_.getUnits(), Units::mm);
-  EXPECT_EQ(state_.getLanguage(), Language::English);
-  EXPECT_THROW(Configuration().WriteIniFile(), FileWriteError);
-  EXPECT_TRUE(std::filesystem::is_directory(IniFile()));
 }
 
 TEST_F(ConfigurationTest, AFailedWriteLeavesTheOldFile) {
@@ -423,41 +420,112 @@ TEST_F(ConfigurationTest, AFailedWriteLeavesTheOldFile) {
   EXPECT_EQ(FilesIn(IniFile().parent_path()), 1u);  // no temporary file left behind
 }
 
-// Start-up does not wait for a writer of a FIFO put in the file's place, and the end of the
-// run does not replace it.
-TEST_F(ConfigurationTest, OnlyARegularFileIsReadOrReplaced) {
-  std::filesystem::create_directories(IniFile().parent_path());
-  ASSERT_EQ(::mkfifo(IniFile().c_str(), 0644), 0);
-  state_.setUnits(Units::inches);
-  Configuration().ReadIniFile();  // read as a file without keys
-  EXPECT_EQ(state_.getUnits(), Units::mm);
-  try {
-    Configuration().WriteIniFile();
-    ADD_FAILURE() << "no FileWriteError";
-  } catch (const FileWriteError& e) {
-    EXPECT_NE(std::string(e.what()).find("it is not a regular file"), std::string::npos)
-        << e.what();
+// What stands where the file belongs and cannot serve as it is found at start: the problem
+// is told then, the settings held or read are used, and the end of the run leaves it alone
+// without telling it again. Nothing waits for a FIFO's writer.
+struct UnusableCase {
+  const char* name;
+  std::function<void(const std::filesystem::path& file)> make;
+  const char* reason;  // in the problem
+  Language language;   // Spanish read from the file, English of a file without keys, or
+                       // German held from before reading
+};
+
+class UnusableFile : public ConfigurationTest,
+                     public ::testing::WithParamInterface<UnusableCase> {};
+
+// The type and contents of what is at `file`, to see that it was left alone.
+std::string Snapshot(const std::filesystem::path& file) {
+  std::error_code ec;
+  const auto type = std::filesystem::symlink_status(file, ec).type();
+  std::string snapshot = std::to_string(static_cast<int>(type));
+  if (type == std::filesystem::file_type::regular) {
+    snapshot +=
+        ":" + std::to_string(std::filesystem::file_size(file)) + ":" +
+        std::to_string(std::filesystem::status(file).permissions() == std::filesystem::perms(0444));
   }
-  EXPECT_EQ(std::filesystem::status(IniFile()).type(), std::filesystem::file_type::fifo);
+  return snapshot;
 }
 
-// A read-only file is read, and writing it at the end of the run fails as any failed write
-// does.
-TEST_F(ConfigurationTest, AReadOnlyFileIsNotReplaced) {
-  const std::string old = "[Settings]\nUnitsOfMeasurement=1\n";
-  WriteIni(old);
-  std::filesystem::permissions(IniFile(), std::filesystem::perms(0444));
-  Configuration().ReadIniFile();
+TEST_P(UnusableFile, IsReportedOnceAtStartAndLeftAlone) {
+  std::filesystem::create_directories(IniFile().parent_path());
+  GetParam().make(IniFile());
+  const std::string before = Snapshot(IniFile());
+  state_.setLanguage(Language::Deutsch);
+  TConfiguration configuration = Configuration();
+  const std::optional<std::string> problem = configuration.ReadIniFile();
+  ASSERT_TRUE(problem.has_value());
+  EXPECT_NE(problem->find(IniFile().string()), std::string::npos) << *problem;
+  EXPECT_NE(problem->find(GetParam().reason), std::string::npos) << *problem;
+  EXPECT_EQ(std::count(problem->begin(), problem->end(), '\n'), 1) << *problem;
+  EXPECT_EQ(state_.getLanguage(), GetParam().language);
+  state_.setLanguage(Language::Swedish);
+  EXPECT_NO_THROW(configuration.WriteIniFileAtExit());
+  EXPECT_EQ(Snapshot(IniFile()), before);
+  // Asked to write all the same, it refuses.
+  EXPECT_THROW(Configuration().WriteIniFile(), FileWriteError);
+  EXPECT_EQ(Snapshot(IniFile()), before);
+}
+
+void MakeRegular(const std::filesystem::path& file, const std::string& text) {
+  std::ofstream(file) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnusableFile,
+    ::testing::Values(
+        UnusableCase{
+            "Fifo", [](const std::filesystem::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0); },
+            "it is not a regular file", Language::English},
+        UnusableCase{"Folder",
+                     [](const std::filesystem::path& f) { std::filesystem::create_directory(f); },
+                     "is a folder, not a file", Language::English},
+        UnusableCase{"SymbolicLinkLoop",
+                     [](const std::filesystem::path& f) {
+                       std::filesystem::create_symlink(f.filename(), f);
+                     },
+                     "Too many levels of symbolic links", Language::English},
+        UnusableCase{"LargerThan16MiB",
+                     [](const std::filesystem::path& f) {
+                       MakeRegular(f, "[Settings]\nLanguage=3\n");
+                       std::filesystem::resize_file(f, kFileSizeLimit + 1);
+                     },
+                     "it is larger than 16 MiB", Language::English},
+        UnusableCase{"ReadOnly",
+                     [](const std::filesystem::path& f) {
+                       MakeRegular(f, "[Settings]\nLanguage=3\n");
+                       std::filesystem::permissions(f, std::filesystem::perms(0444));
+                     },
+                     "the file is read-only", Language::Spanish},
+        UnusableCase{"DanglingSymbolicLink",
+                     [](const std::filesystem::path& f) {
+                       std::filesystem::create_symlink("gone/Orvik30.ini", f);
+                     },
+                     "which does not exist", Language::Deutsch}),
+    [](const ::testing::TestParamInfo<UnusableCase>& p) { return std::string(p.param.name); });
+
+TEST_F(ConfigurationTest, AUsableFileIsNoProblemAndIsWrittenAtTheEnd) {
+  WriteIni("[Settings]\nUnitsOfMeasurement=1\n");
+  TConfiguration configuration = Configuration();
+  EXPECT_EQ(configuration.ReadIniFile(), std::nullopt);
   EXPECT_EQ(state_.getUnits(), Units::inches);
   state_.setLanguage(Language::Swedish);
-  try {
-    Configuration().WriteIniFile();
-    ADD_FAILURE() << "no FileWriteError";
-  } catch (const FileWriteError& e) {
-    EXPECT_EQ(std::string(e.what()),
-              "Could not write \"" + IniFile().string() + "\": the file is read-only");
-  }
-  EXPECT_EQ(ReadFile(IniFile()), old);
+  configuration.WriteIniFileAtExit();
+  EXPECT_NE(ReadFile(IniFile()).find("\nLanguage=4\n"), std::string::npos);
+  // So is a missing file, which is made at start.
+  std::filesystem::remove(IniFile());
+  TConfiguration fresh = Configuration();
+  EXPECT_EQ(fresh.ReadIniFile(), std::nullopt);
+  EXPECT_TRUE(std::filesystem::is_regular_file(IniFile()));
+}
+
+// What a write at the end finds that the start did not is reported then.
+TEST_F(ConfigurationTest, AProblemThatArisesDuringTheRunIsReportedAtTheEnd) {
+  TConfiguration configuration = Configuration();
+  ASSERT_EQ(configuration.ReadIniFile(), std::nullopt);
+  std::filesystem::remove(IniFile());
+  std::filesystem::create_directory(IniFile());
+  EXPECT_THROW(configuration.WriteIniFileAtExit(), FileWriteError);
 }
 
 TEST_F(ConfigurationTest, WithoutAFolderNothingIsReadOrWritten) {
@@ -465,7 +533,10 @@ TEST_F(ConfigurationTest, WithoutAFolderNothingIsReadOrWritten) {
   state_.setUnits(Units::inches);
   TConfiguration configuration(state_, version_, updates_, none);
   EXPECT_THROW(configuration.WriteIniFile(), FileWriteError);
-  EXPECT_THROW(configuration.ReadIniFile(), FileWriteError);
+  const std::optional<std::string> problem = configuration.ReadIniFile();
+  ASSERT_TRUE(problem.has_value());
+  EXPECT_NE(problem->find("no folder for it is known"), std::string::npos) << *problem;
+  EXPECT_NO_THROW(configuration.WriteIniFileAtExit());
   EXPECT_EQ(state_.getUnits(), Units::inches);
   EXPECT_FALSE(std::filesystem::exists("/Tavrenor"));
 }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "model/construction.h"
 #include "model/job.h"
 #include "model/stored_fields.h"
@@ -19,12 +21,14 @@ inline void ExpectSameStoredFields(const JobHeader& aj, const Construction& a, c
   EXPECT_EQ(aj.Notes, bj.Notes);
   EXPECT_EQ(aj.ComparisonCaption, bj.ComparisonCaption);
   EXPECT_EQ(aj.ReferenceCaption, bj.ReferenceCaption);
+  // Bit for bit; a band without a value (NaN) is the same as another without one.
+  const auto same = [](double x, double y) { return x == y || (std::isnan(x) && std::isnan(y)); };
   for (const StoredField& f : StoredFields()) {
-    EXPECT_EQ(f.get(a), f.get(b)) << f.group << "/" << f.element;
+    EXPECT_PRED2(same, f.get(a), f.get(b)) << f.group << "/" << f.element;
   }
   // The reference spectrum's bands beyond those a file holds, kept in the model all the same.
   for (int band = 0; band < kBandCount; ++band) {
-    EXPECT_EQ(a.Reference(band), b.Reference(band)) << "band " << band;
+    EXPECT_PRED2(same, a.Reference(band), b.Reference(band)) << "band " << band;
   }
 }
 
