@@ -76,7 +76,7 @@ BENCHMARK(TwoLayerSlatsAsLayers);
 
 // Three porous layers (one of them JCA, one Miki) and every other kind of element but slots,
 // on the rigid wall: as much work per band as a stack can hold.
-void TenElementStack(benchmark::State& state) {
+LayerStack TenElements() {
   LayerStack stack;
   PorousLayer jca = std::get<PorousLayer>(NewLayerElement(LayerKind::Porous));
   jca.model = TAbsorberModel::amJohnsonChampouxAllard;
@@ -94,6 +94,11 @@ void TenElementStack(benchmark::State& state) {
   stack.Add(NewLayerElement(LayerKind::Slats));
   stack.Add(NewLayerElement(LayerKind::Mpp));
   stack.Add(NewLayerElement(LayerKind::Panel));
+  return stack;
+}
+
+void TenElementStack(benchmark::State& state) {
+  const LayerStack stack = TenElements();
   CalculationResults results;
   for (auto _ : state) {
     EvaluateStack(stack, results, {});
@@ -101,6 +106,19 @@ void TenElementStack(benchmark::State& state) {
   }
 }
 BENCHMARK(TenElementStack);
+
+// The same stack as a Layers construction, as the window and orvik-calc evaluate it.
+void TenElementLayersConstruction(benchmark::State& state) {
+  Construction model;
+  model.SetAbsorber(TAbsorber::taLayers);
+  model.SetLayerElements(TenElements().Elements());
+  CalculationResults results;
+  for (auto _ : state) {
+    Evaluate(model, results);
+    benchmark::DoNotOptimize(results);
+  }
+}
+BENCHMARK(TenElementLayersConstruction);
 
 const int kRegistered = (Register(), 0);
 

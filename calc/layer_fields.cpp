@@ -136,7 +136,7 @@ std::string ElementName(int position, LayerKind kind) {
 
 StackProblem ElementProblem(int position, LayerKind kind, std::string_view field,
                             const std::string& text) {
-  return {position, kind, field, ElementName(position, kind) + ": " + text};
+  return {position, kind, field, ElementName(position, kind) + ": " + text, text};
 }
 
 // What a value outside the range must be instead.
@@ -253,7 +253,7 @@ std::optional<StackProblem> FirstStackProblem(bool onLightWall,
     if (elements.empty()) {
       std::string message(kRigidWallStart);
       message[0] = 'A';
-      return StackProblem{0, std::nullopt, {}, message};
+      return StackProblem{0, std::nullopt, {}, message, message};
     }
     const LayerKind first = KindOf(elements[0]);
     if (first != LayerKind::Porous && first != LayerKind::Air) {

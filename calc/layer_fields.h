@@ -56,6 +56,7 @@ struct StackProblem {
   std::optional<LayerKind> kind;  // of that element
   std::string_view field;         // the field's name; empty when not one field
   std::string message;            // a sentence in English that names position, kind and field
+  std::string reason;             // the same without the element's name: "R1 must not be ..."
 };
 
 // What is wrong with a value for the field — not finite, outside the field's range, or a code

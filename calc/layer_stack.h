@@ -70,6 +70,33 @@ struct LayerStack {
     elements_[size_++] = element;
     return true;
   }
+  // Inserts an element before position `index` (0 to Size()); false, and nothing added, when
+  // the stack is full or the position is outside it.
+  bool Insert(std::size_t index, const LayerElement& element) {
+    if (size_ == kMaxLayerElements || index > Size()) return false;
+    for (std::size_t k = Size(); k > index; --k) elements_[k] = elements_[k - 1];
+    elements_[index] = element;
+    ++size_;
+    return true;
+  }
+  // Removes the element at `index`; the elements on its room side move one towards the
+  // backing. An index outside the stack removes nothing.
+  void Remove(std::size_t index) {
+    if (index >= Size()) return;
+    for (std::size_t k = index + 1; k < Size(); ++k) elements_[k - 1] = elements_[k];
+    elements_[--size_] = LayerElement{};
+  }
+  // Takes the element at `from` out and puts it in at `to`; indexes outside the stack move
+  // nothing.
+  void Move(std::size_t from, std::size_t to) {
+    if (from >= Size() || to >= Size() || from == to) return;
+    const LayerElement moved = elements_[from];
+    Remove(from);
+    Insert(to, moved);
+  }
+  void Clear() {
+    while (size_ > 0) elements_[--size_] = LayerElement{};
+  }
   std::span<const LayerElement> Elements() const { return {elements_.data(), Size()}; }
   std::span<LayerElement> Elements() { return {elements_.data(), Size()}; }
   std::size_t Size() const { return static_cast<std::size_t>(size_); }

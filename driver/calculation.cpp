@@ -111,8 +111,22 @@ PFacingType FacingTypeOf(TAbsorber absorber) {
       return PFacingType::Slot;
     case TAbsorber::taPanel:
       return PFacingType::MPanel;
+    case TAbsorber::taLayers:  // its facings are elements of its stack
+      break;
   }
   return PFacingType::NoFacing;
+}
+
+LayerStack StackOf(const Construction& model) {
+  if (model.Absorber() == TAbsorber::taLayers) return model.Stack();
+  return ConstructionOf(model).stack;
+}
+
+Construction AsLayersConstruction(const Construction& model) {
+  Construction layers = model;
+  layers.SetLayerElements(StackOf(model).Elements());
+  layers.SetAbsorber(TAbsorber::taLayers);
+  return layers;
 }
 
 void EvaluateStack(const LayerStack& stack, CalculationResults& results, SpecimenSize specimen) {
@@ -120,12 +134,15 @@ void EvaluateStack(const LayerStack& stack, CalculationResults& results, Specime
 }
 
 void Evaluate(const Construction& model, CalculationResults& results, SpecimenSize specimen) {
+  if (model.Absorber() == TAbsorber::taLayers) {
+    EvaluateStack(model.Stack(), results, specimen);
+    return;
+  }
   EvaluateFixed(ConstructionOf(model), results, specimen);
 }
 
 void Evaluate(const Construction& model, CalculationResults& results) {
-  const FixedConstruction c = ConstructionOf(model);
-  EvaluateFixed(c, results, c.specimen);
+  Evaluate(model, results, model.Specimen());
 }
 
 }  // namespace orvik

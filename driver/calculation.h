@@ -13,8 +13,20 @@
 
 namespace orvik {
 
-// The facing type that belongs to an absorber type.
+// The facing type that belongs to an absorber type (none for Layers, whose facings are
+// elements of its stack).
 PFacingType FacingTypeOf(TAbsorber absorber);
+
+// The stack a construction is evaluated as, on its backing: a Layers construction's own
+// elements; for a fixed type the inner layer, the outer layer when there are two, the cloth
+// when there is one and the type is not the panel, then the facing of its type, each porous
+// layer with the construction's propagation model.
+LayerStack StackOf(const Construction& model);
+
+// The construction as a Layers construction: its stack on the same backing, everything else
+// as it was. It evaluates to the same doubles (but for the outer layer's values of a fixed
+// type of one layer, which a stack of one porous layer does not report).
+Construction AsLayersConstruction(const Construction& model);
 
 // Fills `results` for a stack that FirstStackProblem accepts, in this order: the surface
 // impedance from the backing (rigid, or the light wall with its cavity) through each element,
@@ -30,10 +42,12 @@ PFacingType FacingTypeOf(TAbsorber absorber);
 // fields written before it keep their new values. Allocates nothing.
 void EvaluateStack(const LayerStack& stack, CalculationResults& results, SpecimenSize specimen);
 
-// The same for a construction of the five fixed types, with one difference: the outer layer's
-// characteristic impedance and propagation constant are computed from its inputs even when
-// the construction has one layer (first, before anything else). The open-area fractions are
-// taken from the facing's dimensions, never from values held in the model.
+// The same for a construction. A Layers construction is its stack on its backing, which
+// FirstStackProblem must accept. A construction of the five fixed types differs in one
+// respect: the outer layer's characteristic impedance and propagation constant are computed
+// from its inputs even when the construction has one layer (first, before anything else).
+// The open-area fractions are taken from the facing's dimensions, never from values held in
+// the model.
 void Evaluate(const Construction& model, CalculationResults& results, SpecimenSize specimen);
 // The same for the specimen the model describes.
 void Evaluate(const Construction& model, CalculationResults& results);

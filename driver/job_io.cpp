@@ -102,6 +102,11 @@ JobOpenResult OpenJobFile(const std::filesystem::path& file, JobHeader& job, Con
     return result;
   } catch (const JobFileNotXmlError& e) {
     xmlProblem = e.what();
+  } catch (const JobLayersError& e) {
+    // Its message names the element and the field; nothing of the file was read in.
+    xmlProblem = e.what();
+    xmlDamage = e.what();
+    isXml = true;
   } catch (const JobValueError& e) {
     xmlProblem = e.what();
     xmlDamage = "element \"" + Excerpt(e.element()) + "\" holds '" + Excerpt(e.text()) + "'";

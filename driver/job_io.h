@@ -39,7 +39,8 @@ struct JobOpenResult {
   std::string problem;           // why the file could not be read, with the readers' details
   // Why, in a user's words: the file could not be read at all (`problem` says why), it is
   // not a job file of either kind, or it is one but damaged (`damage` says where: 'element
-  // "Absorber" holds 'B'' or 'line 7: 'abc' is not a number').
+  // "Absorber" holds 'B'', 'line 7: 'abc' is not a number', or for a stack of elements the
+  // refusal that names the element and the field).
   enum class Failure { None, Unreadable, NotAJobFile, Damaged };
   Failure failure = Failure::None;
   std::string damage;

@@ -16,6 +16,7 @@
 #include <span>
 
 #include "fit_texts.h"
+#include "layer_texts.h"
 #include "localised_texts.h"
 #include "translation_tables.h"
 #include "variant_texts.h"
@@ -23,9 +24,10 @@
 namespace orvik::i18n {
 namespace {
 
-// The tables of a language: the window's own and those of the variant commands and the fit.
-std::array<std::span<const Entry>, 3> TablesOf(Language language) {
-  return {Table(language), VariantTable(language), FitTable(language)};
+// The tables of a language: the window's own, and those of the variant commands, the fit and
+// the Layers page.
+std::array<std::span<const Entry>, 4> TablesOf(Language language) {
+  return {Table(language), VariantTable(language), FitTable(language), LayerTable(language)};
 }
 
 // The tab widget that shows `page`, with the page's index in it.

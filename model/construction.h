@@ -1,7 +1,7 @@
 // Construction: the construction being edited — propagation model, absorber type, the two
 // porous layers (0 = inner, against the backing; 1 = outer), light wall, facing, backing and
-// layer choices, the test specimen's size, display switches and the reference spectrum. SI
-// units throughout.
+// layer choices, the elements of a Layers construction, the test specimen's size, display
+// switches and the reference spectrum. SI units throughout.
 //
 // A plain copyable value. Its parts are read as constant references and changed only through
 // its own operations, so the rules a value must keep are applied in one place: a negative
@@ -9,7 +9,10 @@
 // table are never written.
 #pragma once
 
+#include <span>
+
 #include "calc/facing.h"
+#include "calc/layer_stack.h"
 #include "calc/layers.h"
 #include "calc/porous_models.h"
 #include "orvik_types.h"
@@ -61,6 +64,39 @@ class Construction {
     change(facing_);
   }
 
+  // The elements of a Layers construction, at most ten, from the backing towards the room;
+  // its backing is the light-wall switch and the light wall above. The fixed types leave them
+  // as they are, so a stack built and left is kept with the job.
+  std::span<const LayerElement> LayerElements() const { return stack_.Elements(); }
+  // The elements on the construction's backing, as the calculation takes them.
+  LayerStack Stack() const {
+    LayerStack stack = stack_;
+    if (onLightWall_) stack.lightWall = lightWall_;
+    return stack;
+  }
+  // Replaces the elements; those beyond the tenth are not kept.
+  void SetLayerElements(std::span<const LayerElement> elements) {
+    stack_.Clear();
+    for (const LayerElement& e : elements) stack_.Add(e);
+  }
+  // Inserts an element before `index` (0 to the count); false when ten are there already.
+  bool InsertLayerElement(int index, const LayerElement& element) {
+    return index >= 0 && stack_.Insert(static_cast<std::size_t>(index), element);
+  }
+  void RemoveLayerElement(int index) {
+    if (index >= 0) stack_.Remove(static_cast<std::size_t>(index));
+  }
+  // Takes the element at `from` out and puts it in at `to`.
+  void MoveLayerElement(int from, int to) {
+    if (from >= 0 && to >= 0)
+      stack_.Move(static_cast<std::size_t>(from), static_cast<std::size_t>(to));
+  }
+  // Changes an element in place: `change` is called with the element to edit.
+  template <typename Change>
+  void UpdateLayerElement(int index, Change&& change) {
+    change(stack_.Elements()[static_cast<std::size_t>(index)]);
+  }
+
   bool OnLightWall() const { return onLightWall_; }
   void SetOnLightWall(bool value) { onLightWall_ = value; }
   bool TwoLayers() const { return twoLayers_; }
@@ -86,6 +122,7 @@ class Construction {
   TModelParameters layers_[2];
   TLightWall lightWall_;
   TFacingParameter facing_;
+  LayerStack stack_;  // its own backing is never set: the construction's applies
   bool onLightWall_ = false;
   bool twoLayers_ = false;
   SpecimenSize specimen_;

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <ctime>
+#include <exception>
 #include <new>
 #include <sstream>
 
@@ -14,6 +15,7 @@
 #include "cp1252.h"
 #include "number_text.h"
 #include "stored_fields.h"
+#include "stored_layers.h"
 #include "utf8.h"
 #include "xml_util.h"
 
@@ -275,6 +277,7 @@ void SaveModel(const Construction& m, xml_node root, bool modelOnly = false) {
     if (modelOnly && !f.group.starts_with("Model")) continue;
     XmlAddTextChild(groupNode(f.group), f.element, WrittenText(f, f.get(m)));
   }
+  WriteStoredLayers(m.LayerElements(), groupNode("Model"));
 }
 
 // TOrvikModel.openXML. Each group's element is found once and its values in one walk over
@@ -403,6 +406,15 @@ void SaveJobDocument(const std::filesystem::path& file, const JobHeader& job,
 
 namespace {
 
+// A Layers construction is its stack on its backing: one the calculation cannot take is
+// refused.
+void CheckStack(const Construction& model) {
+  if (model.Absorber() != TAbsorber::taLayers) return;
+  if (const std::optional<StackProblem> problem = FirstStackProblem(model.Stack())) {
+    throw JobLayersError(problem->message);
+  }
+}
+
 // The variants a file keeps; each is read into a new construction and header.
 std::vector<KeptVariant> OpenVariants(xml_node root) {
   std::vector<KeptVariant> variants;
@@ -415,6 +427,8 @@ std::vector<KeptVariant> OpenVariants(xml_node root) {
     v.name = e.attribute("name").value();
     if (const xml_node info = FindChild(e, "JobInfo")) OpenJobInfo(v.header, info);
     OpenModel(v.model, e);
+    v.model.SetLayerElements(ReadStoredLayers(FindChild(e, "Model")));
+    CheckStack(v.model);
     variants.push_back(std::move(v));
   }
   return variants;
@@ -448,6 +462,31 @@ JobDocumentInfo ReadXmlJobDocument(std::string_view bytes, JobHeader& job, Const
                            "\", not \"" + kRoot + "\"");
   }
 
+  // The construction is read into a copy and the stack checked before anything is stored: a
+  // stack the reader refuses leaves the job and the model as they were. A file without one
+  // describes a construction without elements.
+  const std::vector<LayerElement> layers = ReadStoredLayers(FindChild(root, "Model"));
+  Construction read = model;
+  std::exception_ptr valueError;
+  try {
+    OpenModel(read, root);
+  } catch (const JobValueError&) {
+    valueError = std::current_exception();
+  }
+  if (!valueError) {
+    read.SetLayerElements(layers);
+    CheckStack(read);
+  }
+  // The variants too, before anything is stored.
+  std::vector<KeptVariant> kept;
+  if (!valueError && variants) {
+    try {
+      kept = OpenVariants(root);
+    } catch (const JobValueError&) {
+      valueError = std::current_exception();
+    }
+  }
+
   JobDocumentInfo info;
   const xml_node header = FindChild(root, "Header");
   if (header) {
@@ -462,8 +501,10 @@ JobDocumentInfo ReadXmlJobDocument(std::string_view bytes, JobHeader& job, Const
     }
   }
   if (afterHeader) afterHeader(info);
-  OpenModel(model, root);
-  if (variants) *variants = OpenVariants(root);
+  // A value that does not convert stops the reading there; what was read before it stays.
+  model = read;
+  if (valueError) std::rethrow_exception(valueError);
+  if (variants) *variants = std::move(kept);
   return info;
 }
 

@@ -60,10 +60,11 @@ void SaveJobDocument(const std::filesystem::path& file, const JobHeader& job,
                      std::span<const KeptVariant> variants = {});
 
 // Reads a job document into the job header and the model. Raises JobFileNotXmlError (not
-// well-formed; nothing changed), NotAJobFileError (another root element; nothing changed)
-// or JobValueError (a value that does not convert; what was stored before it stays).
-// afterHeader, when given, runs once the header part is read and before the model is.
-// `variants`, when given, receives the variants the file keeps (none when it keeps none).
+// well-formed; nothing changed), NotAJobFileError (another root element; nothing changed),
+// JobLayersError (a stack of elements that is refused; nothing changed) or JobValueError (a
+// value that does not convert; what was stored before it stays). afterHeader, when given,
+// runs once the header part is read and before the model is. `variants`, when given,
+// receives the variants the file keeps (none when it keeps none).
 using HeaderReadHandler = std::function<void(const JobDocumentInfo&)>;
 JobDocumentInfo ReadXmlJobDocument(std::string_view bytes, JobHeader& job, Construction& model,
                                    const HeaderReadHandler& afterHeader = {},

@@ -32,6 +32,15 @@ class NotAJobFileError : public JobFileError {
   using JobFileError::JobFileError;
 };
 
+// A stack of elements the reader refuses: an element of an unknown kind, a value that is not
+// a number or lies outside its valid range, more than ten elements, or a Layers construction
+// its backing cannot take. The message names the element (its position and kind) and the
+// field. Nothing of the file has been applied.
+class JobLayersError : public JobFileError {
+ public:
+  using JobFileError::JobFileError;
+};
+
 // A value that does not convert, or an integer code outside its enumeration. Reading stops
 // there; values stored before it keep their new values.
 class JobValueError : public JobFileError {

@@ -216,7 +216,7 @@ AbsorberLine ReadAbsorberLine(LegacyReader& r) {
     return {};
   }
   r.EndOfLine();
-  if (type < 0 || type >= kAbsorberCount) return {};
+  if (type < 0 || type >= kFixedAbsorberCount) return {};
   return {true, static_cast<TAbsorber>(type), page >= 0 && page < kResultsPageCount ? page : 0};
 }
 
@@ -361,6 +361,8 @@ void ReadFacing24(LegacyReader& r, TFacingParameter& f, TAbsorber absorber) {
     case TAbsorber::taPanel:
       ReadPanelMass(r, f.ThePanel);
       break;
+    case TAbsorber::taLayers:  // never read: these files know the fixed types alone
+      break;
   }
 }
 
@@ -414,8 +416,9 @@ void ReadBlocks(LegacyReader& r, JobHeader& job, Construction& model, const Lega
 
   const AbsorberLine absorber = ReadAbsorberLine(r);
   model.SetAbsorber(absorber.absorber);
-  // These versions knew only the standard specimen.
+  // These versions knew only the standard specimen, and no stack of elements.
   model.SetSpecimen({});
+  model.SetLayerElements({});
   result.absorberLineRead = absorber.read;
   result.resultsPage = absorber.resultsPage;
 

@@ -6,12 +6,19 @@
 namespace orvik {
 
 std::string PropagationModelName(TAbsorberModel model) {
-  static const std::array<const char*, kAbsorberModelCount> names = {
-      "Allard-Champoux",  "Delany-Bazley", "Mechel",   "DunnDavey",
-      "Stinson-Champoux", "Beranek",       "Rayleigh", "Allard-Champoux Modified",
-      "Wassilief"};
+  static const std::array<const char*, kLayerModelCount> names = {"Allard-Champoux",
+                                                                  "Delany-Bazley",
+                                                                  "Mechel",
+                                                                  "DunnDavey",
+                                                                  "Stinson-Champoux",
+                                                                  "Beranek",
+                                                                  "Rayleigh",
+                                                                  "Allard-Champoux Modified",
+                                                                  "Wassilief",
+                                                                  "Miki",
+                                                                  "Johnson-Champoux-Allard"};
   const int i = static_cast<int>(model);
-  return i >= 0 && i < kAbsorberModelCount ? names[i] : std::string();
+  return i >= 0 && i < kLayerModelCount ? names[i] : std::string();
 }
 
 }  // namespace orvik

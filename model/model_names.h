@@ -7,7 +7,8 @@
 
 namespace orvik {
 
-// "Allard-Champoux", "Delany-Bazley", ...; empty for a code outside the nine.
+// "Allard-Champoux", "Delany-Bazley", ..., "Miki", "Johnson-Champoux-Allard"; empty for a
+// code outside the eleven.
 std::string PropagationModelName(TAbsorberModel model);
 
 }  // namespace orvik

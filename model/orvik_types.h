@@ -4,8 +4,11 @@
 
 namespace orvik {
 
-enum class TAbsorber : int { taPlain, taSlat, taPerforated, taSlot, taPanel };
-inline constexpr int kAbsorberCount = 5;
+// The five fixed types, then Layers: any stack of elements on the backing.
+enum class TAbsorber : int { taPlain, taSlat, taPerforated, taSlot, taPanel, taLayers };
+inline constexpr int kAbsorberCount = 6;
+// The fixed types alone: the text job files of the earlier versions know no others.
+inline constexpr int kFixedAbsorberCount = 5;
 
 enum class Units : int { mm, inches };
 enum class Language : int { English, Francais, Deutsch, Spanish, Swedish };

@@ -156,6 +156,11 @@ const ParameterInfo* ParameterByName(std::string_view name) {
 }
 
 bool InUse(const ParameterInfo& p, const Construction& m) {
+  // A Layers construction has elements of its own instead of the fixed pages' layers, cloth
+  // and facings; it shares only the backing.
+  if (m.Absorber() == TAbsorber::taLayers) {
+    return p.inUse == InUseWhen::LightWall && m.OnLightWall();
+  }
   switch (p.inUse) {
     case InUseWhen::Always:
       return true;
@@ -218,6 +223,12 @@ double ToSI(UnitKind unit, double shown, const ConversionState& c) {
       return shown / c.SpanFactor;
     case UnitKind::FlowResistivity:
     case UnitKind::FlowResistance:
+    case UnitKind::BendingStiffness:
+    case UnitKind::Compliance:
+    case UnitKind::Resistance:
+    case UnitKind::Fraction:
+    case UnitKind::Factor:
+    case UnitKind::Code:
       return shown;
   }
   return shown;
@@ -233,6 +244,12 @@ double ToShown(UnitKind unit, double si, const ConversionState& c) {
       return si * c.SpanFactor;
     case UnitKind::FlowResistivity:
     case UnitKind::FlowResistance:
+    case UnitKind::BendingStiffness:
+    case UnitKind::Compliance:
+    case UnitKind::Resistance:
+    case UnitKind::Fraction:
+    case UnitKind::Factor:
+    case UnitKind::Code:
       return si;
   }
   return si;

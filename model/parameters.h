@@ -52,9 +52,10 @@ enum class WhenEmpty {
 };
 
 // When an input describes a part the construction has; an input not in use may hold any
-// text and value.
+// text and value. On a Layers construction only the light wall's inputs are ever in use (with
+// the light wall): its porous layers, cloths and facings are elements of its stack.
 enum class InUseWhen {
-  Always,
+  Always,                   // on the fixed types
   LightWall,                // the backing is the light wall
   TwoLayers,                // there are two porous layers
   Cloth,                    // the porous cloth is chosen and the facing is not the panel

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "job_file.h"
+#include "stored_layers.h"
 
 namespace orvik {
 namespace {
@@ -203,7 +204,7 @@ bool SameStoredFields(const Construction& a, const Construction& b) {
     const double y = f.get(b);
     if (x != y && !(std::isnan(x) && std::isnan(y))) return false;
   }
-  return true;
+  return SameStoredLayers(a.LayerElements(), b.LayerElements());
 }
 
 }  // namespace orvik

@@ -48,7 +48,7 @@ struct StoredField {
 std::span<const StoredField> StoredFields();
 
 // Whether two constructions hold the same value in every stored field (bit for bit; two
-// NaNs are the same).
+// NaNs are the same) and the same stack of elements (SameStoredLayers).
 bool SameStoredFields(const Construction& a, const Construction& b);
 
 }  // namespace orvik

@@ -43,6 +43,12 @@ std::string UnitText(UnitKind unit, const ConversionState& c) {
       return Trimmed(c.SpanUnitLabel);
     case UnitKind::FlowResistivity:
     case UnitKind::FlowResistance:
+    case UnitKind::BendingStiffness:
+    case UnitKind::Compliance:
+    case UnitKind::Resistance:
+    case UnitKind::Fraction:
+    case UnitKind::Factor:
+    case UnitKind::Code:
       break;
   }
   return SiUnitText(unit);
@@ -59,8 +65,45 @@ std::string SiUnitText(UnitKind unit) {
       return "Rayl/m";
     case UnitKind::FlowResistance:
       return "Rayl";
+    case UnitKind::BendingStiffness:
+      return "N.m";
+    case UnitKind::Compliance:
+      return "m/Pa";
+    case UnitKind::Resistance:
+    case UnitKind::Fraction:
+    case UnitKind::Factor:
+    case UnitKind::Code:
+      break;
   }
   return {};
+}
+
+UnitKind UnitKindOf(LayerUnit unit) {
+  switch (unit) {
+    case LayerUnit::Length:
+      return UnitKind::Length;
+    case LayerUnit::Span:
+      return UnitKind::Span;
+    case LayerUnit::FlowResistivity:
+      return UnitKind::FlowResistivity;
+    case LayerUnit::FlowResistance:
+      return UnitKind::FlowResistance;
+    case LayerUnit::SurfaceMass:
+      return UnitKind::SurfaceMass;
+    case LayerUnit::BendingStiffness:
+      return UnitKind::BendingStiffness;
+    case LayerUnit::Compliance:
+      return UnitKind::Compliance;
+    case LayerUnit::Resistance:
+      return UnitKind::Resistance;
+    case LayerUnit::Fraction:
+      return UnitKind::Fraction;
+    case LayerUnit::Factor:
+      return UnitKind::Factor;
+    case LayerUnit::Code:
+      break;
+  }
+  return UnitKind::Code;
 }
 
 }  // namespace orvik

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "calc/layer_fields.h"
+
 #include "construction.h"
 #include "orvik_state.h"
 
@@ -29,9 +31,20 @@ enum class UnitKind {
   FlowResistance,   // Rayl in every unit system
   SurfaceMass,      // kg/m² or lb/ft²
   Span,             // m or ft
+  // The further fields of the elements of a stack, the same in every unit system.
+  BendingStiffness,  // N·m
+  Compliance,        // m/Pa
+  Resistance,        // added to the normalised impedance as it is; no unit
+  Fraction,          // a share of 1 (porosity, open area); no unit
+  Factor,            // a plain number (tortuosity); no unit
+  Code,              // a whole number naming a choice (model, pattern, type); no unit
 };
 
-// The one spelling of each unit, without blanks around it: "mm", "Rayl/m", "lb/ft2".
+// The unit kind of a field of the elements of a stack.
+UnitKind UnitKindOf(LayerUnit unit);
+
+// The one spelling of each unit, without blanks around it: "mm", "Rayl/m", "lb/ft2"; empty
+// for the kinds without a unit.
 std::string UnitText(UnitKind unit, const ConversionState& conversion);
 // The SI unit of a kind, as job files and the command line use it: "m", "Rayl/m", "Rayl",
 // "kg/m2".

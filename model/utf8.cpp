@@ -111,7 +111,7 @@ std::string EscapeControls(std::string_view text) {
       shown.append(text.substr(start, i - start));
       continue;
     }
-    char escape[8];
+    char escape[16];  // room for any code point the compiler cannot rule out
     if (badByte || cp < 0x80) {
       std::snprintf(escape, sizeof escape, "\\x%02X", static_cast<unsigned char>(text[start]));
     } else {

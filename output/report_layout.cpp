@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "model/number_text.h"
+#include "output/layer_words.h"
 #include "output/report_words.h"
 
 namespace orvik {
@@ -169,11 +170,17 @@ class Layout {
         return "Print_Slots";
       case TAbsorber::taPanel:
         return "Print_Panel";
+      case TAbsorber::taLayers:
+        break;
     }
     return "Print_NoFac";
   }
 
   void Drawing() {
+    if (s_.absorber == TAbsorber::taLayers) {
+      LayersDrawing();
+      return;
+    }
     Picture(MainPicture(), {bx_, by_, bx_ + b_, by_ + b_});
     if (s_.twoLayers) Picture("Print_2Layers", {X(0.123), by_, X(0.452), by_ + b_});
     // The cloth's label leads to the face of the porous layer; the cloth is drawn there.
@@ -267,6 +274,112 @@ class Layout {
           Text("panelMaterial", s_.panelMaterial, {X(0.56), Y(0.45)}, 11);
         }
         break;
+      case TAbsorber::taLayers:
+        break;
+    }
+  }
+
+  // "Backing: Light wall, empty cavity, Cavity depth 100 mm, Lining mass 12.5 kg/m2".
+  std::string BackingWords() const {
+    const LayerWords& words = LayerWordsOf(s_.language);
+    std::string text = std::string(words.backing) + ": " +
+                       words.backings[!s_.lightWall        ? 0
+                                      : s_.cavityInsulated ? 2
+                                                           : 1];
+    if (s_.lightWall) {
+      const auto trimmed = [](std::string t) {
+        while (!t.empty() && t.back() == ' ') t.pop_back();
+        while (!t.empty() && t.front() == ' ') t.erase(0, 1);
+        return t;
+      };
+      text += std::string(", ") + words.cavityDepth + " " +
+              trimmed(s_.field(Parameter::LightWallDepth) + s_.lengthSuffix) + ", " +
+              words.liningMass + " " +
+              trimmed(s_.field(Parameter::LightWallMass) + s_.surfaceMassSuffix);
+    }
+    return text;
+  }
+
+  // "Porous layer: Model Delany-Bazley, Thickness 40 mm, Flow resistivity 12000 Rayl/m".
+  std::string ElementWords(const ReportSnapshot::ElementValues& e) const {
+    const LayerWords& words = LayerWordsOf(s_.language);
+    std::string text = std::string(words.kinds[static_cast<int>(e.kind)]) + ":";
+    for (size_t i = 0; i < e.fields.size(); ++i) {
+      const auto& [name, value] = e.fields[i];
+      const LayerFieldInfo* field = FindLayerField(e.kind, name);
+      const bool code = field && field->unit == LayerUnit::Code;
+      text += std::string(i == 0 ? " " : ", ") +
+              std::string(LayerFieldCaption(s_.language, e.kind, name)) + " " +
+              (code ? LayerCodeName(s_.language, e.kind, name, std::stoi(value)) : value);
+    }
+    return text;
+  }
+
+  // The words of a text in lines no wider than `room`; a word longer than that stands alone.
+  std::vector<std::string> Wrapped(const std::string& text, double points, int room) const {
+    std::vector<std::string> lines;
+    std::string line;
+    size_t start = 0;
+    while (start < text.size()) {
+      size_t end = text.find(' ', start);
+      if (end == std::string::npos) end = text.size();
+      const std::string word = text.substr(start, end - start);
+      const std::string longer = line.empty() ? word : line + " " + word;
+      if (!line.empty() && InkWidth(longer, points) > room) {
+        lines.push_back(line);
+        line = word;
+      } else {
+        line = longer;
+      }
+      start = end + 1;
+    }
+    if (!line.empty() || lines.empty()) lines.push_back(line);
+    return lines;
+  }
+
+  // The section across the room right of the notes, and under it the backing and each
+  // element in words: as large as lets the last line end above the rating, at most 9 pt; at
+  // the smallest size the section gives up height to the words.
+  void LayersDrawing() {
+    const int right = page_.width - U(4);
+    const int bottom = U(133);
+    const int gap = U(3);
+    const int indent = U(5);
+    struct Cell {
+      std::string key;
+      std::string text;
+      int left;
+    };
+    for (double points = 9;; points -= 0.5) {
+      std::vector<std::vector<Cell>> rows;
+      // A text from `left` on, its further lines keyed key.1, key.2, ...
+      const auto add = [&](std::vector<Cell> first, const std::string& key, const std::string& text,
+                           int left) {
+        const std::vector<std::string> lines = Wrapped(text, points, right - left);
+        first.push_back({key, lines[0], left});
+        rows.push_back(std::move(first));
+        for (size_t i = 1; i < lines.size(); ++i) {
+          rows.push_back({{key + "." + std::to_string(i), lines[i], left}});
+        }
+      };
+      add({}, "layers.backing", BackingWords(), bx_);
+      for (size_t k = 0; k < s_.elements.size(); ++k) {
+        const std::string number = std::to_string(k + 1);
+        add({{"layers.number." + number, number, bx_}}, "layers." + number,
+            ElementWords(s_.elements[k]), bx_ + indent);
+      }
+      const int step = R(points * 0.42 * u_);
+      const int words = static_cast<int>(rows.size()) * step;
+      if (points > 6 && Y(0.55) + gap + words > bottom) continue;
+      const int sectionBottom = std::max(Y(0.25), std::min(Y(0.55), bottom - words - gap));
+      page_.items.emplace_back(std::in_place_type<ReportSection>,
+                               PageRect{bx_, by_, right, sectionBottom});
+      for (size_t r = 0; r < rows.size(); ++r) {
+        for (const Cell& c : rows[r]) {
+          Text(c.key, c.text, {c.left, sectionBottom + gap + static_cast<int>(r) * step}, points);
+        }
+      }
+      return;
     }
   }
 
@@ -390,6 +503,11 @@ std::vector<const ReportLine*> ReportPage::lines() const {
 
 std::vector<const ReportFrame*> ReportPage::frames() const {
   return All<ReportFrame>(items);
+}
+
+const ReportSection* ReportPage::section() const {
+  const std::vector<const ReportSection*> sections = All<ReportSection>(items);
+  return sections.empty() ? nullptr : sections.front();
 }
 
 const ReportChart* ReportPage::chart() const {

@@ -7,7 +7,12 @@
 // pixel (ties to even), the line step L = [8 U], the left margin X0 = [18 U], the rating
 // block at XR = X0 + [90 U], and the construction drawing in the square box of side
 // B = 10 L at (12 L, 5 L), where x(f) = [BX + B f], y(f) = [BY + B f] and
-// above(f) = [BY - B f]. Everything but the chart scales with the page height.
+// above(f) = [BY - B f]. Everything but the chart scales with the page height. A Layers
+// construction has in place of the drawing its section, from (BX, BY) to the page's right
+// margin less [4 U] and down to y(0.55), above the backing and its elements in words [3 U]
+// under it, one element per line (longer ones wrapped) at 9 pt, or smaller down to 6 pt where
+// that lets them end above [133 U]; at 6 pt the section ends higher, as far up as y(0.25), to
+// make room for them.
 #pragma once
 
 #include <functional>
@@ -36,7 +41,9 @@ struct PageRect {
 
 // A text in the report's font (Arial, or its metric twin Liberation Sans) with its top-left
 // corner at `at`. `key` names what it shows: "heading", "jobName", "note3", "label.EdLWMass"
-// (an input's text by its control), "openArea", "panelMaterial", "rating",
+// (an input's text by its control), "openArea", "panelMaterial", "layers.backing",
+// "layers.number.2" and "layers.2" (the second element's number and words; words that are
+// wrapped go on as "layers.2.1", ...), "rating",
 // "frequency.<band>", "alpha.<band>", "octave.<octave>" and so on.
 struct ReportText {
   std::string key;
@@ -51,6 +58,12 @@ struct ReportText {
 // "Print_2Layers", "Print_LW", "Print_LWp", "Print_Cloth", "PicAlpha".
 struct ReportPicture {
   std::string name;
+  PageRect rect;
+};
+
+// The section drawing of a Layers construction, the snapshot's stack drawn from the wall on
+// the left to the room on the right with each element's number and depth, in a rectangle.
+struct ReportSection {
   PageRect rect;
 };
 
@@ -71,7 +84,8 @@ struct ReportChart {
   PageRect rect;
 };
 
-using ReportItem = std::variant<ReportText, ReportPicture, ReportLine, ReportFrame, ReportChart>;
+using ReportItem =
+    std::variant<ReportText, ReportPicture, ReportLine, ReportFrame, ReportChart, ReportSection>;
 
 struct ReportPage {
   int width = 0;
@@ -86,6 +100,7 @@ struct ReportPage {
   std::vector<const ReportLine*> lines() const;
   std::vector<const ReportFrame*> frames() const;
   const ReportChart* chart() const;
+  const ReportSection* section() const;
 };
 
 // The width in device pixels of a text in the report's font at that size.

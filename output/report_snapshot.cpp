@@ -3,6 +3,8 @@
 
 #include "model/cp1252.h"
 #include "model/number_text.h"
+#include "model/stored_layers.h"
+#include "output/construction_text.h"
 
 #include <fmt/format.h>
 
@@ -75,6 +77,20 @@ ReportSnapshot SnapshotOf(const Construction& model, const JobHeader& job,
   s.lengthSuffix = units.LengthUnitSuffix;
   s.surfaceMassSuffix = units.SurfaceMassUnitLabel;
   s.specimen = SpecimenText(model.Specimen(), units, separator);
+  if (model.Absorber() == TAbsorber::taLayers) {
+    s.stack = model.Stack();
+    for (const LayerElement& element : model.LayerElements()) {
+      s.elementDepths.push_back(DescribeElementDepth(element, units, separator));
+      ReportSnapshot::ElementValues values;
+      values.kind = KindOf(element);
+      for (const LayerFieldInfo& field : LayerFields(values.kind)) {
+        if (!IsStoredLayerField(element, field)) continue;
+        values.fields.emplace_back(std::string(field.name),
+                                   DescribeLayerField(element, field, units, separator));
+      }
+      s.elements.push_back(std::move(values));
+    }
+  }
 
   s.nrc = results.NRCValue;
   s.alphaWCaption = AlphaWCaption(results, separator);

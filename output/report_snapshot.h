@@ -7,8 +7,10 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calc/bands.h"
+#include "calc/layer_stack.h"
 #include "driver/calculation_results.h"
 #include "model/construction.h"
 #include "model/job.h"
@@ -52,6 +54,17 @@ struct ReportSnapshot {
   // The specimen whose random-incidence values the page shows, in metres ("3.6 m x 3.6 m").
   std::string specimen = "3.6 m x 3.6 m";
   std::string surfaceMassSuffix = " kg/m2";
+  // A Layers construction: its stack on its backing, drawn in section with each element's
+  // depth ("12.5 mm", empty where it has none), and each element's stored fields with their
+  // values in the page's units ("40 mm"; a code as its whole number), from the backing towards
+  // the room. The page names them in its language; the backing is the light wall's above.
+  struct ElementValues {
+    LayerKind kind = LayerKind::Porous;
+    std::vector<std::pair<std::string, std::string>> fields;  // field name, value
+  };
+  LayerStack stack;
+  std::vector<std::string> elementDepths;
+  std::vector<ElementValues> elements;
 
   // The rating: NRC, or αw with the caption of the rating panel ("0.65 (H)").
   bool showNRC = false;

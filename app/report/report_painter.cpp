@@ -1,6 +1,8 @@
 // The report painter.
 #include "app/report/report_painter.h"
 
+#include "app/layers/stack_section.h"
+
 #include <QBuffer>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -34,9 +36,14 @@ QString PictureResource(const std::string& name) {
   return QStringLiteral(":/report/%1.svg").arg(Q(name).toLower());
 }
 
+// The size of the section's numbers and depths on an A4 page.
+constexpr double kSectionPoints = 8;
+
 class PageDrawer {
  public:
-  PageDrawer(QPainter& painter, const ChartPainter& chart) : painter_(painter), chart_(chart) {}
+  PageDrawer(QPainter& painter, const ChartPainter& chart, const ReportSnapshot& snapshot,
+             double fontScale)
+      : painter_(painter), chart_(chart), snapshot_(snapshot), fontScale_(fontScale) {}
 
   void operator()(const ReportText& t) {
     const QFont font = ReportFont(t.points, t.underline);
@@ -72,9 +79,19 @@ class PageDrawer {
     painter_.restore();
   }
 
+  void operator()(const ReportSection& section) {
+    SectionContent content;
+    content.stack = snapshot_.stack;
+    for (const std::string& depth : snapshot_.elementDepths) content.depths.push_back(Q(depth));
+    PaintStackSection(painter_, RectF(section.rect), content,
+                      ReportFont(kSectionPoints * fontScale_));
+  }
+
  private:
   QPainter& painter_;
   const ChartPainter& chart_;
+  const ReportSnapshot& snapshot_;
+  double fontScale_;
 };
 
 }  // namespace
@@ -101,7 +118,7 @@ ReportPage DrawReport(QPainter& painter, const ReportSnapshot& snapshot,
   ReportPage page = LayOutReport(snapshot, device->width(), device->height(), width, fontScale);
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
-  PageDrawer draw(painter, chart);
+  PageDrawer draw(painter, chart, snapshot, fontScale);
   for (const ReportItem& item : page.items) std::visit(draw, item);
   painter.restore();
   return page;

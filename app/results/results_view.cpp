@@ -469,11 +469,15 @@ void ResultsView::Present(const CalculationResults& r, const Curves& shown) {
   lbTableRatings_->setText(QStringLiteral("NRC ") + numbers::Fixed(r.NRCValue, 2) +
                            QStringLiteral("    SAA ") + numbers::Fixed(r.SAAValue, 2));
 
-  // Spectral table; bands beyond 5 kHz have no rows to show.
+  // Spectral table; bands beyond 5 kHz have no rows to show. The inner layer's columns stay
+  // empty for a stack without a porous layer, whose values are all zero.
+  bool innerLayer = false;
+  for (int k : kFileBands) innerLayer = innerLayer || r.ZcInner[k].Real != 0;
   for (int k : kFileBands) {
     const int row = k - kFileBands.first;
     const auto cell = [&](int column, double value, int decimals) {
-      thirdOctTable_->item(row, column)->setText(numbers::Cell(value, decimals));
+      thirdOctTable_->item(row, column)
+          ->setText(column < 4 || innerLayer ? numbers::Cell(value, decimals) : QString());
     };
     cell(0, ThirdOctaveFrequencies[k], 0);
     cell(1, r.AlphaNormal[k], 2);

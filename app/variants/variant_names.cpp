@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "app/layers/stack_line.h"
 #include "driver/calculation.h"
 #include "i18n/qt_numbers.h"
 #include "i18n/variant_texts.h"
@@ -18,10 +19,12 @@ const QString kSeparator = QStringLiteral(" \u00b7 ");
 class Namer {
  public:
   Namer(const ConversionState& conversion, Language language)
-      : c_(conversion), words_(i18n::WordsOf(language)) {}
+      : c_(conversion), language_(language), words_(i18n::WordsOf(language)) {}
 
   // What the construction is.
   QStringList Base(const Construction& m) const {
+    // A stack of elements says it all in its line, the light wall included.
+    if (m.Absorber() == TAbsorber::taLayers) return {StackLine(m, c_, language_)};
     QStringList parts = {Facing(m), Layers(m)};
     if (m.OnLightWall()) parts.append(Word(words_.lightWall));
     if (m.Facing().IsPorCloth && m.Absorber() != TAbsorber::taPanel) {
@@ -37,6 +40,22 @@ class Namer {
     if (m.TwoLayers()) {
       resistivity = numbers::General(m.Layer(1).R1, 6) + QLatin1Char('/') + resistivity;
     }
+    QString model = QString::fromStdString(PropagationModelName(m.PropagationModel()));
+    if (m.Absorber() == TAbsorber::taLayers) {
+      // The porous layers' resistivities and models, from the room towards the backing.
+      QStringList resistivities;
+      QStringList models;
+      const auto elements = m.LayerElements();
+      for (auto e = elements.rbegin(); e != elements.rend(); ++e) {
+        if (const auto* layer = std::get_if<PorousLayer>(&*e)) {
+          resistivities.append(numbers::General(layer->sample.R1, 6));
+          const QString name = QString::fromStdString(PropagationModelName(layer->model));
+          if (!models.contains(name)) models.append(name);
+        }
+      }
+      resistivity = resistivities.join(QLatin1Char('/'));
+      model = models.join(QLatin1Char('/'));
+    }
     QString wall;
     if (m.OnLightWall()) {
       const TLightWall& w = m.LightWall();
@@ -44,7 +63,8 @@ class Namer {
              Shown(UnitKind::SurfaceMass, w.MSurf, 4) + Unit(UnitKind::SurfaceMass);
     }
     QString cloth;
-    if (m.Facing().IsPorCloth && m.Absorber() != TAbsorber::taPanel) {
+    if (m.Facing().IsPorCloth && m.Absorber() != TAbsorber::taPanel &&
+        m.Absorber() != TAbsorber::taLayers) {
       cloth = Word(words_.cloth) + QLatin1Char(' ') +
               numbers::General(m.Facing().Cloth.FlowRes, 6) + Unit(UnitKind::FlowResistance);
     }
@@ -53,8 +73,8 @@ class Namer {
       specimen = Shown(UnitKind::Span, s.width, 4) + QStringLiteral(" \u00d7 ") +
                  Shown(UnitKind::Span, s.length, 4) + Unit(UnitKind::Span);
     }
-    return {resistivity + Unit(UnitKind::FlowResistivity), wall, cloth,
-            QString::fromStdString(PropagationModelName(m.PropagationModel())), specimen};
+    return {resistivity.isEmpty() ? QString() : resistivity + Unit(UnitKind::FlowResistivity), wall,
+            cloth, model, specimen};
   }
 
  private:
@@ -88,6 +108,8 @@ class Namer {
       case TAbsorber::taPanel:
         return name + QLatin1Char(' ') + Shown(UnitKind::SurfaceMass, f.ThePanel.MSurf, 4) +
                Unit(UnitKind::SurfaceMass);
+      case TAbsorber::taLayers:
+        break;
     }
     return name;
   }
@@ -103,6 +125,7 @@ class Namer {
   }
 
   const ConversionState& c_;
+  Language language_;
   const i18n::VariantWords& words_;
 };
 

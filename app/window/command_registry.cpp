@@ -30,6 +30,7 @@ const MenuItemSpec kMenuItems[] = {
     {Menu::Tools, "miToggleCriterion", "NRC / \u03b1w", "Ctrl+Shift+N", C::ToggleCriterion},
     {Menu::Tools, "miSettings", "Settings...", "", C::Settings, true},
     {Menu::Tools, "miModel", "Change propagation model...", "", C::Model},
+    {Menu::Tools, "miEditAsLayers", "Edit as layers", "", C::EditAsLayers},
     {Menu::Tools, "miSpecimenSize", "Specimen size\u2026", "", C::SpecimenSize},
     {Menu::Tools, "miFitToMeasurement", "Fit to measurement\u2026", "", C::FitToMeasurement},
     {Menu::Tools, "miSetLanguage", "Set Language...", "", C::SetLanguage},

@@ -34,6 +34,7 @@ enum class Command {
   ToggleComparison,  // the tool button's latch
   ToggleReference,
   ToggleCriterion,  // NRC or αw
+  EditAsLayers,     // the fixed page's construction as a stack on the Layers page
   About,
 };
 inline constexpr int kCommandCount = static_cast<int>(Command::About) + 1;

@@ -38,6 +38,8 @@
 #include "app/fit/fit_commands.h"
 #include "app/inputs/input_binder.h"
 #include "app/inputs/input_pages.h"
+#include "app/layers/layer_commands.h"
+#include "app/layers/layers_page.h"
 #include "app/report/report_painter.h"
 #include "app/results/results_view.h"
 #include "app/variants/variant_commands.h"
@@ -129,6 +131,9 @@ MainWindow::MainWindow(AppContext& app, Document& document, UserDialogs& dialogs
   layout->setContentsMargins(4, 4, 4, 4);
   layout->setSpacing(8);
   inputs_ = new InputPages(app_.conversion);
+  layers_ = new LayersPage(app_.conversion, app_.state);
+  inputs_->addTab(layers_, QStringLiteral("Layers"));
+  inputs_->FitTabs();
   results_ = new ResultsView(central);
   // The input pages keep the size their font gives them; on a screen too small for them and
   // the results side by side, they scroll rather than push the window off the screen.
@@ -169,6 +174,8 @@ MainWindow::MainWindow(AppContext& app, Document& document, UserDialogs& dialogs
       ToolCommands::Hooks{[this](Parameter p, const QString& text) { inputs_->setText(p, text); },
                           [this] { changeUnits(); }});
   fits_ = std::make_unique<FitCommands>(context);
+  layerCommands_ = std::make_unique<LayerCommands>(
+      context, [this] { inputs_->setCurrentIndex(static_cast<int>(TAbsorber::taLayers)); });
   BindCommands();
   BuildToolBar();
   BuildMenus();
@@ -183,6 +190,13 @@ MainWindow::MainWindow(AppContext& app, Document& document, UserDialogs& dialogs
     calculate();
   });
   connect(inputs_, &InputPages::inputChanged, &document_, &Document::markStale);
+  connect(layers_, &LayersPage::calculateRequested, this, &MainWindow::calculate);
+  connect(layers_, &LayersPage::clickedIntoField, this, [this](QLineEdit*) {
+    if (reportedField_ && reportedField_->text() == reportedText_) return;
+    calculate();
+  });
+  connect(layers_, &LayersPage::inputChanged, &document_, &Document::markStale);
+  connect(layers_, &LayersPage::constructionChanged, &document_, &Document::setConstruction);
   connect(inputs_, &InputPages::choicesChanged, this, [this](const ConstructionChoices& choices) {
     Construction model = document_.construction();
     ApplyChoices(choices, model);
@@ -192,6 +206,8 @@ MainWindow::MainWindow(AppContext& app, Document& document, UserDialogs& dialogs
     Construction model = document_.construction();
     model.SetAbsorber(static_cast<TAbsorber>(page));
     document_.setConstruction(model);
+    // A stack still being built is not reported on opening its page: the results wait.
+    if (model.Absorber() == TAbsorber::taLayers && FirstStackProblem(model.Stack())) return;
     calculate();
   });
   connect(inputs_, &InputPages::flowResistivityCalculatorRequested, tools_.get(),
@@ -281,6 +297,7 @@ void MainWindow::BindCommands() {
   bind(C::ToggleReference, [this] { curves_->toggleReference(); });
   bind(C::ToggleCriterion, [this] { document_.toggleCriterion(); });
   bind(C::About, [this] { tools_->about(); });
+  bind(C::EditAsLayers, [this] { layerCommands_->editAsLayers(); });
 }
 
 void MainWindow::run(Command command) {
@@ -382,6 +399,7 @@ void MainWindow::OnDocumentChanged(Document::Changes what) {
   const Construction& construction = document_.construction();
   if (what & C::Construction) {
     inputs_->ShowConstruction(construction, what.testFlag(C::Replaced));
+    layers_->ShowConstruction(construction, what.testFlag(C::Replaced));
     binder_->ShowOpenAreas(construction);
     results_->ShowReferenceValues(construction.ReferenceSpectrum(), what.testFlag(C::Replaced));
     ShowModelName();
@@ -395,9 +413,22 @@ void MainWindow::OnDocumentChanged(Document::Changes what) {
 }
 
 void MainWindow::ShowModelName() {
+  const Construction& model = document_.construction();
+  QString name = QString::fromStdString(PropagationModelName(model.PropagationModel()));
+  // A stack names the models of its porous layers, each layer having its own.
+  if (model.Absorber() == TAbsorber::taLayers) {
+    QStringList names;
+    for (const LayerElement& e : model.LayerElements()) {
+      if (const auto* layer = std::get_if<PorousLayer>(&e)) {
+        const QString own = QString::fromStdString(PropagationModelName(layer->model));
+        if (!names.contains(own)) names.append(own);
+      }
+    }
+    name = names.join(QStringLiteral(", "));
+  }
+  // A stack without a porous layer has no model to name.
   statusModel_->setText(
-      i18n::Texts().LangAbsorberModel + QStringLiteral(":  ") +
-      QString::fromStdString(PropagationModelName(document_.construction().PropagationModel())));
+      name.isEmpty() ? QString() : i18n::Texts().LangAbsorberModel + QStringLiteral(":  ") + name);
 }
 
 void MainWindow::ShowSpecimen() {
@@ -527,6 +558,7 @@ void MainWindow::onActivate() {
 void MainWindow::applyLanguage() {
   i18n::ChangeLanguage(static_cast<int>(app_.state.getLanguage()), QApplication::topLevelWidgets());
   AssignMnemonics(menuBar());
+  layers_->ApplyLanguage();
   inputs_->FitTabs();
   // The tables set the open-area labels to their bare caption; the percentages stay.
   binder_->ShowOpenAreas(document_.construction());
@@ -584,14 +616,16 @@ void MainWindow::changeUnits() {
   // for the next calculation to report.
   Construction model = document_.construction();
   binder_->ReadNumbers(model);
+  layers_->ReadNumbers(model);
   // Only the factors and labels: the inch system's own start values are for a new run.
   app_.conversion = ConversionFor(app_.state.getUnits());
   inputs_->ChangeUnits();
+  layers_->ChangeUnits();
   document_.setConstruction(model);
 }
 
 bool MainWindow::UnreadEdits() const {
-  return inputs_->hasEdits() ||
+  return inputs_->hasEdits() || layers_->hasEdits() ||
          results_->ReferenceColumnDiffers(document_.construction().ReferenceSpectrum());
 }
 
@@ -626,6 +660,18 @@ bool MainWindow::calculate() {
         field->parentWidget() == inputs_->currentWidget()) {
       field->setFocus(Qt::OtherFocusReason);
       field->selectAll();
+    }
+    return false;
+  }
+  // The Layers page's edits; its values and stack are checked on a Layers construction.
+  try {
+    layers_->Read(model, model.Absorber() == TAbsorber::taLayers);
+  } catch (const LayerInputError& e) {
+    document_.setConstruction(model);
+    dialogs_.errorBox(this, QString::fromStdString(e.what()));
+    if (inputs_->currentWidget() == layers_) {
+      reportedField_ = layers_->FocusField(e.position(), e.field());
+      if (reportedField_) reportedText_ = reportedField_->text();
     }
     return false;
   }

@@ -8,6 +8,7 @@
 #include <QKeySequence>
 #include <QList>
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
 #include <functional>
 #include <memory>
@@ -33,6 +34,8 @@ class FileCommands;
 class FitCommands;
 class InputBinder;
 class InputPages;
+class LayerCommands;
+class LayersPage;
 class PrintCommands;
 class ResultsView;
 class SpecimenCommands;
@@ -81,6 +84,8 @@ class MainWindow : public QMainWindow {
   Document& document() const { return document_; }
   UserDialogs& dialogs() const { return dialogs_; }
   InputPages* inputPages() const { return inputs_; }
+  LayersPage* layersPage() const { return layers_; }
+  LayerCommands& layerCommands() const { return *layerCommands_; }
   ResultsView* resultsView() const { return results_; }
   FileCommands& files() const { return *files_; }
   CurveCommands& curves() const { return *curves_; }
@@ -136,12 +141,13 @@ class MainWindow : public QMainWindow {
   bool shown_ = false;
   // The field the last calculation reported, with its text then: clicks do not calculate
   // (and report it again) while the user corrects it.
-  QLineEdit* reportedField_ = nullptr;
+  QPointer<QLineEdit> reportedField_;
   QString reportedText_;
   PanelMaterialList panelBoards_;
   PanelMaterialList lightWallBoards_;
 
   InputPages* inputs_ = nullptr;
+  LayersPage* layers_ = nullptr;  // the sixth page of inputs_
   ResultsView* results_ = nullptr;
   std::unique_ptr<InputBinder> binder_;
   std::unique_ptr<FileCommands> files_;
@@ -153,6 +159,7 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<ClipboardCommands> clipboard_;
   std::unique_ptr<ToolCommands> tools_;
   std::unique_ptr<FitCommands> fits_;
+  std::unique_ptr<LayerCommands> layerCommands_;
   std::array<std::function<void()>, kCommandCount> handlers_;
   std::vector<std::pair<Command, QAction*>> menuItems_;
   std::vector<std::pair<Command, QToolButton*>> toolButtons_;

@@ -11,8 +11,10 @@
 #include "driver/calculation.h"
 #include "model/job_file.h"
 #include "model/number_text.h"
+#include "model/stored_fields.h"
 #include "support/case_names.h"
 #include "support/csv_reader.h"
+#include "support/layer_stacks.h"
 #include "support/temp_dir.h"
 
 namespace orvik {
@@ -567,6 +569,77 @@ TEST(CliSummary, TheDefaultConstructionHasNoFileAndOtherFormatsAreRefused) {
   EXPECT_EQ(json.status, 2);
   EXPECT_EQ(json.out, "");
 }
+
+// ---- Layers constructions -----------------------------------------------------------------
+
+// A Layers job in every format: the construction in words and the numbers of its stack.
+TEST(CliLayers, EveryFormatComputesTheStack) {
+  testing::TempDir dir;
+  const Construction ceiling = testing::PerforatedCeiling();
+  const auto file = dir.Write("ceiling.abs", JobText(ceiling));
+  CalculationResults r;
+  Evaluate(ceiling, r);
+
+  const Outcome text = RunTool({file.string()});
+  ASSERT_EQ(text.status, 0) << text.err;
+  EXPECT_NE(text.out.find("  Layers on a rigid wall, from the backing towards the room:\n"
+                          "  1. air space 160 mm\n"
+                          "  2. porous layer 40 mm of 12000 Rayl/m, Delany-Bazley model\n"
+                          "  3. perforated board, square pattern: 8 mm holes at 20 mm, 12.5 mm "
+                          "thick, open area 12.6%\n"),
+            std::string::npos)
+      << text.out;
+  EXPECT_NE(text.out.find("NRC " + numtext::FormatDecimals(r.NRCValue, 2)), std::string::npos);
+
+  const Outcome json = RunTool({"--format", "json", file.string()});
+  ASSERT_EQ(json.status, 0);
+  const nlohmann::json j = nlohmann::json::parse(json.out);
+  EXPECT_EQ(j["alpha_random"][17].get<double>(), r.AlphaRandom[17]);
+  EXPECT_EQ(j["surface_impedance"][10][1].get<double>(), r.SurfaceImpedance[10].Imaginary);
+  EXPECT_EQ(j["alpha_w"].get<double>(), r.AlphaWValue);
+
+  const Outcome csv = RunTool({"--format", "csv", file.string()});
+  ASSERT_EQ(csv.status, 0);
+  const std::vector<std::string> lines = Lines(csv.out);
+  ASSERT_EQ(lines.size(), 27u);
+  // The row of 1 kHz: frequency, then the random-incidence absorption, as read back.
+  const std::string row = lines[1 + 17 - 4];
+  EXPECT_EQ(row.substr(0, row.find(',')), "1000");
+  EXPECT_EQ(std::stod(row.substr(row.find(',') + 1)), r.AlphaRandom[17]);
+}
+
+TEST(CliLayers, SaveWritesTheStackAsItWasRead) {
+  testing::TempDir dir;
+  const auto file = dir.Write("all.abs", JobText(testing::EveryKind()));
+  const Outcome o = RunTool({"--summary", "--save", (dir / "copy.abs").string(), file.string()});
+  ASSERT_EQ(o.status, 0) << o.err;
+  JobHeader job;
+  Construction copy;
+  ReadXmlJobFile(dir / "copy.abs", job, copy);
+  EXPECT_TRUE(SameStoredFields(copy, testing::EveryKind()));
+}
+
+class CliRefusedStack : public ::testing::TestWithParam<testing::LayerRefusal> {};
+
+// Exit status 2 and one line that names the element's position, its kind and the field.
+TEST_P(CliRefusedStack, ExitsWithOneLineNamingElementAndField) {
+  const testing::LayerRefusal& c = GetParam();
+  testing::TempDir dir;
+  const auto file = dir.Write("bad.abs", testing::LayersJobText(c.layers, c.lightWall));
+  const Outcome o = RunTool({file.string()});
+  EXPECT_EQ(o.status, kExitBadInput);
+  EXPECT_EQ(o.out, "");
+  const std::vector<std::string> lines = Lines(o.err);
+  ASSERT_EQ(lines.size(), 1u) << o.err;
+  EXPECT_TRUE(lines[0].starts_with("orvik-calc: " + file.string() + ": " + c.element)) << o.err;
+  EXPECT_NE(lines[0].find(c.field), std::string::npos) << o.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRefusal, CliRefusedStack,
+                         ::testing::ValuesIn(testing::LayerRefusals()),
+                         [](const ::testing::TestParamInfo<testing::LayerRefusal>& refusal) {
+                           return std::string(refusal.param.name);
+                         });
 
 }  // namespace
 }  // namespace orvik

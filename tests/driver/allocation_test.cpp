@@ -1,4 +1,5 @@
-// A full calculation allocates nothing on the heap, of the fixed types and of stacks.
+// A full calculation allocates nothing on the heap, of the fixed types and of stacks, as stacks
+// and as Layers constructions.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -79,6 +80,15 @@ TEST_P(NoAllocationForStacks, FullCalculation) {
   const long before = testing::AllocationCount();
   EvaluateStack(stack, results, {2.4, 2.7});
   EXPECT_EQ(testing::AllocationCount() - before, 0);
+  // The same stack as a Layers construction.
+  Construction model;
+  model.SetAbsorber(TAbsorber::taLayers);
+  model.SetOnLightWall(lightWall);
+  if (stack.lightWall) model.SetLightWall(*stack.lightWall);
+  model.SetLayerElements(stack.Elements());
+  const long beforeModel = testing::AllocationCount();
+  Evaluate(model, results);
+  EXPECT_EQ(testing::AllocationCount() - beforeModel, 0);
 }
 
 std::string StackName(const ::testing::TestParamInfo<std::tuple<int, bool>>& info) {

@@ -126,6 +126,15 @@ TEST_P(FixedTypeAsLayers, GivesTheSameDoubles) {
     Evaluate(AsFixedType(c, model), fixed, {3.0, 4.2});
     CalculationResults layers;
     EvaluateStack(AsLayers(c, model), layers, {3.0, 4.2});
+    // "Edit as layers": the construction turned into a Layers construction.
+    const Construction edited = AsLayersConstruction(AsFixedType(c, model));
+    EXPECT_EQ(edited.Absorber(), TAbsorber::taLayers);
+    CalculationResults asEdited;
+    Evaluate(edited, asEdited, {3.0, 4.2});
+    EXPECT_TRUE(SameBits(asEdited.SurfaceImpedance, fixed.SurfaceImpedance));
+    EXPECT_TRUE(SameBits(asEdited.AlphaRandom, fixed.AlphaRandom));
+    EXPECT_TRUE(SameBits(asEdited.LayerTL, fixed.LayerTL));
+    EXPECT_TRUE(SameBits(asEdited.AlphaWValue, fixed.AlphaWValue));
 
     EXPECT_TRUE(SameBits(layers.SurfaceImpedance, fixed.SurfaceImpedance));
     EXPECT_TRUE(SameBits(layers.Admittance, fixed.Admittance));
@@ -167,6 +176,29 @@ INSTANTIATE_TEST_SUITE_P(
                                          Facing::Panel, Facing::Sandwich),
                        ::testing::Bool(), ::testing::Bool(), ::testing::Bool()),
     ConstructionName);
+
+// A Layers construction is its stack on its own backing; the fixed pages' values it also
+// holds play no part.
+TEST(StackResults, ALayersConstructionIsItsStackOnItsBacking) {
+  Construction m;
+  m.SetAbsorber(TAbsorber::taLayers);
+  m.SetOnLightWall(true);
+  m.SetTwoLayers(true);
+  m.UpdateFacing([](TFacingParameter& f) { f.IsPorCloth = true; });
+  m.SetLayerElements(
+      std::vector<LayerElement>{AirSpace{0.1}, Porous(TAbsorberModel::amMiki, 0.04, 9000)});
+  m.SetSpecimen({2.4, 2.7});
+  CalculationResults viaConstruction;
+  Evaluate(m, viaConstruction);
+  CalculationResults viaStack;
+  EvaluateStack(Stack(m.LightWall(), {AirSpace{0.1}, Porous(TAbsorberModel::amMiki, 0.04, 9000)}),
+                viaStack, {2.4, 2.7});
+  EXPECT_TRUE(SameBits(viaConstruction.SurfaceImpedance, viaStack.SurfaceImpedance));
+  EXPECT_TRUE(SameBits(viaConstruction.AlphaRandom, viaStack.AlphaRandom));
+  EXPECT_EQ(StackOf(m).Elements().size(), 2u);
+  // Turning it into layers again changes nothing.
+  EXPECT_EQ(AsLayersConstruction(m).LayerElements().size(), 2u);
+}
 
 // Results reused from a construction with porous layers keep nothing of it.
 TEST(StackResults, WithoutPorousLayerTheLayerValuesAreZero) {

@@ -7,7 +7,9 @@
 #include <QRadioButton>
 #include <QTabBar>
 
+#include "app/layers/layers_page.h"
 #include "gui/window_fixture.h"
+#include "support/layer_stacks.h"
 
 namespace orvik::testing {
 namespace {
@@ -74,6 +76,10 @@ class InputLayout : public WindowTest, public ::testing::WithParamInterface<Layo
           const int room = e->width() - 8;
           EXPECT_LE(e->fontMetrics().horizontalAdvance(e->text()), room)
               << where << " hides part of " << e->text().toStdString();
+        } else if (auto* wrapped = qobject_cast<QLabel*>(w); wrapped && wrapped->wordWrap()) {
+          // A text that wraps is seen whole when all its lines are.
+          EXPECT_GE(wrapped->height(), wrapped->heightForWidth(wrapped->width()))
+              << where << " clips " << wrapped->text().toStdString();
         } else if (auto* l = qobject_cast<QLabel*>(w)) {
           EXPECT_GE(l->width(), l->sizeHint().width())
               << where << " clips " << l->text().toStdString();
@@ -116,6 +122,10 @@ TEST_P(InputLayout, NothingOverlapsAndEveryTextIsSeenWhole) {
   edit("EdLWMass")->setText("12.345");
   window->calculate();
   ExpectTidy("two layers, cloth, insulated light wall");
+  // The Layers page with ten elements, one of every kind, and the fields of a JCA layer.
+  document->replaceConstruction(EveryKind());
+  window->layersPage()->select(2);
+  ExpectTidy("ten elements");
 }
 
 INSTANTIATE_TEST_SUITE_P(FontsLanguagesUnits, InputLayout,

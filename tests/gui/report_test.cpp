@@ -13,8 +13,10 @@
 #include <QProcess>
 #include <QRadioButton>
 #include <cmath>
+
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include "support/layer_stacks.h"
 
 #include "app/commands/print_commands.h"
 #include "app/report/pdf_report_writer.h"
@@ -284,6 +286,31 @@ TEST_F(Report, InchesOnUsLetterWithTheNrcRating) {
   expectRating(page, g);
   expectLabel(page, g, r.x(0.56), r.y(0.14), labelText("EdSlatd1", " in "));
   expectLabel(page, g, r.x(0.2), r.y(0.93), labelText("EdInnerThickness", " in "));
+}
+
+// A Layers construction: its section with each element's number and depth, and under it the
+// backing and each element in words with its values, the table and the rating as for any.
+TEST_F(Report, ALayersConstructionPrintsItsSectionAndItsElements) {
+  start();
+  document->replaceConstruction(PerforatedCeiling());
+  const PdfPage page = exportPage();
+  const PdfGeometry g(Units::mm);
+  const Rules r(g.heightPx);
+  EXPECT_TRUE(page.contains("Backing: Rigid wall"));
+  EXPECT_TRUE(page.contains("Air space: Thickness 160 mm"));
+  EXPECT_TRUE(
+      page.contains("Porous layer: Model Delany-Bazley, Thickness 40 mm, Flow resistivity 12000"));
+  EXPECT_TRUE(page.contains("Perforated board: Board thickness 12.5 mm, Hole radius 4 mm,"));
+  // The section's depths, below the drawing's body and above the list.
+  for (const char* depth : {"160", "40", "12.5"}) {
+    bool found = false;
+    for (const PdfWord& w : page.words) {
+      if (w.text == depth && w.yMin > g.Y(r.BY()) && w.yMin < g.Y(r.y(0.55))) found = true;
+    }
+    EXPECT_TRUE(found) << depth;
+  }
+  expectTable(page, g);
+  expectRating(page, g);
 }
 
 TEST_F(Report, NumbersInTheUsersFormatAndTheOpenAreaInTheUsersLanguage) {

@@ -1,5 +1,7 @@
 // Renders the main window in its main states to PNG files, for looking at the window and
-// for the pictures of the documentation: orvik_screenshots OUTPUT_FOLDER. English in
+// for the pictures of the documentation: orvik_screenshots OUTPUT_FOLDER; with --layers after
+// the folder, the Layers page with three typical stacks and the report of one (a PDF) in
+// English and German, in millimetres and inches. English in
 // millimetres and in inches and German in all states; French, Spanish and Swedish with every
 // page plain and with two layers, cloth and a light wall. Run it under a real display with
 // QT_FONT_DPI (117 gives 11-point text for 9-point fonts) or QT_SCALE_FACTOR to see the window
@@ -8,6 +10,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QLocale>
@@ -22,12 +25,15 @@
 #include <functional>
 
 #include "app/app_context.h"
+#include "app/commands/print_commands.h"
 #include "app/commands/specimen_commands.h"
 #include "app/commands/tool_commands.h"
 #include "app/document/document.h"
 #include "app/fit/fit_commands.h"
 #include "app/fit/fit_window.h"
 #include "app/inputs/input_pages.h"
+#include "app/layers/layers_page.h"
+#include "app/report/report_painter.h"
 #include "app/results/results_view.h"
 #include "app/variants/variant_commands.h"
 #include "app/variants/variants_page.h"
@@ -36,6 +42,7 @@
 #include "driver/calculation.h"
 #include "i18n/localised_texts.h"
 #include "model/named_inputs.h"
+#include "support/layer_stacks.h"
 #include "tools/about_box.h"
 #include "tools/flow_resistivity_calculator.h"
 #include "tools/model_dialog.h"
@@ -285,6 +292,45 @@ void Run(const QString& folder, Units units, Language language, const QString& s
   dialog->grab().save(folder + "/specimen-dialog" + suffix + ".png");
 }
 
+// The Layers page with the three typical stacks, the perforated ceiling's element list at its
+// porous layer, and the report of the ceiling as a PDF.
+void RunLayers(const QString& folder, Units units, Language language, const QString& suffix) {
+  QtUserDialogs dialogs;
+  AppContext app;
+  app.state.setUnits(units);
+  app.state.setLanguage(language);
+  Document document(app.state);
+  MainWindow w(app, document, dialogs, MainWindow::Options{0});
+  w.resize(1000, 660);
+  w.show();
+  QApplication::processEvents();
+  w.onActivate();
+  Shooter s{folder};
+  const struct {
+    const char* name;
+    Construction model;
+    int selected;
+  } stacks[] = {{"ceiling", testing::PerforatedCeiling(), 1},
+                {"mpp", testing::MicroPerforatedOverAir(), 1},
+                {"slats", testing::SlatsOverWoolOnAir(), 2}};
+  for (const auto& stack : stacks) {
+    document.replaceConstruction(stack.model);
+    w.layersPage()->select(stack.selected);
+    w.calculate();
+    s.shoot(w, QString("layers-%1%2").arg(stack.name).arg(suffix));
+  }
+  document.replaceConstruction(testing::PerforatedCeiling());
+  w.calculate();
+  const QByteArray pdf = ReportPdf(
+      w.prints().snapshot(),
+      [&w](QPainter& painter, const QRect& target) {
+        RenderChart(*w.resultsView()->absorptionChart(), painter, target);
+      },
+      units);
+  QFile file(folder + "/layers-report" + suffix + ".pdf");
+  if (file.open(QIODevice::WriteOnly)) file.write(pdf);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -294,6 +340,14 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
   QDir().mkpath(folder);
+  if (argc > 2 && QString::fromLocal8Bit(argv[2]) == QLatin1String("--layers")) {
+    RunLayers(folder, Units::mm, Language::English, "");
+    RunLayers(folder, Units::inches, Language::English, "-inches");
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    RunLayers(folder, Units::mm, Language::Deutsch, "-de");
+    RunLayers(folder, Units::inches, Language::Deutsch, "-de-inches");
+    return 0;
+  }
   Run(folder, Units::mm, Language::English, "");
   orvik::i18n::Texts() = orvik::i18n::LocalisedTexts{};
   Run(folder, Units::inches, Language::English, "-inches");

@@ -20,6 +20,7 @@
 #include "i18n/qt_numbers.h"
 #include "model/job_file.h"
 #include "support/csv_reader.h"
+#include "support/layer_stacks.h"
 #include "support/model_compare.h"
 #include "tools/specimen_dialog.h"
 
@@ -124,6 +125,27 @@ TEST_F(Variants, ANameTellsAVariantFromThoseOfTheSameKind) {
   ASSERT_EQ(variants().size(), 3);
   EXPECT_EQ(variants().at(1).name, QStringLiteral("Plain \u00b7 50 mm \u00b7 12000 Rayl/m"));
   EXPECT_EQ(variants().at(2).name, QStringLiteral("Plain \u00b7 50 mm \u00b7 12000 Rayl/m (2)"));
+}
+
+// A stack is named by its line; two stacks of the same elements by their porous layers'
+// resistivities, and then their models.
+TEST_F(Variants, AStackIsNamedByItsLine) {
+  start();
+  document->replaceConstruction(SlatsOverWoolOnAir());
+  keep();
+  Construction other = SlatsOverWoolOnAir();
+  other.UpdateLayerElement(1, [](LayerElement& e) { std::get<PorousLayer>(e).sample.R1 = 15000; });
+  document->setConstruction(other);
+  keep();
+  other.SetOnLightWall(true);
+  document->setConstruction(other);
+  keep();
+  ASSERT_EQ(variants().size(), 3);
+  EXPECT_EQ(variants().at(0).name, QStringLiteral("Slats 20 mm · 50 mm wool · 100 mm air"));
+  EXPECT_EQ(variants().at(1).name,
+            QStringLiteral("Slats 20 mm · 50 mm wool · 100 mm air · 15000 Rayl/m"));
+  EXPECT_EQ(variants().at(2).name,
+            QStringLiteral("Slats 20 mm · 50 mm wool · 100 mm air · light wall"));
 }
 
 TEST_F(Variants, RestorePutsTheConstructionBackIntoTheInputs) {

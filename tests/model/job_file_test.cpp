@@ -471,7 +471,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CodeCase{"ModelCode12", "<absorberModel>12</absorberModel>", "absorberModel"},
         CodeCase{"ModelCodeMinus1", "<absorberModel>-1</absorberModel>", "absorberModel"},
-        CodeCase{"AbsorberCode5", "<Absorber>5</Absorber>", "Absorber"},
+        CodeCase{"AbsorberCode6", "<Absorber>6</Absorber>", "Absorber"},
         CodeCase{"AbsorberLetter", "<Absorber>B</Absorber>", "Absorber"},
         CodeCase{"FacingType9", "<facing><type>9</type></facing>", "type"},
         CodeCase{"HolePattern3", "<facing><perforated><pattern>3</pattern></perforated></facing>",

@@ -211,6 +211,22 @@ const InUseCase kInUseCases[] = {
      [](Construction& m) { m.SetAbsorber(TAbsorber::taSlot); },
      {P::InnerThickness, P::InnerFlowResistivity, P::SlotSheetThickness, P::SlotRowSpacing,
       P::SlotWidth, P::SlotLength, P::SlotEndGap}},
+    // The elements of a Layers construction are its own; of the fixed pages' inputs only the
+    // backing's apply.
+    {"LayersOnTheRigidWallUseNone",
+     [](Construction& m) {
+       m.SetAbsorber(TAbsorber::taLayers);
+       m.SetTwoLayers(true);
+       m.UpdateFacing([](TFacingParameter& f) { f.IsPorCloth = true; });
+     },
+     {}},
+    {"LayersOnTheLightWallUseItsInputs",
+     [](Construction& m) {
+       m.SetAbsorber(TAbsorber::taLayers);
+       m.SetOnLightWall(true);
+       m.UpdateFacing([](TFacingParameter& f) { f.IsPorCloth = true; });
+     },
+     {P::LightWallDepth, P::LightWallMass}},
 };
 
 class InUseTest : public ::testing::TestWithParam<InUseCase> {};

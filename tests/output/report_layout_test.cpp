@@ -562,5 +562,94 @@ TEST(ReportLayout, FontScaleShrinksEveryText) {
   }
 }
 
+// ---- a Layers construction -----------------------------------------------------------------
+
+// A stack of `elements` air spaces, or of perforated boards with every field.
+ReportSnapshot LayersSnapshot(int elements, bool boards = false) {
+  ReportSnapshot s = Snapshot();
+  s.absorber = TAbsorber::taLayers;
+  for (int k = 0; k < elements; ++k) {
+    ReportSnapshot::ElementValues e;
+    if (boards) {
+      e.kind = LayerKind::Perforated;
+      e.fields = {
+          {"Dl", "12.5 mm"}, {"R", "4 mm"}, {"D", "20 mm"}, {"d2", "25 mm"}, {"pattern", "2"}};
+    } else {
+      e.kind = LayerKind::Air;
+      e.fields = {{"thickness", std::to_string(100 + k) + " mm"}};
+    }
+    s.elements.push_back(e);
+  }
+  return s;
+}
+
+// In place of the drawing its section, across the page right of the notes; under it the
+// backing and the elements, numbered from the backing, each row below the last and the last
+// above the rating.
+TEST(ReportLayout, LayersSectionAndElementsInWords) {
+  ReportSnapshot s = LayersSnapshot(3);
+  s.lightWall = true;
+  s.fields[static_cast<size_t>(Parameter::LightWallDepth)] = "100";
+  s.fields[static_cast<size_t>(Parameter::LightWallMass)] = "12.5";
+  const ReportPage page = Page(s);
+  const Rules r(kHeight);
+  ASSERT_NE(page.section(), nullptr);
+  EXPECT_EQ(page.section()->rect.left, 12 * r.L());
+  EXPECT_EQ(page.section()->rect.top, 5 * r.L());
+  EXPECT_EQ(page.section()->rect.right, kWidth - r.U(4));
+  EXPECT_EQ(page.section()->rect.bottom, r.y(0.55));
+  EXPECT_EQ(page.picture("Print_NoFac"), nullptr);
+  EXPECT_EQ(page.text("label.EdInnerR1"), nullptr);
+  // In the page's language, from the words the Layers page has.
+  EXPECT_EQ(page.text("layers.backing")->text,
+            "Backing: Light wall, empty cavity, Cavity depth 100 mm, Lining mass 12.5 kg/m2");
+  EXPECT_EQ(page.text("layers.number.2")->text, "2");
+  EXPECT_EQ(page.text("layers.2")->text, "Air space: Thickness 101 mm");
+  int y = At(page, "layers.backing").y;
+  for (const char* key : {"layers.1", "layers.2", "layers.3"}) {
+    EXPECT_GT(At(page, key).y, y) << key;
+    y = At(page, key).y;
+  }
+  EXPECT_EQ(At(page, "layers.number.3").y, y);
+  EXPECT_GT(At(page, "layers.backing").y, page.section()->rect.bottom);
+  EXPECT_LT(y + 9 * 0.42 * r.u, r.U(134));
+  EXPECT_EQ(page.text("layers.3")->points, 9);
+
+  ReportSnapshot german = LayersSnapshot(1, true);
+  german.language = Language::Deutsch;
+  const ReportPage de = Page(german);
+  EXPECT_EQ(de.text("layers.backing")->text, "Untergrund: Schallharte Wand");
+  EXPECT_EQ(de.text("layers.1")->text.substr(0, 27), "Lochplatte: Plattendicke 12");
+}
+
+// Ten long elements: their words are wrapped within the page and set smaller, and the section
+// made lower, so that the last line still ends above the rating.
+TEST(ReportLayout, TenLongElementsWrapAndShrink) {
+  const std::string words =
+      "perforated board, diamond rectangle pattern: 8 mm holes at 20 x 25 mm, 12.5 mm thick, "
+      "open area 12.6%";
+  // Characters about as wide as the report font's at 1200 dpi.
+  const auto width = [](std::string_view text, double points) {
+    return static_cast<int>(text.size() * points * 8);
+  };
+  const ReportPage page = LayOutReport(LayersSnapshot(10, true), kWidth, kHeight, width);
+  EXPECT_EQ(page.text("layers.1")->text.substr(0, 40), "Perforated board: Board thickness 12.5 m");
+  EXPECT_NE(page.text("layers.1.1")->text.find("Diamond rectangle"), std::string::npos);
+  const Rules r(kHeight);
+  const ReportText* last = page.text("layers.10.1");
+  ASSERT_NE(last, nullptr);
+  EXPECT_EQ(last->points, 6);
+  // At the smallest size the section gives up height to the words.
+  EXPECT_LT(page.section()->rect.bottom, r.y(0.55));
+  EXPECT_GE(page.section()->rect.bottom, r.y(0.25));
+  EXPECT_GT(At(page, "layers.backing").y, page.section()->rect.bottom);
+  EXPECT_LT(last->at.y + last->points * 0.42 * r.u, r.U(134));
+  for (const ReportText* t : page.texts()) {
+    if (t->key.starts_with("layers.")) {
+      EXPECT_LE(t->at.x + width(t->text, t->points), kWidth - r.U(4)) << t->key;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace orvik

@@ -6,6 +6,7 @@
 
 #include "driver/calculation.h"
 #include "output/report_layout.h"
+#include "support/layer_stacks.h"
 
 namespace orvik {
 namespace {
@@ -144,6 +145,33 @@ TEST(ReportSnapshot, EnglishShortDate) {
   EXPECT_EQ(EnglishShortDate(2026, 1, 5), "5 Jan 26");
   EXPECT_EQ(EnglishShortDate(2009, 12, 31), "31 Dec 09");
   EXPECT_EQ(EnglishShortDate(2100, 7, 14), "14 Jul 00");
+}
+
+// A Layers construction: its stack to draw, each element's depth for the section, and each
+// element's values, in the unit system and decimal separator of the page.
+TEST(ReportSnapshot, LayersInTheUnitsOfThePage) {
+  Construction model = testing::PerforatedCeiling();
+  model.SetOnLightWall(true);
+  model.UpdateLayerElement(2, [](LayerElement& e) { std::get<TPerfDimensions>(e).Dl = 0.0127; });
+  CalculationResults results;
+  Evaluate(model, results);
+  const ReportSnapshot s =
+      SnapshotOf(model, JobHeader{}, results, ConversionFor(Units::inches), TVersion{}, ",");
+  EXPECT_EQ(s.stack.Elements().size(), 3u);
+  EXPECT_TRUE(s.stack.lightWall.has_value());
+  EXPECT_EQ(s.elementDepths, (std::vector<std::string>{"6,299 in", "1,575 in", "0,5 in"}));
+  ASSERT_EQ(s.elements.size(), 3u);
+  using Fields = std::vector<std::pair<std::string, std::string>>;
+  EXPECT_EQ(s.elements[0].kind, LayerKind::Air);
+  EXPECT_EQ(s.elements[0].fields, (Fields{{"thickness", "6,299 in"}}));
+  // The stored fields in the order of the file: a code as its number.
+  EXPECT_EQ(s.elements[1].fields,
+            (Fields{{"model", "1"}, {"thickness", "1,575 in"}, {"R1", "12000 Rayl/m"}}));
+  EXPECT_EQ(s.elements[2].fields[0], (std::pair<std::string, std::string>{"Dl", "0,5 in"}));
+  // A fixed type has none of it.
+  model.SetAbsorber(TAbsorber::taPlain);
+  EXPECT_TRUE(
+      SnapshotOf(model, JobHeader{}, results, ConversionState{}, TVersion{}).elements.empty());
 }
 
 }  // namespace
