@@ -183,6 +183,18 @@ LayersPage::LayersPage(const ConversionState& conversion, const IOrvikState& sta
   ShowConstruction(model_, true);
 }
 
+std::vector<QWidget*> LayersPage::focusOrder() const {
+  std::vector<QWidget*> order = {list_, newKind_, add_, remove_, up_, down_};
+  const auto addRows = [&order](const Editor& editor) {
+    for (const FieldRow& row : editor.rows) {
+      order.push_back(row.edit ? static_cast<QWidget*>(row.edit) : row.choice);
+    }
+  };
+  addRows(backingEditor_);
+  for (const Editor& editor : kindEditors_) addRows(editor);
+  return order;
+}
+
 // ---- the editors -------------------------------------------------------------------------
 
 LayersPage::FieldRow LayersPage::MakeRow(QWidget* page, const QString& prefix, const QString& name,

@@ -82,6 +82,9 @@ class LayersPage : public QWidget {
   // Puts the focus into a field an error named (as LayerInputError counts) and returns its
   // edit, or nullptr where the error names no edit.
   QLineEdit* FocusField(int position, const QString& field);
+  // The page's controls in drawing order: the list with its buttons, then every editor's fields
+  // (the hidden editors' fields are passed over by the focus).
+  std::vector<QWidget*> focusOrder() const;
 
   // The edit and the chooser of a field of an element of that kind (the backing's fields with
   // the kind left out), for tests and help.

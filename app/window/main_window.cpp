@@ -358,13 +358,14 @@ void MainWindow::BuildMenus() {
 }
 
 void MainWindow::ChainFocus() {
-  // Every control in drawing order, the left half then the right half, and round again.
+  // Every control in drawing order, the left half then the right half; the window's chain
+  // closes the ring (closing it here as well would split it in two).
   std::vector<QWidget*> order = {inputs_->tabBar()};
   for (QWidget* w : inputs_->focusOrder()) order.push_back(w);
+  for (QWidget* w : layers_->focusOrder()) order.push_back(w);
   order.push_back(results_->pages()->tabBar());
   for (QWidget* w : results_->focusOrder()) order.push_back(w);
   for (size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
-  QWidget::setTabOrder(order.back(), order.front());
 }
 
 void MainWindow::UpdateCommandStates() {

@@ -917,6 +917,17 @@ TEST_F(MainWindow, TabReachesTheResultsToo) {
   names = chainFrom(find<QWidget>("EdInnerR1"));
   EXPECT_TRUE(names.contains("VariantsTable") || names.contains("QTableWidget"))
       << names.join(" ").toStdString();
+  // The Layers page: its list, buttons and the chosen element's fields, then the results.
+  QTabWidget* inputs = find<QTabWidget>("AbsorberType");
+  inputs->setCurrentWidget(find<QWidget>("TabLayers"));
+  names = chainFrom(inputs->tabBar());
+  const qsizetype list = names.indexOf("LayersList");
+  ASSERT_GE(list, 0) << names.join(" ").toStdString();
+  // With the backing chosen (nothing to remove or move) the list, the new element's kind and
+  // its button, then the backing's chooser; the results' tabs follow.
+  EXPECT_EQ(names.mid(list, 5), QStringList({"LayersList", "CbLayerKind", "BtnLayerAdd",
+                                             "CbLayersBacking", "qt_tabwidget_tabbar"}))
+      << names.join(" ").toStdString();
   // Ctrl+PgDn turns the results' pages as Ctrl+Tab does.
   find<QWidget>("edJobNo")->setFocus();
   pages->setCurrentIndex(3);
