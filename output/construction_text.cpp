@@ -1,4 +1,4 @@
-// Construction descriptions in millimetres and SI units.
+// Construction descriptions in millimetres and SI units, in ASCII.
 #include "construction_text.h"
 
 #include "model/model_names.h"
@@ -13,8 +13,9 @@ const ConversionState& Millimetres() {
   return ConversionFor(Units::mm);
 }
 
+// The command line's text stays ASCII: lengths in millimetres, the rest in SI units.
 std::string Unit(UnitKind unit) {
-  return " " + UnitText(unit, Millimetres());
+  return " " + (unit == UnitKind::Length ? UnitText(unit, Millimetres()) : SiUnitText(unit));
 }
 
 // A length in millimetres without and with its unit.

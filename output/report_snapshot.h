@@ -51,7 +51,7 @@ struct ReportSnapshot {
   std::string lengthSuffix = " mm ";
   // The specimen whose random-incidence values the page shows, in metres ("3.6 m x 3.6 m").
   std::string specimen = "3.6 m x 3.6 m";
-  std::string surfaceMassSuffix = " kg/m2";
+  std::string surfaceMassSuffix = " kg/m\u00b2";
 
   // The rating: NRC, or αw with the caption of the rating panel ("0.65 (H)").
   bool showNRC = false;

@@ -10,6 +10,7 @@
 #include "app/window/user_dialogs.h"
 #include "i18n/qt_numbers.h"
 #include "output/clipboard_texts.h"
+#include "i18n/message_texts.h"
 
 namespace orvik {
 namespace {
@@ -41,8 +42,7 @@ void ClipboardCommands::paste() {
   const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
   const QString text = clipboard && clipboard->hasText() ? clipboard->text() : QString();
   if (text.isEmpty()) {
-    context_.dialogs.messageBox(&context_.window,
-                                QStringLiteral("There is no text on the Clipboard"),
+    context_.dialogs.messageBox(&context_.window, i18n::Say(i18n::Message::NoTextOnClipboard),
                                 UserDialogs::Kind::Information);
     return;
   }
@@ -52,8 +52,7 @@ void ClipboardCommands::paste() {
     // An all-zero reference would look like a measured one; better to change nothing.
     context_.dialogs.messageBox(
         &context_.window,
-        QStringLiteral("No reference spectrum was pasted: none of the first %1 lines on the "
-                       "Clipboard holds a number written with \"%2\" as decimal separator.")
+        i18n::Say(i18n::Message::NothingPasted)
             .arg(ReferencePaste::kBands)
             .arg(QString::fromStdString(separator)),
         UserDialogs::Kind::Information);
@@ -73,8 +72,7 @@ void ClipboardCommands::paste() {
   if (paste.converted < ReferencePaste::kBands) {
     context_.dialogs.messageBox(
         &context_.window,
-        QStringLiteral("%1 of the %2 values from 50 Hz to 5 kHz were read from the Clipboard; "
-                       "the bands without one have no reference value.")
+        i18n::Say(i18n::Message::PartlyPasted)
             .arg(paste.converted)
             .arg(ReferencePaste::kBands),
         UserDialogs::Kind::Information);

@@ -15,11 +15,11 @@
 #include "i18n/localised_texts.h"
 #include "i18n/qt_numbers.h"
 #include "model/atomic_file.h"
+#include "i18n/message_texts.h"
 
 namespace orvik {
 namespace {
 
-const QString kPdfFilter = QStringLiteral("PDF files (*.pdf)");
 
 }  // namespace
 
@@ -57,8 +57,8 @@ void PrintCommands::print() {
   const auto failed = [&] {
     const QString where =
         printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
-    context_.dialogs.errorBox(
-        &context_.window, QStringLiteral("The report could not be printed on \"%1\".").arg(where));
+    context_.dialogs.errorBox(&context_.window,
+                              i18n::Say(i18n::Message::PrintFailed).arg(where));
   };
   QPainter painter;
   if (!painter.begin(&printer)) {
@@ -77,15 +77,19 @@ void PrintCommands::exportPdf() {
                                                     QFileInfo(jobFile).completeBaseName() +
                                                     QStringLiteral(".pdf");
   const std::optional<QString> chosen =
-      context_.dialogs.saveFileName(&context_.window, kPdfFilter, suggested);
+      context_.dialogs.saveFileName(&context_.window,
+                                    i18n::Say(i18n::Message::PdfFileFilter), suggested);
   if (!chosen) return;
   const QByteArray pdf = ReportPdf(snapshot(), drawChart_, context_.app.state.getUnits());
+  if (pdf.isEmpty()) {
+    context_.dialogs.errorBox(&context_.window, i18n::Say(i18n::Message::PdfNotDrawn));
+    return;
+  }
   try {
-    if (pdf.isEmpty()) throw FileWriteError("The report could not be drawn as a PDF.");
     WriteFileReplacing(chosen->toStdString(),
                        std::string_view(pdf.constData(), static_cast<size_t>(pdf.size())));
   } catch (const FileWriteError& e) {
-    context_.dialogs.errorBox(&context_.window, QString::fromStdString(e.what()));
+    context_.dialogs.errorBox(&context_.window, i18n::WriteFailure(*chosen, e));
   }
 }
 

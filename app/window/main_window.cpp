@@ -41,10 +41,12 @@
 #include "app/window/artwork.h"
 #include "app/window/splash_window.h"
 #include "app/window/user_dialogs.h"
+#include "app/window/window_title.h"
 #include "calc/errors.h"
 #include "i18n/language.h"
 #include "i18n/language_dialog.h"
 #include "i18n/localised_texts.h"
+#include "i18n/message_texts.h"
 #include "i18n/qt_numbers.h"
 #include "i18n/variant_texts.h"
 #include "model/model_names.h"
@@ -89,8 +91,6 @@ MainWindow::MainWindow(AppContext& app, Document& document, UserDialogs& dialogs
                        QWidget* parent)
     : QMainWindow(parent), app_(app), document_(document), dialogs_(dialogs), options_(options) {
   setObjectName(QStringLiteral("TfmOrvik"));
-  setWindowTitle(QStringLiteral("Orvik   3.0") + QString(10, QLatin1Char(' ')) +
-                 QStringLiteral("Tavrenor"));
   setWindowIcon(artwork::ProgramIcon());
   LoadMaterialLists();
   // The unit system of the run, before anything shows a value or makes a calculator.
@@ -138,6 +138,7 @@ MainWindow::MainWindow(AppContext& app, Document& document, UserDialogs& dialogs
       ToolCommands::Hooks{[this](Parameter p, const QString& text) { inputs_->setText(p, text); },
                           [this] { changeUnits(); }});
   fits_ = std::make_unique<FitCommands>(context);
+  title_ = new WindowTitle(*this, document_, [this] { return files_->unsavedChanges(); });
   BindCommands();
   BuildToolBar();
   BuildMenus();
@@ -152,6 +153,7 @@ MainWindow::MainWindow(AppContext& app, Document& document, UserDialogs& dialogs
     calculate();
   });
   connect(inputs_, &InputPages::inputChanged, &document_, &Document::markStale);
+  connect(inputs_, &InputPages::inputChanged, title_, &WindowTitle::update);
   connect(inputs_, &InputPages::choicesChanged, this, [this](const ConstructionChoices& choices) {
     Construction model = document_.construction();
     ApplyChoices(choices, model);
@@ -362,7 +364,7 @@ void MainWindow::ShowSpecimen() {
 
 void MainWindow::ShowFileName() {
   const QString& name = document_.fileName();
-  statusFile_->setText(name.isEmpty() ? QString() : QStringLiteral("File: ") + name);
+  statusFile_->setText(name.isEmpty() ? QString() : i18n::Say(i18n::Message::FileStatus).arg(name));
 }
 
 void MainWindow::BuildStatusBar() {
@@ -475,6 +477,8 @@ void MainWindow::applyLanguage() {
   inputs_->FitTabs();
   // The tables set the open-area labels to their bare caption; the percentages stay.
   binder_->ShowOpenAreas(document_.construction());
+  ShowFileName();
+  title_->update();
 }
 
 void MainWindow::SetLanguage() {
@@ -579,7 +583,7 @@ bool MainWindow::calculate() {
   try {
     document_.evaluate();
   } catch (const std::exception& e) {
-    dialogs_.errorBox(this, QString::fromStdString(e.what()));
+    dialogs_.errorBox(this, i18n::ErrorText(e));
     return false;
   }
   return true;

@@ -38,6 +38,7 @@ class TfmSplash;
 class ToolCommands;
 class UserDialogs;
 class VariantCommands;
+class WindowTitle;
 namespace i18n {
 class TDialogSetLanguage;
 }
@@ -156,6 +157,7 @@ class MainWindow : public QMainWindow {
   QLabel* statusFile_ = nullptr;
   QLabel* specimenLabel_ = nullptr;
   TfmSplash* splash_ = nullptr;
+  WindowTitle* title_ = nullptr;
   i18n::TDialogSetLanguage* languageDialog_ = nullptr;
 };
 
