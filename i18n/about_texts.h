@@ -9,21 +9,21 @@ namespace orvik::i18n {
 
 // One language's texts (UTF-8); %1, %2, ... are filled in by the window.
 struct AboutWords {
-  const char* title;           // the about box's caption
-  const char* aboutTab;        // its three pages
+  const char* title;     // the about box's caption
+  const char* aboutTab;  // its three pages
   const char* updatesTab;
   const char* contactTab;
-  const char* autoCheck;       // "Automatically check for updates"
-  const char* checkNow;        // the button that asks at once
-  const char* updatesNote;     // %1: the update server's host
-  const char* contact;         // the Contact page's text
-  const char* exitOrvik;       // the button that ends the program
+  const char* autoCheck;    // "Automatically check for updates"
+  const char* checkNow;     // the button that asks at once
+  const char* updatesNote;  // %1: the update server's host
+  const char* contact;      // the Contact page's text
+  const char* exitOrvik;    // the button that ends the program
   const char* ok;
-  const char* product;         // the first line of the About page
-  const char* version;         // %1 major.minor, %2 32/64 bit
-  const char* release;         // %1 release, %2 build, %3 date
-  const char* system;          // %1 the operating system
-  const char* copyright;       // %1 the year
+  const char* product;    // the first line of the About page
+  const char* version;    // %1 major.minor, %2 32/64 bit
+  const char* release;    // %1 release, %2 build, %3 date
+  const char* system;     // %1 the operating system
+  const char* copyright;  // %1 the year
   const char* disclaimer;
   const char* libraries[7];    // Qt (%1 its version), OpenSSL (%1 its version), pugixml,
                                // SimpleIni, ICU, {fmt}, JSON for Modern C++

@@ -57,7 +57,8 @@ QString Readable(double value, int precision) {
     }
     return text;
   }
-  static const char16_t kSuperscripts[] = u"\u2070\u00b9\u00b2\u00b3\u2074\u2075\u2076\u2077\u2078\u2079";
+  static const char16_t kSuperscripts[] =
+      u"\u2070\u00b9\u00b2\u00b3\u2074\u2075\u2076\u2077\u2078\u2079";
   QString power;
   for (const QChar digit : QString::number(std::abs(exponent))) {
     power += QChar(kSuperscripts[digit.digitValue()]);

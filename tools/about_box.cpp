@@ -126,11 +126,11 @@ void TfmAbout::FormShow() {
   const i18n::AboutWords& words = i18n::AboutWordsOf(i18n::CurrentLanguage());
   const auto say = [](const char* text) { return QString::fromUtf8(text); };
   QStringList lines = {QString(), QString(), say(words.product), QString(), QString()};
-  lines << say(words.version).arg(q(version.getVersionMajorMinorString()),
-                                  q(version.getVersionBitString()));
-  lines << say(words.release).arg(q(version.getVersionReleaseString()),
-                                  q(version.getVersionBuildString()),
-                                  q(version.getVersionDateString()));
+  lines << say(words.version)
+               .arg(q(version.getVersionMajorMinorString()), q(version.getVersionBitString()));
+  lines << say(words.release)
+               .arg(q(version.getVersionReleaseString()), q(version.getVersionBuildString()),
+                    q(version.getVersionDateString()));
   lines << say(words.system).arg(QSysInfo::prettyProductName()) << QString() << QString();
   lines << say(words.copyright).arg(q(version.getCopyrightYear())) << QString();
   lines << say(words.disclaimer) << QString();

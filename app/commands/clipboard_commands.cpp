@@ -8,9 +8,9 @@
 
 #include "app/document/document.h"
 #include "app/window/user_dialogs.h"
+#include "i18n/message_texts.h"
 #include "i18n/qt_numbers.h"
 #include "output/clipboard_texts.h"
-#include "i18n/message_texts.h"
 
 namespace orvik {
 namespace {
@@ -50,12 +50,11 @@ void ClipboardCommands::paste() {
   const ReferencePaste paste = ReadReferenceText(text.toStdString(), separator);
   if (paste.converted == 0) {
     // An all-zero reference would look like a measured one; better to change nothing.
-    context_.dialogs.messageBox(
-        &context_.window,
-        i18n::Say(i18n::Message::NothingPasted)
-            .arg(ReferencePaste::kBands)
-            .arg(QString::fromStdString(separator)),
-        UserDialogs::Kind::Information);
+    context_.dialogs.messageBox(&context_.window,
+                                i18n::Say(i18n::Message::NothingPasted)
+                                    .arg(ReferencePaste::kBands)
+                                    .arg(QString::fromStdString(separator)),
+                                UserDialogs::Kind::Information);
     return;
   }
   // As the Ref column shows values: with two decimals; a line without a number leaves its band
@@ -72,9 +71,7 @@ void ClipboardCommands::paste() {
   if (paste.converted < ReferencePaste::kBands) {
     context_.dialogs.messageBox(
         &context_.window,
-        i18n::Say(i18n::Message::PartlyPasted)
-            .arg(paste.converted)
-            .arg(ReferencePaste::kBands),
+        i18n::Say(i18n::Message::PartlyPasted).arg(paste.converted).arg(ReferencePaste::kBands),
         UserDialogs::Kind::Information);
   }
 }

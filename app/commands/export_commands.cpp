@@ -6,11 +6,11 @@
 #include "app/app_context.h"
 #include "app/document/document.h"
 #include "app/window/user_dialogs.h"
+#include "i18n/message_texts.h"
 #include "i18n/qt_numbers.h"
 #include "i18n/variant_texts.h"
 #include "model/atomic_file.h"
 #include "output/csv_table.h"
-#include "i18n/message_texts.h"
 
 namespace orvik {
 

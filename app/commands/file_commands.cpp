@@ -130,9 +130,8 @@ bool FileCommands::saveAs() {
 
 bool FileCommands::SaveAsChosen() {
   Document& document = context_.document;
-  const std::optional<QString> chosen =
-      context_.dialogs.saveFileName(&context_.window, Say(Message::JobFileFilter),
-                                    document.fileName());
+  const std::optional<QString> chosen = context_.dialogs.saveFileName(
+      &context_.window, Say(Message::JobFileFilter), document.fileName());
   if (!chosen) return false;
   document.setFileName(*chosen);
   return saveTo(*chosen);

@@ -13,15 +13,12 @@
 #include "app/report/report_painter.h"
 #include "app/window/user_dialogs.h"
 #include "i18n/localised_texts.h"
+#include "i18n/message_texts.h"
 #include "i18n/qt_numbers.h"
 #include "model/atomic_file.h"
-#include "i18n/message_texts.h"
 
 namespace orvik {
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 PrintCommands::PrintCommands(const CommandContext& context, ChartPainter drawChart,
                              const PanelMaterialList& boards, QObject* parent)
@@ -57,8 +54,7 @@ void PrintCommands::print() {
   const auto failed = [&] {
     const QString where =
         printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
-    context_.dialogs.errorBox(&context_.window,
-                              i18n::Say(i18n::Message::PrintFailed).arg(where));
+    context_.dialogs.errorBox(&context_.window, i18n::Say(i18n::Message::PrintFailed).arg(where));
   };
   QPainter painter;
   if (!painter.begin(&printer)) {
@@ -76,9 +72,8 @@ void PrintCommands::exportPdf() {
                                               : QFileInfo(jobFile).path() + QLatin1Char('/') +
                                                     QFileInfo(jobFile).completeBaseName() +
                                                     QStringLiteral(".pdf");
-  const std::optional<QString> chosen =
-      context_.dialogs.saveFileName(&context_.window,
-                                    i18n::Say(i18n::Message::PdfFileFilter), suggested);
+  const std::optional<QString> chosen = context_.dialogs.saveFileName(
+      &context_.window, i18n::Say(i18n::Message::PdfFileFilter), suggested);
   if (!chosen) return;
   const QByteArray pdf = ReportPdf(snapshot(), drawChart_, context_.app.state.getUnits());
   if (pdf.isEmpty()) {

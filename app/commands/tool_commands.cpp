@@ -86,10 +86,11 @@ void ToolCommands::settings() {
   // changed with them.
   const Units now = context_.app.state.getUnits();
   if (now != before) {
-    context_.dialogs.messageBox(&context_.window,
-                                i18n::Say(now == Units::inches ? i18n::Message::UnitsNowInches
-                                                               : i18n::Message::UnitsNowMillimetres),
-                                UserDialogs::Kind::Information);
+    context_.dialogs.messageBox(
+        &context_.window,
+        i18n::Say(now == Units::inches ? i18n::Message::UnitsNowInches
+                                       : i18n::Message::UnitsNowMillimetres),
+        UserDialogs::Kind::Information);
   }
 }
 
@@ -218,10 +219,9 @@ void ToolCommands::ShowContextHelp(const QWidget* focused) {
 void ToolCommands::OpenHelp(int context) {
   const QUrl url = help::TopicUrl(context);
   if (!url.isValid()) {
-    context_.dialogs.errorBox(
-        &context_.window,
-        i18n::Say(i18n::Message::HelpNotFound)
-            .arg(QApplication::applicationDirPath() + QStringLiteral("/../share/orvik/help")));
+    context_.dialogs.errorBox(&context_.window, i18n::Say(i18n::Message::HelpNotFound)
+                                                    .arg(QApplication::applicationDirPath() +
+                                                         QStringLiteral("/../share/orvik/help")));
     return;
   }
   OpenUrl(url);
@@ -229,9 +229,9 @@ void ToolCommands::OpenHelp(int context) {
 
 void ToolCommands::OpenUrl(const QUrl& url) {
   if (!context_.dialogs.openUrl(url)) {
-    context_.dialogs.messageBox(&context_.window,
-                                i18n::Say(i18n::Message::NoProgramToOpen).arg(url.toDisplayString()),
-                                UserDialogs::Kind::Warning);
+    context_.dialogs.messageBox(
+        &context_.window, i18n::Say(i18n::Message::NoProgramToOpen).arg(url.toDisplayString()),
+        UserDialogs::Kind::Warning);
   }
 }
 

@@ -73,8 +73,8 @@ void InputBinder::Read(Construction& model, QWidget* dialogParent) {
     }
     // Below the input's minimum, which is 0 for every input: a negative value.
     if (InUse(p, model) && Refusal(p, value)) {
-      throw InputError(p.id, i18n::Say(i18n::Message::FieldNegative)
-                                 .arg(FieldName(p.id), text.trimmed()));
+      throw InputError(
+          p.id, i18n::Say(i18n::Message::FieldNegative).arg(FieldName(p.id), text.trimmed()));
     }
     p.write(model, ToSI(p.unit, value, conversion_));
     pages_.clearEdited(p.id);
@@ -83,8 +83,8 @@ void InputBinder::Read(Construction& model, QWidget* dialogParent) {
   const TFacingParameter& f = model.Facing();
   const auto tooOpen = [&](Parameter field, double fraction, i18n::Message sentence) {
     if (!(fraction > 1) || !InUse(ParameterOf(field), model)) return;
-    throw InputError(
-        field, i18n::Say(sentence).arg(FieldName(field), numbers::Fixed(fraction * 100, 1)));
+    throw InputError(field,
+                     i18n::Say(sentence).arg(FieldName(field), numbers::Fixed(fraction * 100, 1)));
   };
   tooOpen(Parameter::HoleDiameter, f.Perfs.OpenArea(), i18n::Message::HolesTooOpen);
   tooOpen(Parameter::SlotWidth, f.Slots.OpenArea(), i18n::Message::SlotsTooOpen);

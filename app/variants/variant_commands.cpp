@@ -10,13 +10,12 @@
 #include "app/window/user_dialogs.h"
 #include "calc/errors.h"
 #include "driver/job_io.h"
+#include "i18n/message_texts.h"
 #include "i18n/variant_texts.h"
 #include "model/atomic_file.h"
-#include "i18n/message_texts.h"
 
 namespace orvik {
 namespace {
-
 
 // A file name made of a variant's name: the characters a file name cannot hold replaced.
 QString FileNameOf(const QString& name) {
@@ -50,8 +49,8 @@ bool VariantCommands::keep() {
 }
 
 void VariantCommands::addJobs() {
-  addJobFiles(context_.dialogs.openFileNames(&context_.window,
-                                             i18n::Say(i18n::Message::JobFileFilter)));
+  addJobFiles(
+      context_.dialogs.openFileNames(&context_.window, i18n::Say(i18n::Message::JobFileFilter)));
 }
 
 void VariantCommands::addJobFiles(const QStringList& files) {
@@ -72,8 +71,8 @@ void VariantCommands::addJobFiles(const QStringList& files) {
     const JobOpenResult opened =
         OpenJobFile(file.toStdString(), job, model, context_.app.version, events);
     if (!opened.opened) {
-      problems.append(i18n::Say(i18n::Message::CouldNotRead)
-                          .arg(file, QString::fromStdString(opened.problem)));
+      problems.append(
+          i18n::Say(i18n::Message::CouldNotRead).arg(file, QString::fromStdString(opened.problem)));
       continue;
     }
     CalculationResults results;

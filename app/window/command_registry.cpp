@@ -9,29 +9,29 @@ using C = Command;
 const char* const kMenuTitles[kMenuCount] = {"File", "Edit", "Tools"};
 
 const MenuItemSpec kMenuItems[] = {
-    {Menu::File, "miOpen", "Open", "Ctrl+O", C::Open},
+    {Menu::File, "miOpen", "Open\u2026", "Ctrl+O", C::Open},
     {Menu::File, "miSave", "Save", "Ctrl+S", C::Save},
-    {Menu::File, "miSaveAs", "Save as", "Ctrl+Shift+S", C::SaveAs},
+    {Menu::File, "miSaveAs", "Save as\u2026", "Ctrl+Shift+S", C::SaveAs},
     {Menu::File, "miAddJobAsVariant", "Add job as variant\u2026", "", C::AddJobAsVariant},
     {Menu::File, "miExportCsv", "Export results (CSV)\u2026", "Ctrl+E", C::ExportCsv},
-    {Menu::File, "miPrint", "Print", "Ctrl+P", C::Print},
+    {Menu::File, "miPrint", "Print\u2026", "Ctrl+P", C::Print},
     {Menu::File, "miExportPdf", "Export PDF\u2026", "", C::ExportPdf},
-    {Menu::File, "miCalculate", "Calc", "F9", C::Calculate},
+    {Menu::File, "miCalculate", "Calculate", "F9", C::Calculate},
     {Menu::File, "miHelp", "Help", "", C::Help},
     {Menu::File, "miExit", "Exit", "", C::Exit, true},
     {Menu::Edit, "miCopy", "Copy", "", C::Copy},
     {Menu::Edit, "miPaste", "Paste", "", C::Paste},
-    // "Set Comparison" only shows Ctrl+S: the key belongs to File ▸ Save.
-    {Menu::Tools, "miSetComparison", "Set Comparison", "Ctrl+S", C::SetComparison, false, true},
-    {Menu::Tools, "miClearComparison", "Clear Comparison", "", C::ClearComparison},
-    {Menu::Tools, "miSetReference", "Set Reference", "Ctrl+R", C::SetReference},
+    // "Set comparison" only shows Ctrl+S: the key belongs to File ▸ Save.
+    {Menu::Tools, "miSetComparison", "Set comparison", "Ctrl+S", C::SetComparison, false, true},
+    {Menu::Tools, "miClearComparison", "Clear comparison", "", C::ClearComparison},
+    {Menu::Tools, "miSetReference", "Set reference", "Ctrl+R", C::SetReference},
     {Menu::Tools, "miClearReference", "Clear reference", "", C::ClearReference},
     {Menu::Tools, "miKeepVariant", "Keep as variant", "Ctrl+K", C::KeepVariant},
-    {Menu::Tools, "miSettings", "Settings...", "", C::Settings, true},
-    {Menu::Tools, "miModel", "Change propagation model...", "", C::Model},
+    {Menu::Tools, "miSettings", "Settings\u2026", "", C::Settings, true},
+    {Menu::Tools, "miModel", "Change propagation model\u2026", "", C::Model},
     {Menu::Tools, "miSpecimenSize", "Specimen size\u2026", "", C::SpecimenSize},
     {Menu::Tools, "miFitToMeasurement", "Fit to measurement\u2026", "", C::FitToMeasurement},
-    {Menu::Tools, "miSetLanguage", "Set Language...", "", C::SetLanguage},
+    {Menu::Tools, "miSetLanguage", "Set language\u2026", "", C::SetLanguage},
 };
 
 const ToolButtonSpec kToolButtons[] = {

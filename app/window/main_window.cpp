@@ -52,6 +52,7 @@
 #include "model/model_names.h"
 #include "model/number_text.h"
 #include "model/parameters.h"
+#include "tools/caption_fit.h"
 
 namespace orvik {
 namespace {
@@ -144,6 +145,7 @@ MainWindow::MainWindow(AppContext& app, Document& document, UserDialogs& dialogs
   BuildMenus();
   BuildStatusBar();
   languageDialog_ = new i18n::TDialogSetLanguage(this);
+  tools::FitCaption(languageDialog_);  // wide enough for its title in every language
 
   // The user's edits go to the document; the views follow the document.
   connect(&document_, &Document::changed, this, &MainWindow::OnDocumentChanged);
@@ -479,6 +481,8 @@ void MainWindow::applyLanguage() {
   binder_->ShowOpenAreas(document_.construction());
   ShowFileName();
   title_->update();
+  // Texts the results view makes from the language's words ("Class B").
+  results_->ShowResults(document_);
 }
 
 void MainWindow::SetLanguage() {

@@ -353,10 +353,10 @@ TEST(ReportLayout, FacingTextsCarryTheirUnits) {
   ReportSnapshot s = Snapshot();
   s.absorber = TAbsorber::taPanel;
   s.lengthSuffix = " in ";
-  s.surfaceMassSuffix = " lb/ft2";
+  s.surfaceMassSuffix = " lb/ft²";
   s.fields[static_cast<size_t>(Parameter::PanelMass)] = "0.2";
   ReportPage page = Page(s);
-  EXPECT_EQ(page.text("label.TxtPanelMass")->text, "0.2 lb/ft2");
+  EXPECT_EQ(page.text("label.TxtPanelMass")->text, "0.2 lb/ft²");
   EXPECT_EQ(page.text("panelMaterial"), nullptr);  // no board chosen: left out
   s.absorber = TAbsorber::taSlat;
   s.fields[static_cast<size_t>(Parameter::SlatGap)] = "0.25";
@@ -398,7 +398,7 @@ TEST(ReportLayout, LightWallLabels) {
     const ReportPage page = Page(s);
     EXPECT_EQ(page.text("label.EdLWThickness")->text, "80 mm ");
     EXPECT_EQ(At(page, "label.EdLWThickness"), (PagePoint{r.R(r.BX() - 0.015 * r.B()), r.y(0.93)}));
-    EXPECT_EQ(page.text("label.EdLWMass")->text, "6.5 kg/m2");
+    EXPECT_EQ(page.text("label.EdLWMass")->text, "6.5 kg/m²");
     const PagePoint mass{r.x(c.x), r.above(c.above)};
     EXPECT_EQ(At(page, "label.EdLWMass"), mass);
     const std::vector<PagePoint> leader = {{mass.x - r.U(1), mass.y + r.U(1.5)},
