@@ -162,17 +162,17 @@ constexpr MessageEntry kMessages[] = {
     {M::SpecimenWidthRange,
      {"The specimen's width must be from %1 to %2 %3: '%4' is not.",
       "La largeur de l'échantillon doit être comprise entre %1 et %2 %3 : '%4' ne l'est pas.",
-      "Die Breite des Prüfkörpers muss zwischen %1 und %2 %3 liegen: '%4' liegt nicht "
+      "Die Breite des Prüflings muss zwischen %1 und %2 %3 liegen: '%4' liegt nicht "
       "dazwischen.",
       "El ancho de la muestra debe estar entre %1 y %2 %3: '%4' no lo está.",
-      "Provets bredd måste vara mellan %1 och %2 %3: '%4' är det inte."}},
+      "Provkroppens bredd måste vara mellan %1 och %2 %3: '%4' är det inte."}},
     {M::SpecimenLengthRange,
      {"The specimen's length must be from %1 to %2 %3: '%4' is not.",
       "La longueur de l'échantillon doit être comprise entre %1 et %2 %3 : '%4' ne l'est pas.",
-      "Die Länge des Prüfkörpers muss zwischen %1 und %2 %3 liegen: '%4' liegt nicht "
+      "Die Länge des Prüflings muss zwischen %1 und %2 %3 liegen: '%4' liegt nicht "
       "dazwischen.",
       "La longitud de la muestra debe estar entre %1 y %2 %3: '%4' no lo está.",
-      "Provets längd måste vara mellan %1 och %2 %3: '%4' är det inte."}},
+      "Provkroppens längd måste vara mellan %1 och %2 %3: '%4' är det inte."}},
     {M::NoTextOnClipboard,
      {"There is no text on the Clipboard", "Le presse-papiers ne contient pas de texte.",
       "Die Zwischenablage enthält keinen Text.", "No hay texto en el portapapeles.",
