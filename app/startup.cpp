@@ -24,7 +24,11 @@ void ReadConfiguration(AppContext& app, UserDialogs& dialogs) {
 
 int RunOrvik(int argc, char** argv) {
   QApplication application(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Orvik"));
+  // The window's class (WM_CLASS "orvik", "orvik") is the application name: the launcher's
+  // StartupWMClass names it, so that docks match the window to the launcher. Window titles
+  // end with the display name ("lecture_hall.abs — Orvik").
+  QApplication::setApplicationName(QStringLiteral("orvik"));
+  QApplication::setApplicationDisplayName(QStringLiteral("Orvik"));
   QApplication::setOrganizationName(QStringLiteral("Tavrenor"));
   // Docks and task bars match the window to the installed launcher by this name.
   QGuiApplication::setDesktopFileName(QStringLiteral("com.tavrenor.Orvik"));

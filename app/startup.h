@@ -7,9 +7,6 @@ namespace orvik {
 struct AppContext;
 class UserDialogs;
 
-// The application title, the caption of the program's message boxes.
-inline constexpr const char* kApplicationTitle = "Sound Absorption Prediction Software";
-
 // Reads the configuration file into the program-wide objects. A problem with the file is
 // reported here, at start, once; the run goes on with the settings it has.
 void ReadConfiguration(AppContext& app, UserDialogs& dialogs);

@@ -3,14 +3,18 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTranslator>
 #include <QWidget>
 #include <array>
 #include <span>
@@ -28,6 +32,27 @@ namespace {
 // the Layers page.
 std::array<std::span<const Entry>, 4> TablesOf(Language language) {
   return {Table(language), VariantTable(language), FitTable(language), LayerTable(language)};
+}
+
+// Qt's own texts in the language: those of the file and print dialogs, of the edits'
+// context menus and of the standard buttons, where the system has Qt's translations.
+void LoadQtTranslations(Language language) {
+  static QTranslator* translator = nullptr;
+  static Language loaded = Language::English;
+  if (!QCoreApplication::instance()) return;
+  // Applied at every activation of the window; a new translator only when the language
+  // changes, since each one makes every widget handle a change of language.
+  if (translator && loaded == language) return;
+  if (!translator) translator = new QTranslator(QCoreApplication::instance());
+  loaded = language;
+  QCoreApplication::removeTranslator(translator);
+  static const char* const kCodes[kLanguageCount] = {"en", "fr", "de", "es", "sv"};
+  const QString code = QString::fromLatin1(kCodes[static_cast<int>(language)]);
+  if (language != Language::English &&
+      translator->load(QLocale(code), QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(translator);
+  }
 }
 
 // The tab widget that shows `page`, with the page's index in it.
@@ -314,6 +339,8 @@ QStringList UntranslatedAccessibleNames(const QList<QWidget*>& windows) {
 
 void ChangeLanguage(int language, const QList<QWidget*>& windows) {
   if (language < 0 || language >= kLanguageCount) return;
+  Texts().language = static_cast<Language>(language);
+  LoadQtTranslations(static_cast<Language>(language));
   for (const auto& table : TablesOf(static_cast<Language>(language))) {
     for (const Entry& e : table) {
       const QString text = QString::fromUtf8(e.text);

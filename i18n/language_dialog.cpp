@@ -18,7 +18,6 @@ TDialogSetLanguage::TDialogSetLanguage(QWidget* parent)
   }
   connect(ui_->OKBtn, &QPushButton::clicked, this, &QDialog::accept);
   connect(ui_->CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-  layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 TDialogSetLanguage::~TDialogSetLanguage() = default;

@@ -4,9 +4,13 @@
 
 #include <QString>
 
+#include "model/orvik_types.h"
+
 namespace orvik::i18n {
 
 struct LocalisedTexts {
+  // The language the texts are in: the last one applied.
+  Language language = Language::English;
   QString LangLightWall;
   QString LangConcrete;
   QString LangInsulation;

@@ -15,6 +15,10 @@ QString Fixed(double value, int decimals);
 QString FixedPrecision(double value, int precision, int decimals);
 // A cell of the results table: at least 3 characters wide, cut to 5.
 QString Cell(double value, int decimals);
+// A value as a person reads it, with at most `precision` significant digits: a plain
+// decimal with the locale's digit grouping from 0.001 up to ten million ("2,688,000",
+// "0.035"), and beyond that a power of ten written as such ("3.5 × 10⁻⁹"), never "E".
+QString Readable(double value, int precision);
 // Reads a number typed by the user; raises ConversionError.
 double Parse(const QString& text);
 

@@ -6,8 +6,8 @@ namespace orvik {
 
 const ConversionState& ConversionFor(Units units) {
   static const ConversionState kMillimetres{};
-  static const ConversionState kInches{39.37,  3.2808, 0.2048161, 0.06242796, " in",
-                                       " in ", " ft",  " lb/ft2", " lbs/ft3"};
+  static const ConversionState kInches{39.37,  3.2808, 0.2048161,      0.06242796,    " in",
+                                       " in ", " ft",  " lb/ft\u00b2", " lb/ft\u00b3"};
   return units == Units::inches ? kInches : kMillimetres;
 }
 

@@ -20,8 +20,8 @@ struct ConversionState {
   std::string LengthUnitLabel = " mm";
   std::string LengthUnitSuffix = " mm ";
   std::string SpanUnitLabel = " m";
-  std::string SurfaceMassUnitLabel = " kg/m2";
-  std::string DensityUnitLabel = " kg/m3";
+  std::string SurfaceMassUnitLabel = " kg/m\u00b2";
+  std::string DensityUnitLabel = " kg/m\u00b3";
 };
 
 // The kinds of unit an input is entered in.
@@ -43,11 +43,12 @@ enum class UnitKind {
 // The unit kind of a field of the elements of a stack.
 UnitKind UnitKindOf(LayerUnit unit);
 
-// The one spelling of each unit, without blanks around it: "mm", "Rayl/m", "lb/ft2"; empty
-// for the kinds without a unit.
+// The one spelling of each unit where a person reads it — the window, its dialogs, the
+// report and the variants' names — without blanks around it, in UTF-8: "mm", "Rayl/m",
+// "kg/m²", "lb/ft²"; empty for the kinds without a unit.
 std::string UnitText(UnitKind unit, const ConversionState& conversion);
-// The SI unit of a kind, as job files and the command line use it: "m", "Rayl/m", "Rayl",
-// "kg/m2".
+// The SI unit of a kind in ASCII, as job files and the command line (its options, messages
+// and text output) use it: "m", "Rayl/m", "Rayl", "kg/m2".
 std::string SiUnitText(UnitKind unit);
 
 // The factors and texts of a unit system.

@@ -1,5 +1,5 @@
-// Construction descriptions in the units of a unit system (millimetres and SI units for the
-// text outputs).
+// Construction descriptions: in millimetres and SI units, in ASCII, for the text outputs; in the
+// units of a unit system for the report.
 #include "construction_text.h"
 
 #include "model/model_names.h"
@@ -13,13 +13,17 @@ const ConversionState& Millimetres() {
   return ConversionFor(Units::mm);
 }
 
-// Numbers and units of one unit system and decimal separator.
+// Numbers and units of one unit system and decimal separator. The text outputs' words
+// (`ascii`) stay ASCII: lengths in millimetres, the rest in SI units.
 class Words {
  public:
-  Words(const ConversionState& units, std::string_view separator)
-      : units_(units), separator_(separator) {}
+  Words(const ConversionState& units, std::string_view separator, bool ascii = false)
+      : units_(units), separator_(separator), ascii_(ascii) {}
 
-  std::string Unit(UnitKind unit) const { return " " + UnitText(unit, units_); }
+  std::string Unit(UnitKind unit) const {
+    if (ascii_ && unit != UnitKind::Length) return " " + SiUnitText(unit);
+    return " " + UnitText(unit, units_);
+  }
   // A length in the system's length unit without and with its unit.
   std::string LengthNumber(double metres) const {
     return numtext::FormatGeneral(ToShown(UnitKind::Length, metres, units_), 4, separator_);
@@ -36,6 +40,7 @@ class Words {
  private:
   const ConversionState& units_;
   std::string separator_;
+  bool ascii_;
 };
 
 std::string Layer(const Words& w, const TModelParameters& s) {
@@ -221,7 +226,7 @@ std::string DescribeElementDepth(const LayerElement& element, const ConversionSt
 }
 
 std::vector<std::string> DescribeConstruction(const Construction& m) {
-  const Words w(Millimetres(), ".");
+  const Words w(Millimetres(), ".", true);
   std::vector<std::string> lines;
   if (m.Absorber() == TAbsorber::taLayers) {
     lines.push_back(AbsorberName(m.Absorber()) + " on " +

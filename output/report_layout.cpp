@@ -231,7 +231,7 @@ class Layout {
 
   void OpenArea(double fraction) {
     Text("openArea",
-         s_.openAreaCaption + ": " +
+         std::string(w_.openArea) + ": " +
              numtext::FormatFixed(fraction * 100, 2, 2, s_.decimalSeparator) + "%",
          {X(0.67), Y(0.81)}, 11);
   }

@@ -48,12 +48,11 @@ struct ReportSnapshot {
   double slatOpenArea = 0;                          // open-area fractions of the facings
   double perfOpenArea = 0;
   double slotOpenArea = 0;
-  std::string openAreaCaption = "Open Area";  // follows the interface language
   std::string panelMaterial;                  // the panel board's name; empty leaves it out
   std::string lengthSuffix = " mm ";
   // The specimen whose random-incidence values the page shows, in metres ("3.6 m x 3.6 m").
   std::string specimen = "3.6 m x 3.6 m";
-  std::string surfaceMassSuffix = " kg/m2";
+  std::string surfaceMassSuffix = " kg/m\u00b2";
   // A Layers construction: its stack on its backing, drawn in section with each element's
   // depth ("12.5 mm", empty where it has none), and each element's stored fields with their
   // values in the page's units ("40 mm"; a code as its whole number), from the backing towards

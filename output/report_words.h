@@ -21,6 +21,7 @@ struct ReportWords {
   const char* specimen;   // "random-incidence values predicted for a {} specimen"
   const char* frequency;  // the table's two column titles
   const char* alphaRandom;
+  const char* openArea;  // the facing's open area, before its percentage
 };
 
 // The words of a language (English for a value outside the five).

@@ -11,6 +11,7 @@ packages=(
   fonts-liberation2 xvfb xauth
   poppler-utils
   openssl ca-certificates
+  appstream desktop-file-utils qt6-translations-l10n
 )
 
 missing=()

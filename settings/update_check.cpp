@@ -36,11 +36,17 @@ std::optional<VersionNotice> NoticeFor(CheckMode mode, std::string_view latest,
   VersionNotice notice;
   notice.currentVersion = "Your current ORVIK version is " + std::string(running);
   notice.latestVersion = "The latest ORVIK version is " + version;
+  notice.running = running;
+  notice.latest = version;
   const std::string hint = "Please download the latest version from ";
   if (mode == CheckMode::Automatic) {
     notice.download = hint + "\n" + kProductWebSite;
+    notice.site = kProductWebSite;
   } else {
-    if (!current) notice.download = hint + kProductWebSite;
+    if (!current) {
+      notice.download = hint + kProductWebSite;
+      notice.site = kProductWebSite;
+    }
     notice.doNotShowAgain = settings.AutoCheckUpdatesIgnoreVersion == version;
   }
   return notice;

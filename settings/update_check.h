@@ -46,6 +46,10 @@ struct VersionNotice {
   std::string latestVersion;   // "The latest ORVIK version is 3.1.0"
   std::string download;        // the download hint, or empty
   bool doNotShowAgain = false;
+  // The parts of those sentences, for a window that says them in another language.
+  std::string running;  // "3.0.4"
+  std::string latest;   // "3.1.0"
+  std::string site;     // the download address, or empty when there is no hint
 };
 
 // The notice for an answer of the fetch, or nothing when the user is not told: after an

@@ -11,7 +11,9 @@
 #include <QTextDocument>
 #include <QtGlobal>
 
+#include "i18n/about_texts.h"
 #include "i18n/language.h"
+#include "i18n/message_texts.h"
 #include "settings/update_check.h"
 #include "settings/version.h"
 #include "tools/caption_fit.h"
@@ -40,32 +42,12 @@ QString OpenSslVersion() {
 
 // The libraries the program is built with, each with its licence and where the licence
 // text lies on a Debian system (the copyright file of its package).
-QStringList LibraryNotices() {
-  return {
-      QStringLiteral(
-          "Qt %1 (Core, GUI, Widgets, Charts, SVG, Print Support, Network), the application "
-          "framework. Copyright The Qt Company Ltd. and other contributors; used under "
-          "the GNU Lesser General Public License version 3. Licence text: "
-          "/usr/share/doc/libqt6core6/copyright and the copyright files of the other "
-          "libqt6 packages.")
-          .arg(QString::fromLatin1(qVersion())),
-      QStringLiteral("%1, used through Qt's network module for the update check over HTTPS. "
-                     "Copyright The OpenSSL Project Authors; Apache License 2.0. Licence text: "
-                     "/usr/share/doc/libssl3/copyright.")
-          .arg(OpenSslVersion()),
-      QStringLiteral("pugixml, which reads and writes the job files. Copyright Arseny "
-                     "Kapoulkine; MIT licence. Licence text: "
-                     "/usr/share/doc/libpugixml1v5/copyright."),
-      QStringLiteral("SimpleIni, which reads and writes the settings file. Copyright Brodie "
-                     "Thiesfield; MIT licence. Licence text: "
-                     "/usr/share/doc/libsimpleini1/copyright."),
-      QStringLiteral("ICU, the Unicode conversion under SimpleIni. Copyright Unicode, Inc. and "
-                     "others; Unicode licence. Licence text: /usr/share/doc/libicu72/copyright."),
-      QStringLiteral("{fmt}, the text formatting library. Copyright Victor Zverovich and "
-                     "contributors; MIT licence. Licence text: /usr/share/doc/libfmt9/copyright."),
-      QStringLiteral("JSON for Modern C++, which writes results as JSON. Copyright Niels Lohmann; "
-                     "MIT licence. Licence text: /usr/share/doc/nlohmann-json3-dev/copyright."),
-  };
+QStringList LibraryNotices(const i18n::AboutWords& words) {
+  QStringList notices;
+  for (const char* notice : words.libraries) notices << QString::fromUtf8(notice);
+  notices[0] = notices[0].arg(QString::fromLatin1(qVersion()));
+  notices[1] = notices[1].arg(OpenSslVersion());
+  return notices;
 }
 
 }  // namespace
@@ -75,7 +57,15 @@ TfmAbout::TfmAbout(UpdateSettings& updates, QWidget* parent)
       ui_(std::make_unique<Ui::TfmAbout>()),
       updates_(updates) {
   ui_->setupUi(this);
-  setWindowTitle(QStringLiteral("About"));
+  const i18n::AboutWords& words = i18n::AboutWordsOf(i18n::CurrentLanguage());
+  const auto say = [](const char* text) { return QString::fromUtf8(text); };
+  setWindowTitle(say(words.title));
+  ui_->pcAbout->setTabText(0, say(words.aboutTab));
+  ui_->pcAbout->setTabText(1, say(words.updatesTab));
+  ui_->pcAbout->setTabText(2, say(words.contactTab));
+  ui_->CbAutoCheckUpdates->setText(say(words.autoCheck));
+  ui_->btExitOrvik->setText(say(words.exitOrvik));
+  ui_->btOK->setText(say(words.ok));
   setAutoFillBackground(true);
   QPalette p = palette();
   p.setColor(QPalette::Window, Qt::white);
@@ -84,15 +74,10 @@ TfmAbout::TfmAbout(UpdateSettings& updates, QWidget* parent)
   ui_->imAbout->setPixmap(Render(QStringLiteral(":/artwork/orvik_logo.svg"), {198, 138}, ratio));
   ui_->imLogo->setPixmap(Render(QStringLiteral(":/artwork/orvik_icon.svg"), {90, 90}, ratio));
   ui_->mmAbout->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
-  ui_->btCheckUpdates->setText(QStringLiteral("Check for updates..."));
+  ui_->btCheckUpdates->setText(say(words.checkNow));
   ui_->lbUpdatesNote->setText(
-      QStringLiteral("When this is on, Orvik asks %1 for the latest version each time it "
-                     "starts. It is off until you switch it on; the button below asks at once.")
-          .arg(QUrl(QString::fromLatin1(updates::kLatestVersionUrl)).host()));
-  ui_->lbContact->setText(
-      QStringLiteral("Tavrenor\nSoftware for acoustic consultants\n\nQuestions, suggestions and "
-                     "reports of faults are welcome, with the job file (.abs) when a result "
-                     "looks wrong."));
+      say(words.updatesNote).arg(QUrl(QString::fromLatin1(updates::kLatestVersionUrl)).host()));
+  ui_->lbContact->setText(say(words.contact));
   ui_->lbContactLink->setText(
       QStringLiteral("<a href=\"%1\">%2</a>")
           .arg(ContactUrl().toString(), ContactUrl().toString(QUrl::RemoveScheme).mid(2)));
@@ -138,26 +123,19 @@ void TfmAbout::FormShow() {
     return QLocale().standaloneMonthName(month, QLocale::LongFormat).toStdString();
   });
   const auto q = [](const std::string& s) { return QString::fromStdString(s); };
-  QStringList lines = {QString(), QString(),
-                       QStringLiteral("ORVIK - Sound Absorption Prediction software"), QString(),
-                       QString()};
-  lines << QStringLiteral("Version ") + q(version.getVersionMajorMinorString()) +
-               QStringLiteral(", ") + q(version.getVersionBitString());
-  lines << QStringLiteral("Release ") + q(version.getVersionReleaseString()) +
-               QStringLiteral(", Build ") + q(version.getVersionBuildString()) +
-               QStringLiteral(", ") + q(version.getVersionDateString());
-  lines << QStringLiteral("Operating system: ") + QSysInfo::prettyProductName() << QString()
-        << QString();
-  lines << QStringLiteral("Copyright %1 Tavrenor. All rights reserved.")
-               .arg(q(version.getCopyrightYear()))
-        << QString();
-  lines << QStringLiteral(
-               "Orvik predicts the absorption of a construction from its "
-               "description; a measurement of the built construction remains the "
-               "reference.")
-        << QString();
+  const i18n::AboutWords& words = i18n::AboutWordsOf(i18n::CurrentLanguage());
+  const auto say = [](const char* text) { return QString::fromUtf8(text); };
+  QStringList lines = {QString(), QString(), say(words.product), QString(), QString()};
+  lines << say(words.version)
+               .arg(q(version.getVersionMajorMinorString()), q(version.getVersionBitString()));
+  lines << say(words.release)
+               .arg(q(version.getVersionReleaseString()), q(version.getVersionBuildString()),
+                    q(version.getVersionDateString()));
+  lines << say(words.system).arg(QSysInfo::prettyProductName()) << QString() << QString();
+  lines << say(words.copyright).arg(q(version.getCopyrightYear())) << QString();
+  lines << say(words.disclaimer) << QString();
   lines << QString() << QString() << QString();
-  lines << LibraryNotices().join(QStringLiteral("\n\n"));
+  lines << LibraryNotices(words).join(QStringLiteral("\n\n"));
   ui_->mmAbout->setPlainText(lines.join(QLatin1Char('\n')));
 }
 

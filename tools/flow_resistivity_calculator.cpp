@@ -9,6 +9,7 @@
 
 #include "calc/errors.h"
 #include "i18n/language.h"
+#include "i18n/message_texts.h"
 #include "i18n/qt_numbers.h"
 #include "ui_flow_resistivity_calculator.h"
 
@@ -60,8 +61,9 @@ bool TFmCalculator::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TFmCalculator::FormShow() {
-  ui_->Label1->setText(QStringLiteral("Density") +
-                       QString::fromStdString(conversion_.DensityUnitLabel));
+  ui_->Label1->setText(i18n::Say(i18n::Message::Density) + QStringLiteral(" (") +
+                       QString::fromStdString(conversion_.DensityUnitLabel).trimmed() +
+                       QLatin1Char(')'));
   // In the user's regional format, so that a decimal comma reads it back.
   ui_->EdDensity->setText(numbers::General(state_.getUnits() == Units::inches ? 2.8 : 45, 4));
 }
@@ -71,12 +73,13 @@ void TFmCalculator::BitBtn1Click() {
   try {
     density = numbers::Parse(ui_->EdDensity->text()) / conversion_.DensityFactor;
   } catch (const ConversionError& e) {
-    emit errorOccurred(QString::fromStdString(e.what()));
+    emit errorOccurred(i18n::ErrorText(e));
     return;
   }
   const double sigma = EstimatedFlowResistivity(material(), density);
   if (!std::isfinite(sigma)) {
-    emit errorOccurred(QStringLiteral("Invalid floating point operation"));
+    emit errorOccurred(
+        i18n::Say(i18n::Message::NoFlowResistivityEstimate).arg(ui_->EdDensity->text().trimmed()));
     return;
   }
   ui_->EdFlowR->setText(numbers::FixedPrecision(sigma, 7, 0));

@@ -1,7 +1,6 @@
 // The settings dialog.
 #include "settings_dialog.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 
 #include "i18n/language.h"
@@ -21,8 +20,7 @@ TOKBottomDlgSettings::TOKBottomDlgSettings(QWidget* parent)
           [this](int id) { emit unitsChosen(static_cast<Units>(id)); });
   connect(ui_->OKBtn, &QPushButton::clicked, this, &QDialog::accept);
   connect(ui_->CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-  connect(qApp, &QApplication::focusChanged, this, &TOKBottomDlgSettings::FocusChanged);
-  tools::FitCaption(this, QSize(250, 251));
+  tools::FitCaption(this, QSize(250, 0));
 }
 
 TOKBottomDlgSettings::~TOKBottomDlgSettings() = default;
@@ -41,14 +39,6 @@ void TOKBottomDlgSettings::SetShowAlphaNormal(bool on) {
 
 int TOKBottomDlgSettings::unitsIndex() const {
   return units_->checkedId();
-}
-
-void TOKBottomDlgSettings::FocusChanged(QWidget* old, QWidget* now) {
-  const QWidget* group = ui_->ChooseUnitsRadioGroup;
-  const auto inGroup = [group](const QWidget* w) { return w && group->isAncestorOf(w); };
-  // Only a move to another control of this dialog: closing it or switching to another
-  // window is no leaving of the group.
-  if (inGroup(old) && now && !inGroup(now) && now->window() == this) emit unitsGroupLeft();
 }
 
 }  // namespace orvik

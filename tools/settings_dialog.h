@@ -32,12 +32,8 @@ class TOKBottomDlgSettings : public QDialog {
  signals:
   // A units item was clicked: 0 metric, 1 US.
   void unitsChosen(Units units);
-  // The keyboard focus left the units group for another control of this dialog.
-  void unitsGroupLeft();
 
  private:
-  void FocusChanged(QWidget* old, QWidget* now);
-
   std::unique_ptr<Ui::TOKBottomDlgSettings> ui_;
   QButtonGroup* units_;
 };

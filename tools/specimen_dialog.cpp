@@ -5,6 +5,7 @@
 
 #include "calc/errors.h"
 #include "i18n/language.h"
+#include "i18n/message_texts.h"
 #include "i18n/qt_numbers.h"
 #include "model/parameters.h"
 #include "tools/caption_fit.h"
@@ -62,9 +63,11 @@ std::optional<SpecimenSize> TDialogSpecimen::size(QString& problem) const {
     const QString& shownText;
     double shownValue;
     double& side;
-    const char* name;
-  } sides[] = {{ui_->EdSpecimenWidth, shownWidth_, shown_.width, result.width, "width"},
-               {ui_->EdSpecimenLength, shownLength_, shown_.length, result.length, "length"}};
+    i18n::Message range;
+  } sides[] = {{ui_->EdSpecimenWidth, shownWidth_, shown_.width, result.width,
+                i18n::Message::SpecimenWidthRange},
+               {ui_->EdSpecimenLength, shownLength_, shown_.length, result.length,
+                i18n::Message::SpecimenLengthRange}};
   for (const auto& s : sides) {
     const QString text = s.edit->text().trimmed();
     if (text == s.shownText) {
@@ -79,9 +82,8 @@ std::optional<SpecimenSize> TDialogSpecimen::size(QString& problem) const {
     }
     s.side = ToSI(UnitKind::Span, shown, conversion_);
     if (!IsValidSpecimenSide(s.side)) {
-      problem = QStringLiteral("The specimen's %1 must be from %2 to %3 %4: '%5' is not.")
-                    .arg(QString::fromLatin1(s.name), Limit(kMinSpecimenSide, true),
-                         Limit(kMaxSpecimenSide, false), Unit(conversion_), text);
+      problem = i18n::Say(s.range).arg(Limit(kMinSpecimenSide, true),
+                                       Limit(kMaxSpecimenSide, false), Unit(conversion_), text);
       return std::nullopt;
     }
   }

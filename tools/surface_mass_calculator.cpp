@@ -9,6 +9,7 @@
 #include "calc/errors.h"
 #include "calc/material_estimates.h"
 #include "i18n/language.h"
+#include "i18n/message_texts.h"
 #include "i18n/qt_numbers.h"
 #include "tools/caption_fit.h"
 #include "ui_light_wall_mass_calculator.h"
@@ -82,7 +83,7 @@ void SurfaceMassCalculator::Calculate() {
   try {
     CalcMSurf();
   } catch (const ConversionError& e) {
-    emit errorOccurred(QString::fromStdString(e.what()));
+    emit errorOccurred(i18n::ErrorText(e));
   }
 }
 
@@ -151,11 +152,11 @@ void TCalcMSurfForm::ShowMaterialData() {
   const TPanelMaterial* m = selectedMaterial();
   if (!m) return;
   const double ei = ScaledBendingStiffness(m->EI, m->Thickness, fThickness);
-  ui_->LbEI->setText(QStringLiteral("EI ") + numbers::General(ei, kDigits) +
-                     QStringLiteral(" Pa.m4"));
+  ui_->LbEI->setText(QStringLiteral("EI ") + numbers::Readable(ei, kDigits) +
+                     QStringLiteral(" Pa\u00b7m\u2074"));
   if (m->MaterialType == MatType::ElasticCore) {
-    ui_->LbCompliance->setText(QStringLiteral("Compliance ") + numbers::General(m->Ccore, kDigits) +
-                               QStringLiteral(" m/Pa"));
+    ui_->LbCompliance->setText(i18n::Say(i18n::Message::Compliance) + QLatin1Char(' ') +
+                               numbers::Readable(m->Ccore, kDigits) + QStringLiteral(" m/Pa"));
   } else {
     ui_->LbCompliance->clear();
   }

@@ -4,7 +4,9 @@
 
 #include <QScreen>
 
+#include "i18n/about_texts.h"
 #include "i18n/language.h"
+#include "i18n/message_texts.h"
 #include "tools/caption_fit.h"
 #include "ui_version_window.h"
 
@@ -19,6 +21,10 @@ QString DownloadLines(const QString& text) {
   return lines.replace(QStringLiteral(" \n"), QStringLiteral("\n"));
 }
 
+QString Q(const std::string& text) {
+  return QString::fromStdString(text);
+}
+
 }  // namespace
 
 TfmVersion::TfmVersion(const updates::VersionNotice& notice, QWidget* parent)
@@ -26,14 +32,21 @@ TfmVersion::TfmVersion(const updates::VersionNotice& notice, QWidget* parent)
       ui_(std::make_unique<Ui::TfmVersion>()),
       download_(QString::fromStdString(notice.download)) {
   ui_->setupUi(this);
-  ui_->lbCurrentVersion->setText(QString::fromStdString(notice.currentVersion));
-  ui_->lbLatestVersion->setText(QString::fromStdString(notice.latestVersion));
-  ui_->lbDownload->setText(DownloadLines(download_));
+  const i18n::AboutWords& words = i18n::AboutWordsOf(i18n::CurrentLanguage());
+  const auto say = [](const char* text) { return QString::fromUtf8(text); };
+  setWindowTitle(say(words.checking));
+  ui_->lbCurrentVersion->setText(say(words.currentVersion).arg(Q(notice.running)));
+  ui_->lbLatestVersion->setText(say(words.latestVersion).arg(Q(notice.latest)));
+  if (!notice.site.empty()) {
+    ui_->lbDownload->setText(DownloadLines(say(words.download).arg(Q(notice.site))));
+  }
+  ui_->cbDoNotCheckLatest->setText(say(words.doNotShowAgain));
+  ui_->OKButton->setText(say(words.ok));
   ui_->cbDoNotCheckLatest->setChecked(notice.doNotShowAgain);
   i18n::SetAccessibleName(ui_->cbDoNotCheckLatest,
                           QStringLiteral("Do not show this message again"));
   connect(ui_->OKButton, &QPushButton::clicked, this, &QDialog::accept);
-  tools::FitCaption(this, QSize(400, 239));
+  tools::FitCaption(this, QSize(400, 0));
 }
 
 TfmVersion::~TfmVersion() = default;

@@ -8,6 +8,7 @@
 
 #include "app/document/document.h"
 #include "app/window/user_dialogs.h"
+#include "i18n/message_texts.h"
 #include "i18n/qt_numbers.h"
 #include "output/clipboard_texts.h"
 
@@ -41,8 +42,7 @@ void ClipboardCommands::paste() {
   const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
   const QString text = clipboard && clipboard->hasText() ? clipboard->text() : QString();
   if (text.isEmpty()) {
-    context_.dialogs.messageBox(&context_.window,
-                                QStringLiteral("There is no text on the Clipboard"),
+    context_.dialogs.messageBox(&context_.window, i18n::Say(i18n::Message::NoTextOnClipboard),
                                 UserDialogs::Kind::Information);
     return;
   }
@@ -50,13 +50,11 @@ void ClipboardCommands::paste() {
   const ReferencePaste paste = ReadReferenceText(text.toStdString(), separator);
   if (paste.converted == 0) {
     // An all-zero reference would look like a measured one; better to change nothing.
-    context_.dialogs.messageBox(
-        &context_.window,
-        QStringLiteral("No reference spectrum was pasted: none of the first %1 lines on the "
-                       "Clipboard holds a number written with \"%2\" as decimal separator.")
-            .arg(ReferencePaste::kBands)
-            .arg(QString::fromStdString(separator)),
-        UserDialogs::Kind::Information);
+    context_.dialogs.messageBox(&context_.window,
+                                i18n::Say(i18n::Message::NothingPasted)
+                                    .arg(ReferencePaste::kBands)
+                                    .arg(QString::fromStdString(separator)),
+                                UserDialogs::Kind::Information);
     return;
   }
   // As the Ref column shows values: with two decimals; a line without a number leaves its band
@@ -73,10 +71,7 @@ void ClipboardCommands::paste() {
   if (paste.converted < ReferencePaste::kBands) {
     context_.dialogs.messageBox(
         &context_.window,
-        QStringLiteral("%1 of the %2 values from 50 Hz to 5 kHz were read from the Clipboard; "
-                       "the bands without one have no reference value.")
-            .arg(paste.converted)
-            .arg(ReferencePaste::kBands),
+        i18n::Say(i18n::Message::PartlyPasted).arg(paste.converted).arg(ReferencePaste::kBands),
         UserDialogs::Kind::Information);
   }
 }

@@ -6,6 +6,7 @@
 #include "app/app_context.h"
 #include "app/document/document.h"
 #include "app/window/user_dialogs.h"
+#include "i18n/message_texts.h"
 #include "i18n/qt_numbers.h"
 #include "i18n/variant_texts.h"
 #include "model/atomic_file.h"
@@ -50,7 +51,7 @@ bool ExportCommands::exportCsv() {
         job.absolutePath() + QLatin1Char('/') + job.completeBaseName() + QStringLiteral(".csv");
   }
   const std::optional<QString> file = context_.dialogs.saveFileName(
-      &context_.window, QStringLiteral("CSV files (*.csv)"), suggestion);
+      &context_.window, i18n::Say(i18n::Message::CsvFileFilter), suggestion);
   if (!file) return false;
   const i18n::VariantWords& words = i18n::WordsOf(context_.app.state.getLanguage());
   // A byte-order mark tells spreadsheets that the names are UTF-8.
@@ -59,7 +60,7 @@ bool ExportCommands::exportCsv() {
   try {
     WriteFileReplacing(file->toStdString(), text);
   } catch (const FileWriteError& e) {
-    context_.dialogs.errorBox(&context_.window, QString::fromStdString(e.what()));
+    context_.dialogs.errorBox(&context_.window, i18n::WriteFailure(*file, e));
     return false;
   }
   return true;

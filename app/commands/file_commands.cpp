@@ -9,28 +9,27 @@
 #include "app/window/user_dialogs.h"
 #include "calc/errors.h"
 #include "driver/job_io.h"
+#include "i18n/message_texts.h"
 #include "model/atomic_file.h"
 
 namespace orvik {
 namespace {
 
-const QString kOpenFilter = QStringLiteral("Absorber data files (*.abs)");
-const QString kSaveFilter = QStringLiteral("Absorb data files (*.abs)");
+using i18n::Message;
+using i18n::Say;
 
 // Why a file could not be opened, in a user's words.
 QString OpenFailure(const QString& fileName, const JobOpenResult& result) {
-  const QString name = QStringLiteral("\"%1\"").arg(fileName);
   switch (result.failure) {
     case JobOpenResult::Failure::NotAJobFile:
-      return name + QStringLiteral(" is not a job file of this program.");
+      return Say(Message::NotAJobFile).arg(fileName);
     case JobOpenResult::Failure::Damaged:
-      return name + QStringLiteral(" is damaged: ") + QString::fromStdString(result.damage) +
-             QLatin1Char('.');
+      return Say(Message::JobFileDamaged).arg(fileName, QString::fromStdString(result.damage));
     case JobOpenResult::Failure::Unreadable:
     case JobOpenResult::Failure::None:
       break;
   }
-  return name + QStringLiteral(" could not be read: ") + QString::fromStdString(result.problem);
+  return Say(Message::CouldNotRead).arg(fileName, QString::fromStdString(result.problem));
 }
 
 }  // namespace
@@ -44,7 +43,7 @@ FileCommands::FileCommands(const CommandContext& context, std::function<bool()> 
 
 void FileCommands::open() {
   const std::optional<QString> chosen =
-      context_.dialogs.openFileName(&context_.window, kOpenFilter);
+      context_.dialogs.openFileName(&context_.window, Say(Message::JobFileFilter));
   if (!chosen || !promptToSave()) return;
   // A file that could not be read is never the save target: a Save must not replace it.
   if (!openFile(*chosen)) return;
@@ -71,9 +70,7 @@ bool FileCommands::openFile(const QString& fileName) {
     result =
         OpenJobFile(fileName.toStdString(), header, model, context_.app.version, events, &kept);
   } catch (const std::bad_alloc&) {
-    context_.dialogs.errorBox(
-        &context_.window,
-        QStringLiteral("\"%1\" could not be read: there is not enough memory.").arg(fileName));
+    context_.dialogs.errorBox(&context_.window, Say(Message::NoMemoryToRead).arg(fileName));
     return false;
   }
   if (!result.opened) {
@@ -94,8 +91,7 @@ bool FileCommands::openFile(const QString& fileName) {
     try {
       Evaluate(v.model, v.results);
     } catch (const DivisionByZero& e) {
-      problems.append(QStringLiteral("\"%1\" could not be calculated: %2")
-                          .arg(v.name, QString::fromStdString(e.what())));
+      problems.append(Say(Message::CouldNotCalculate).arg(v.name, i18n::ErrorText(e)));
       continue;
     }
     variants.push_back(std::move(v));
@@ -137,8 +133,8 @@ bool FileCommands::saveAs() {
 
 bool FileCommands::SaveAsChosen() {
   Document& document = context_.document;
-  const std::optional<QString> chosen =
-      context_.dialogs.saveFileName(&context_.window, kSaveFilter, document.fileName());
+  const std::optional<QString> chosen = context_.dialogs.saveFileName(
+      &context_.window, Say(Message::JobFileFilter), document.fileName());
   if (!chosen) return false;
   document.setFileName(*chosen);
   return saveTo(*chosen);
@@ -150,12 +146,10 @@ bool FileCommands::saveTo(const QString& fileName) {
     SaveXmlJobFile(fileName.toStdString(), document.header(), document.construction(),
                    context_.app.state, context_.app.version, document.keptVariants());
   } catch (const FileWriteError& e) {
-    context_.dialogs.errorBox(&context_.window, QString::fromStdString(e.what()));
+    context_.dialogs.errorBox(&context_.window, i18n::WriteFailure(fileName, e));
     return false;
   } catch (const std::bad_alloc&) {
-    context_.dialogs.errorBox(
-        &context_.window,
-        QStringLiteral("\"%1\" could not be written: there is not enough memory.").arg(fileName));
+    context_.dialogs.errorBox(&context_.window, Say(Message::NoMemoryToWrite).arg(fileName));
     return false;
   }
   // Only a save that happened counts: closing asks again after a failed one.
@@ -170,8 +164,7 @@ bool FileCommands::unsavedChanges() const {
 
 bool FileCommands::promptToSave() {
   if (!unsavedChanges()) return true;
-  switch (context_.dialogs.askYesNoCancel(&context_.window,
-                                          QStringLiteral("Do you want to save the changes"))) {
+  switch (context_.dialogs.askYesNoCancel(&context_.window, Say(Message::SaveChanges))) {
     case UserDialogs::Answer::Yes:
       return save();
     case UserDialogs::Answer::No:

@@ -13,15 +13,12 @@
 #include "app/report/report_painter.h"
 #include "app/window/user_dialogs.h"
 #include "i18n/localised_texts.h"
+#include "i18n/message_texts.h"
 #include "i18n/qt_numbers.h"
 #include "model/atomic_file.h"
 
 namespace orvik {
-namespace {
-
-const QString kPdfFilter = QStringLiteral("PDF files (*.pdf)");
-
-}  // namespace
+namespace {}  // namespace
 
 PrintCommands::PrintCommands(const CommandContext& context, ChartPainter drawChart,
                              const PanelMaterialList& boards, QObject* parent)
@@ -41,7 +38,6 @@ ReportSnapshot PrintCommands::snapshot() const {
                                 app.conversion, app.version, separator);
   s.date = QLocale().toString(QDate::currentDate(), QStringLiteral("d MMM yy")).toStdString();
   s.fileName = QFileInfo(document.fileName()).fileName().toStdString();
-  s.openAreaCaption = i18n::Texts().LangOpenArea.toStdString();
   s.panelMaterial = panelMaterialName().toStdString();
   s.showNRC = document.criterion() == criteria::crASTM;
   s.language = app.state.getLanguage();
@@ -57,8 +53,7 @@ void PrintCommands::print() {
   const auto failed = [&] {
     const QString where =
         printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
-    context_.dialogs.errorBox(
-        &context_.window, QStringLiteral("The report could not be printed on \"%1\".").arg(where));
+    context_.dialogs.errorBox(&context_.window, i18n::Say(i18n::Message::PrintFailed).arg(where));
   };
   QPainter painter;
   if (!painter.begin(&printer)) {
@@ -76,16 +71,19 @@ void PrintCommands::exportPdf() {
                                               : QFileInfo(jobFile).path() + QLatin1Char('/') +
                                                     QFileInfo(jobFile).completeBaseName() +
                                                     QStringLiteral(".pdf");
-  const std::optional<QString> chosen =
-      context_.dialogs.saveFileName(&context_.window, kPdfFilter, suggested);
+  const std::optional<QString> chosen = context_.dialogs.saveFileName(
+      &context_.window, i18n::Say(i18n::Message::PdfFileFilter), suggested);
   if (!chosen) return;
   const QByteArray pdf = ReportPdf(snapshot(), drawChart_, context_.app.state.getUnits());
+  if (pdf.isEmpty()) {
+    context_.dialogs.errorBox(&context_.window, i18n::Say(i18n::Message::PdfNotDrawn));
+    return;
+  }
   try {
-    if (pdf.isEmpty()) throw FileWriteError("The report could not be drawn as a PDF.");
     WriteFileReplacing(chosen->toStdString(),
                        std::string_view(pdf.constData(), static_cast<size_t>(pdf.size())));
   } catch (const FileWriteError& e) {
-    context_.dialogs.errorBox(&context_.window, QString::fromStdString(e.what()));
+    context_.dialogs.errorBox(&context_.window, i18n::WriteFailure(*chosen, e));
   }
 }
 

@@ -10,6 +10,7 @@
 #include "app/window/help.h"
 #include "app/window/user_dialogs.h"
 #include "calc/errors.h"
+#include "i18n/message_texts.h"
 #include "i18n/update_texts.h"
 #include "tools/about_box.h"
 #include "tools/flow_resistivity_calculator.h"
@@ -40,11 +41,6 @@ ToolCommands::ToolCommands(const CommandContext& context, const PanelMaterialLis
   connect(lightWallMass_, &SurfaceMassCalculator::errorOccurred, this, report(lightWallMass_));
   connect(panelMass_, &SurfaceMassCalculator::errorOccurred, this, report(panelMass_));
   connect(settings_, &TOKBottomDlgSettings::unitsChosen, this, &ToolCommands::ChooseUnits);
-  connect(settings_, &TOKBottomDlgSettings::unitsGroupLeft, this, [this] {
-    context_.dialogs.messageBox(settings_,
-                                QStringLiteral("Please restart Orvik after changing units"),
-                                UserDialogs::Kind::Warning);
-  });
   // F1 reaches the program from whichever window has the focus, dialogs included.
   qApp->installEventFilter(this);
 }
@@ -80,11 +76,22 @@ void ToolCommands::chooseModel() {
 
 void ToolCommands::settings() {
   Document& document = context_.document;
+  const Units before = context_.app.state.getUnits();
   settings_->SetShowAlphaNormal(document.construction().ShowAlphaNormal());
-  settings_->FormShow(context_.app.state.getUnits());
+  settings_->FormShow(before);
   if (context_.dialogs.exec(*settings_) != QDialog::Accepted) return;
   document.setShowAlphaNormal(settings_->showAlphaNormal());
   context_.calculate();
+  // The units switched at the click; once the dialog is closed, one sentence tells what
+  // changed with them.
+  const Units now = context_.app.state.getUnits();
+  if (now != before) {
+    context_.dialogs.messageBox(
+        &context_.window,
+        i18n::Say(now == Units::inches ? i18n::Message::UnitsNowInches
+                                       : i18n::Message::UnitsNowMillimetres),
+        UserDialogs::Kind::Information);
+  }
 }
 
 void ToolCommands::ChooseUnits(Units units) {
@@ -112,7 +119,7 @@ void ToolCommands::openLightWallMassCalculator() {
     try {
       lightWallMass_->CalcMSurf();
     } catch (const ConversionError& e) {
-      context_.dialogs.errorBox(&context_.window, QString::fromStdString(e.what()));
+      context_.dialogs.errorBox(&context_.window, i18n::ErrorText(e));
       return;
     }
     hooks_.enterValue(Parameter::LightWallMass, lightWallMass_->GetsurfaceMassString());
@@ -126,7 +133,7 @@ void ToolCommands::openPanelMassCalculator() {
     try {
       panelMass_->CalcMSurf();
     } catch (const ConversionError& e) {
-      context_.dialogs.errorBox(&context_.window, QString::fromStdString(e.what()));
+      context_.dialogs.errorBox(&context_.window, i18n::ErrorText(e));
       return;
     }
     hooks_.enterValue(Parameter::PanelMass, panelMass_->GetsurfaceMassString());
@@ -212,10 +219,9 @@ void ToolCommands::ShowContextHelp(const QWidget* focused) {
 void ToolCommands::OpenHelp(int context) {
   const QUrl url = help::TopicUrl(context);
   if (!url.isValid()) {
-    context_.dialogs.errorBox(
-        &context_.window,
-        QStringLiteral("The help pages were not found: they belong in %1.")
-            .arg(QApplication::applicationDirPath() + QStringLiteral("/../share/orvik/help")));
+    context_.dialogs.errorBox(&context_.window, i18n::Say(i18n::Message::HelpNotFound)
+                                                    .arg(QApplication::applicationDirPath() +
+                                                         QStringLiteral("/../share/orvik/help")));
     return;
   }
   OpenUrl(url);
@@ -224,8 +230,7 @@ void ToolCommands::OpenHelp(int context) {
 void ToolCommands::OpenUrl(const QUrl& url) {
   if (!context_.dialogs.openUrl(url)) {
     context_.dialogs.messageBox(
-        &context_.window,
-        QStringLiteral("No program to open %1 was found.").arg(url.toDisplayString()),
+        &context_.window, i18n::Say(i18n::Message::NoProgramToOpen).arg(url.toDisplayString()),
         UserDialogs::Kind::Warning);
   }
 }

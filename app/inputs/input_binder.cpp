@@ -7,6 +7,7 @@
 #include "app/window/user_dialogs.h"
 #include "calc/errors.h"
 #include "i18n/localised_texts.h"
+#include "i18n/message_texts.h"
 #include "i18n/qt_numbers.h"
 
 namespace orvik {
@@ -67,36 +68,32 @@ void InputBinder::Read(Construction& model, QWidget* dialogParent) {
     try {
       value = numbers::Parse(text);
     } catch (const ConversionError& e) {
-      throw InputError(p.id, FieldName(p.id) + QStringLiteral(": ") + QString::fromUtf8(e.what()));
+      throw InputError(p.id, i18n::Say(i18n::Message::FieldNotANumber)
+                                 .arg(FieldName(p.id), QString::fromStdString(e.text())));
     }
-    if (InUse(p, model)) {
-      if (const std::optional<std::string> reason = Refusal(p, value)) {
-        throw InputError(
-            p.id,
-            FieldName(p.id) +
-                QStringLiteral(": %1 %2.").arg(text.trimmed(), QString::fromStdString(*reason)));
-      }
+    // Below the input's minimum, which is 0 for every input: a negative value.
+    if (InUse(p, model) && Refusal(p, value)) {
+      throw InputError(
+          p.id, i18n::Say(i18n::Message::FieldNegative).arg(FieldName(p.id), text.trimmed()));
     }
     p.write(model, ToSI(p.unit, value, conversion_));
     pages_.clearEdited(p.id);
   }
   // Holes or slots that would open more than the whole sheet.
   const TFacingParameter& f = model.Facing();
-  const auto tooOpen = [&](Parameter field, double fraction, const char* what) {
+  const auto tooOpen = [&](Parameter field, double fraction, i18n::Message sentence) {
     if (!(fraction > 1) || !InUse(ParameterOf(field), model)) return;
-    throw InputError(field, FieldName(field) + QStringLiteral(": ") +
-                                QString::fromStdString(OpenAreaRefusal(
-                                    what, numbers::Fixed(fraction * 100, 1).toStdString())) +
-                                QLatin1Char('.'));
+    throw InputError(field,
+                     i18n::Say(sentence).arg(FieldName(field), numbers::Fixed(fraction * 100, 1)));
   };
-  tooOpen(Parameter::HoleDiameter, f.Perfs.OpenArea(), "Holes");
-  tooOpen(Parameter::SlotWidth, f.Slots.OpenArea(), "Slots");
+  tooOpen(Parameter::HoleDiameter, f.Perfs.OpenArea(), i18n::Message::HolesTooOpen);
+  tooOpen(Parameter::SlotWidth, f.Slots.OpenArea(), i18n::Message::SlotsTooOpen);
   // A value the construction already held (from a job file, or a part the construction has
-  // only now) is held to the same rules as a typed one.
+  // only now) is held to the same rules as a typed one: past the checks above, only a
+  // negative value is left to refuse.
   if (const std::optional<InputRefusal> r = FirstRefusal(model)) {
-    throw InputError(r->field, FieldName(r->field) + QStringLiteral(": %1 %2.")
-                                                         .arg(pages_.text(r->field).trimmed(),
-                                                              QString::fromStdString(r->reason)));
+    throw InputError(r->field, i18n::Say(i18n::Message::FieldNegative)
+                                   .arg(FieldName(r->field), pages_.text(r->field).trimmed()));
   }
 }
 

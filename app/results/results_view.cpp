@@ -29,6 +29,7 @@
 #include "calc/errors.h"
 #include "i18n/language.h"
 #include "i18n/localised_texts.h"
+#include "i18n/message_texts.h"
 #include "i18n/qt_numbers.h"
 #include "model/cp1252.h"
 #include "output/report_snapshot.h"
@@ -549,7 +550,7 @@ std::optional<QString> ResultsView::ReadReferenceColumn(spectrum& values) const 
     try {
       values[band] = RefValue(refCell(band));
     } catch (const ConversionError& e) {
-      return QString::fromStdString(e.what());
+      return i18n::ErrorText(e);
     }
   }
   return std::nullopt;

@@ -10,13 +10,12 @@
 #include "app/window/user_dialogs.h"
 #include "calc/errors.h"
 #include "driver/job_io.h"
+#include "i18n/message_texts.h"
 #include "i18n/variant_texts.h"
 #include "model/atomic_file.h"
 
 namespace orvik {
 namespace {
-
-const QString kJobFilter = QStringLiteral("Absorber data files (*.abs)");
 
 // A file name made of a variant's name: the characters a file name cannot hold replaced.
 QString FileNameOf(const QString& name) {
@@ -28,8 +27,7 @@ QString FileNameOf(const QString& name) {
 }  // namespace
 
 QString VariantsFullMessage() {
-  return QStringLiteral("At most %1 variants can be kept side by side; remove one first.")
-      .arg(VariantList::kMaxVariants);
+  return i18n::Say(i18n::Message::VariantsFull).arg(VariantList::kMaxVariants);
 }
 
 VariantCommands::VariantCommands(const CommandContext& context, std::function<void(int)> selectRow,
@@ -51,7 +49,8 @@ bool VariantCommands::keep() {
 }
 
 void VariantCommands::addJobs() {
-  addJobFiles(context_.dialogs.openFileNames(&context_.window, kJobFilter));
+  addJobFiles(
+      context_.dialogs.openFileNames(&context_.window, i18n::Say(i18n::Message::JobFileFilter)));
 }
 
 void VariantCommands::addJobFiles(const QStringList& files) {
@@ -59,28 +58,28 @@ void VariantCommands::addJobFiles(const QStringList& files) {
   QStringList problems;
   for (const QString& file : files) {
     if (variants.full()) {
-      problems.append(VariantsFullMessage() + QStringLiteral(" Not added: \"%1\".").arg(file));
+      problems.append(VariantsFullMessage() + i18n::Say(i18n::Message::NotAdded).arg(file));
       continue;
     }
     JobHeader job;
     Construction model;
     JobOpenEvents events;
     events.warning = [&](const std::string& message) {
-      problems.append(QStringLiteral("\"%1\": %2").arg(file, QString::fromStdString(message)));
+      problems.append(
+          i18n::Say(i18n::Message::NamedProblem).arg(file, QString::fromStdString(message)));
     };
     const JobOpenResult opened =
         OpenJobFile(file.toStdString(), job, model, context_.app.version, events);
     if (!opened.opened) {
-      problems.append(QStringLiteral("\"%1\" could not be read: %2")
-                          .arg(file, QString::fromStdString(opened.problem)));
+      problems.append(
+          i18n::Say(i18n::Message::CouldNotRead).arg(file, QString::fromStdString(opened.problem)));
       continue;
     }
     CalculationResults results;
     try {
       Evaluate(model, results);
     } catch (const DivisionByZero& e) {
-      problems.append(QStringLiteral("\"%1\" could not be calculated: %2")
-                          .arg(file, QString::fromStdString(e.what())));
+      problems.append(i18n::Say(i18n::Message::CouldNotCalculate).arg(file, i18n::ErrorText(e)));
       continue;
     }
     // A file is known by its name; a name already taken gets a number.
@@ -143,7 +142,7 @@ void VariantCommands::saveAsJob(int index) {
                              ? QString()
                              : QFileInfo(document.fileName()).absolutePath() + QLatin1Char('/');
   const std::optional<QString> file = context_.dialogs.saveFileName(
-      &context_.window, kJobFilter, folder + FileNameOf(variant.name));
+      &context_.window, i18n::Say(i18n::Message::JobFileFilter), folder + FileNameOf(variant.name));
   if (!file) return;
   // The header of the job the variant came from: it keeps its job name.
   const JobHeader& header = variant.header;
@@ -151,7 +150,7 @@ void VariantCommands::saveAsJob(int index) {
     SaveXmlJobFile(file->toStdString(), header, variant.model, context_.app.state,
                    context_.app.version);
   } catch (const FileWriteError& e) {
-    context_.dialogs.errorBox(&context_.window, QString::fromStdString(e.what()));
+    context_.dialogs.errorBox(&context_.window, i18n::WriteFailure(*file, e));
   }
 }
 

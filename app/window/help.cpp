@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QWidget>
 
+#include "i18n/message_texts.h"
 #include "model/parameters.h"
 
 namespace orvik::help {
@@ -140,12 +141,30 @@ QString PageOf(int context) {
   return QStringLiteral("index.html");
 }
 
+QString LanguageFolder(Language language) {
+  static const char* const kFolders[kLanguageCount] = {"", "fr", "de", "es", "sv"};
+  const int i = static_cast<int>(language);
+  return QString::fromLatin1(kFolders[i >= 0 && i < kLanguageCount ? i : 0]);
+}
+
 QUrl TopicUrl(int context) {
+  return TopicUrl(context, i18n::CurrentLanguage());
+}
+
+QUrl TopicUrl(int context, Language language) {
   const QString folder = Folder();
   if (folder.isEmpty()) return {};
   const QString page = PageOf(context);
   const qsizetype hash = page.indexOf(QLatin1Char('#'));
-  QUrl url = QUrl::fromLocalFile(folder + QLatin1Char('/') + page.left(hash));
+  // The page in the user's language where it has been translated, else the English one.
+  QString file = folder + QLatin1Char('/') + page.left(hash);
+  const QString translated = LanguageFolder(language);
+  if (!translated.isEmpty()) {
+    const QString candidate =
+        folder + QLatin1Char('/') + translated + QLatin1Char('/') + page.left(hash);
+    if (QFileInfo::exists(candidate)) file = candidate;
+  }
+  QUrl url = QUrl::fromLocalFile(file);
   if (hash >= 0) url.setFragment(page.mid(hash + 1));
   return url;
 }

@@ -7,6 +7,8 @@
 #include <QUrl>
 #include <span>
 
+#include "model/orvik_types.h"
+
 class QWidget;
 
 namespace orvik::help {
@@ -33,7 +35,13 @@ QString Folder();
 int ContextOf(const QWidget* widget);
 // The page of a context (the start page for one without a topic).
 QString PageOf(int context);
-// The page as a local file address; invalid when the pages are not found.
+// The folder beside the English pages that holds a language's pages ("fr"); empty for
+// English.
+QString LanguageFolder(Language language);
+// The page as a local file address, in the language's folder where the page has been
+// translated (else the English page); invalid when the pages are not found. Without a
+// language, in the language last applied to the windows.
+QUrl TopicUrl(int context, Language language);
 QUrl TopicUrl(int context);
 
 }  // namespace orvik::help

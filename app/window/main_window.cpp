@@ -47,15 +47,18 @@
 #include "app/window/artwork.h"
 #include "app/window/splash_window.h"
 #include "app/window/user_dialogs.h"
+#include "app/window/window_title.h"
 #include "calc/errors.h"
 #include "i18n/language.h"
 #include "i18n/language_dialog.h"
 #include "i18n/localised_texts.h"
+#include "i18n/message_texts.h"
 #include "i18n/qt_numbers.h"
 #include "i18n/variant_texts.h"
 #include "model/model_names.h"
 #include "model/number_text.h"
 #include "model/parameters.h"
+#include "tools/caption_fit.h"
 
 namespace orvik {
 namespace {
@@ -119,8 +122,6 @@ MainWindow::MainWindow(AppContext& app, Document& document, UserDialogs& dialogs
                        QWidget* parent)
     : QMainWindow(parent), app_(app), document_(document), dialogs_(dialogs), options_(options) {
   setObjectName(QStringLiteral("TfmOrvik"));
-  setWindowTitle(QStringLiteral("Orvik   3.0") + QString(10, QLatin1Char(' ')) +
-                 QStringLiteral("Tavrenor"));
   setWindowIcon(artwork::ProgramIcon());
   LoadMaterialLists();
   // The unit system of the run, before anything shows a value or makes a calculator.
@@ -176,11 +177,13 @@ MainWindow::MainWindow(AppContext& app, Document& document, UserDialogs& dialogs
   fits_ = std::make_unique<FitCommands>(context);
   layerCommands_ = std::make_unique<LayerCommands>(
       context, [this] { inputs_->setCurrentIndex(static_cast<int>(TAbsorber::taLayers)); });
+  title_ = new WindowTitle(*this, document_, [this] { return files_->unsavedChanges(); });
   BindCommands();
   BuildToolBar();
   BuildMenus();
   BuildStatusBar();
   languageDialog_ = new i18n::TDialogSetLanguage(this);
+  tools::FitCaption(languageDialog_);  // wide enough for its title in every language
 
   // The user's edits go to the document; the views follow the document.
   connect(&document_, &Document::changed, this, &MainWindow::OnDocumentChanged);
@@ -190,6 +193,7 @@ MainWindow::MainWindow(AppContext& app, Document& document, UserDialogs& dialogs
     calculate();
   });
   connect(inputs_, &InputPages::inputChanged, &document_, &Document::markStale);
+  connect(inputs_, &InputPages::inputChanged, title_, &WindowTitle::update);
   connect(layers_, &LayersPage::calculateRequested, this, &MainWindow::calculate);
   connect(layers_, &LayersPage::clickedIntoField, this, [this](QLineEdit*) {
     if (reportedField_ && reportedField_->text() == reportedText_) return;
@@ -197,6 +201,7 @@ MainWindow::MainWindow(AppContext& app, Document& document, UserDialogs& dialogs
   });
   connect(layers_, &LayersPage::inputChanged, &document_, &Document::markStale);
   connect(layers_, &LayersPage::constructionChanged, &document_, &Document::setConstruction);
+  connect(layers_, &LayersPage::inputChanged, title_, &WindowTitle::update);
   connect(inputs_, &InputPages::choicesChanged, this, [this](const ConstructionChoices& choices) {
     Construction model = document_.construction();
     ApplyChoices(choices, model);
@@ -449,7 +454,7 @@ void MainWindow::ShowSpecimen() {
 
 void MainWindow::ShowFileName() {
   const QString& name = document_.fileName();
-  statusFile_->setText(name.isEmpty() ? QString() : QStringLiteral("File: ") + name);
+  statusFile_->setText(name.isEmpty() ? QString() : i18n::Say(i18n::Message::FileStatus).arg(name));
 }
 
 void MainWindow::BuildStatusBar() {
@@ -563,6 +568,10 @@ void MainWindow::applyLanguage() {
   inputs_->FitTabs();
   // The tables set the open-area labels to their bare caption; the percentages stay.
   binder_->ShowOpenAreas(document_.construction());
+  ShowFileName();
+  title_->update();
+  // Texts the results view makes from the language's words ("Class B").
+  results_->ShowResults(document_);
 }
 
 void MainWindow::SetLanguage() {
@@ -681,7 +690,7 @@ bool MainWindow::calculate() {
   try {
     document_.evaluate();
   } catch (const std::exception& e) {
-    dialogs_.errorBox(this, QString::fromStdString(e.what()));
+    dialogs_.errorBox(this, i18n::ErrorText(e));
     return false;
   }
   return true;

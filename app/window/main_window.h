@@ -43,6 +43,7 @@ class TfmSplash;
 class ToolCommands;
 class UserDialogs;
 class VariantCommands;
+class WindowTitle;
 namespace i18n {
 class TDialogSetLanguage;
 }
@@ -169,6 +170,7 @@ class MainWindow : public QMainWindow {
   QLabel* statusFile_ = nullptr;
   QLabel* specimenLabel_ = nullptr;
   TfmSplash* splash_ = nullptr;
+  WindowTitle* title_ = nullptr;
   i18n::TDialogSetLanguage* languageDialog_ = nullptr;
 };
 

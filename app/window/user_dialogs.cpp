@@ -1,8 +1,9 @@
 // The real modal dialogs.
 #include "app/window/user_dialogs.h"
 
-#include "app/startup.h"
+#include "i18n/message_texts.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
@@ -12,6 +13,8 @@
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <algorithm>
+#include <utility>
 
 namespace orvik {
 namespace {
@@ -25,26 +28,68 @@ QString SuffixOf(const QString& filter) {
   return filter.mid(star + 2, end - star - 2);
 }
 
-// A message box under the program's title. A short message makes a narrow box, and window
-// managers then cut the title short ("Sound Abso... Software"); the box is made wide enough
-// for the title, with room for the title bar's buttons.
+// The title bar's icon, buttons and margins beside a caption, generously: window managers
+// differ.
+int TitleBarRoom(const QWidget& box) {
+  return 8 * box.fontMetrics().height();
+}
+
+int CaptionWidth(const QWidget& box, const QString& caption) {
+  QFont bold = box.font();
+  bold.setBold(true);  // as most title bars draw it
+  return QFontMetrics(bold).horizontalAdvance(caption) + TitleBarRoom(box);
+}
+
 int AskBox(QWidget* parent, QMessageBox::Icon icon, const QString& text,
            QMessageBox::StandardButtons buttons, QMessageBox::StandardButton preferred) {
-  const QString title = QString::fromLatin1(kApplicationTitle);
-  QMessageBox box(icon, title, text, buttons, parent);
-  if (preferred != QMessageBox::NoButton) box.setDefaultButton(preferred);
-  QFont bold = box.font();
-  bold.setBold(true);
-  const int titleWidth =
-      QFontMetrics(bold).horizontalAdvance(title) + 8 * box.fontMetrics().height();
-  if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
-    grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
-                  grid->rowCount(), 0, 1, grid->columnCount());
-  }
-  return box.exec();
+  return MakeMessageBox(parent, icon, text, buttons, preferred)->exec();
 }
 
 }  // namespace
+
+std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, QMessageBox::Icon icon,
+                                            const QString& text,
+                                            QMessageBox::StandardButtons buttons,
+                                            QMessageBox::StandardButton preferred) {
+  const QString title = i18n::Say(i18n::Message::ApplicationTitle);
+  auto box = std::make_unique<QMessageBox>(icon, title, text, buttons, parent);
+  box->setObjectName(QStringLiteral("MessageBox"));
+  if (preferred != QMessageBox::NoButton) box->setDefaultButton(preferred);
+  // The buttons in the program's language, whatever translations of Qt the system has.
+  const std::pair<QMessageBox::StandardButton, i18n::Message> captions[] = {
+      {QMessageBox::Ok, i18n::Message::Ok},
+      {QMessageBox::Cancel, i18n::Message::Cancel},
+      {QMessageBox::Yes, i18n::Message::Yes},
+      {QMessageBox::No, i18n::Message::No}};
+  for (const auto& [button, caption] : captions) {
+    if (QAbstractButton* b = box->button(button)) b->setText(i18n::Say(caption));
+  }
+  // A short message makes a narrow box, and window managers then cut the title short
+  // ("Sound Abso... Software"): the box is made wide enough for the title.
+  if (auto* grid = qobject_cast<QGridLayout*>(box->layout())) {
+    grid->addItem(
+        new QSpacerItem(CaptionWidth(*box, title), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+        grid->rowCount(), 0, 1, grid->columnCount());
+  }
+  return box;
+}
+
+std::unique_ptr<QInputDialog> MakeInputBox(QWidget* parent, const QString& caption,
+                                           const QString& prompt, const QString& text) {
+  auto box = std::make_unique<QInputDialog>(parent);
+  box->setObjectName(QStringLiteral("InputBox"));
+  box->setWindowTitle(caption);
+  box->setLabelText(prompt);
+  box->setTextValue(text);
+  box->setOkButtonText(i18n::Say(i18n::Message::Ok));
+  box->setCancelButtonText(i18n::Say(i18n::Message::Cancel));
+  // Wide enough for its caption in the title bar and for a long name in the field, so that
+  // neither is cut.
+  const QFontMetrics metrics = box->fontMetrics();
+  const int field = std::max(metrics.horizontalAdvance(text), 32 * metrics.averageCharWidth());
+  box->setMinimumWidth(std::max(CaptionWidth(*box, caption), field + 4 * metrics.height()));
+  return box;
+}
 
 void QtUserDialogs::errorBox(QWidget* parent, const QString& message) {
   AskBox(parent, QMessageBox::Critical, message, QMessageBox::Ok, QMessageBox::Ok);
@@ -74,11 +119,9 @@ UserDialogs::Answer QtUserDialogs::askYesNoCancel(QWidget* parent, const QString
 
 std::optional<QString> QtUserDialogs::inputBox(QWidget* parent, const QString& caption,
                                                const QString& prompt, const QString& text) {
-  bool ok = false;
-  const QString answer =
-      QInputDialog::getText(parent, caption, prompt, QLineEdit::Normal, text, &ok);
-  if (!ok) return std::nullopt;
-  return answer;
+  const std::unique_ptr<QInputDialog> box = MakeInputBox(parent, caption, prompt, text);
+  if (box->exec() != QDialog::Accepted) return std::nullopt;
+  return box->textValue();
 }
 
 int QtUserDialogs::exec(QDialog& dialog) {

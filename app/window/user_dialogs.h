@@ -2,11 +2,14 @@
 // can answer in their place.
 #pragma once
 
+#include <QMessageBox>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 
 class QDialog;
+class QInputDialog;
 class QUrl;
 class QWidget;
 
@@ -42,6 +45,15 @@ class UserDialogs {
   // pages); false when none took it.
   virtual bool openUrl(const QUrl& url) = 0;
 };
+
+// The message boxes and the input box as the real dialogs show them: under the program's
+// title, with the buttons in the language last applied, and wide enough for their captions.
+std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, QMessageBox::Icon icon,
+                                            const QString& text,
+                                            QMessageBox::StandardButtons buttons,
+                                            QMessageBox::StandardButton preferred);
+std::unique_ptr<QInputDialog> MakeInputBox(QWidget* parent, const QString& caption,
+                                           const QString& prompt, const QString& text);
 
 // The real dialogs.
 class QtUserDialogs : public UserDialogs {

@@ -149,7 +149,7 @@ TEST_F(CliReport, InchesOnTheReport) {
   ASSERT_EQ(writer.written.size(), 1u);
   EXPECT_EQ(writer.written[0].units, Units::inches);
   EXPECT_EQ(writer.written[0].snapshot.lengthSuffix, " in ");
-  EXPECT_EQ(writer.written[0].snapshot.surfaceMassSuffix, " lb/ft2");
+  EXPECT_EQ(writer.written[0].snapshot.surfaceMassSuffix, " lb/ft²");
   // The job's own dimensions, not the imperial defaults, in inches.
   EXPECT_EQ(writer.written[0].snapshot.field(Parameter::InnerThickness), "1.968");
   EXPECT_EQ(Run({"--units", "feet"}).status, 2);

@@ -111,7 +111,7 @@ TEST_F(JobFiles, ASavedJobReopensExactly) {
   ASSERT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("\n").toStdString();
   EXPECT_TRUE(document->saved());
   EXPECT_EQ(document->fileName(), file("job.abs"));
-  EXPECT_EQ(dialogs.fileFilters.last(), "Absorb data files (*.abs)");
+  EXPECT_EQ(dialogs.fileFilters.last(), "Absorber data files (*.abs)");
   const std::map<std::string, std::string> before = snapshot();
   const spectrum alpha = results().AlphaRandom;
   const double reference = model().Reference(10);
@@ -391,7 +391,7 @@ TEST_F(JobFiles, AFileThatFailsPartWayChangesNothing) {
   EXPECT_EQ(results().AlphaRandom, alpha);
   EXPECT_FALSE(stale());
   EXPECT_EQ(label("StatusFile")->text(), status);
-  EXPECT_EQ(label("StatusModel")->text(), "Absorber Model:  Allard-Champoux");
+  EXPECT_EQ(label("StatusModel")->text(), "Propagation model:  Allard-Champoux");
   EXPECT_FALSE(window->hasUnsavedChanges());
   // The next Save writes the job on screen to the file it came from.
   edit("EdInnerR1")->setText("8900");
@@ -453,7 +453,7 @@ TEST_F(JobFiles, AReferenceCellThatIsNotANumberStopsTheSave) {
   dialogs.fileAnswers.push_back(file("ref.abs"));
   window->files().save();
   ASSERT_EQ(dialogs.errors.size(), 1);
-  EXPECT_EQ(dialogs.errors[0], "'n/a' is not a valid floating point value");
+  EXPECT_EQ(dialogs.errors[0], "'n/a' is not a number");
   EXPECT_FALSE(QFile::exists(file("ref.abs")));
   EXPECT_FALSE(document->saved());
 }

@@ -119,7 +119,7 @@ TEST_F(LayersPageTest, APerforatedCeilingBuiltByTheKeyboardCalculatedSavedAndReo
   EXPECT_EQ(results().AlphaRandom, r.AlphaRandom);
   EXPECT_EQ(label("LbLayersLine")->text(),
             "Perforated 12.5 mm \u00b7 40 mm wool \u00b7 160 mm air");
-  EXPECT_EQ(label("StatusModel")->text(), "Absorber Model:  Delany-Bazley");
+  EXPECT_EQ(label("StatusModel")->text(), "Propagation model:  Delany-Bazley");
 
   const QString file = dir.filePath("ceiling.abs");
   dialogs.fileAnswers.push_back(file);

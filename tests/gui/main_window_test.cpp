@@ -56,7 +56,7 @@ TEST_F(MainWindow, StartsWithTheDefaultConstructionCalculated) {
   EXPECT_TRUE(find<QWidget>("PanelNRC")->isVisible());
   EXPECT_FALSE(find<QWidget>("PanelAlpha")->isVisible());
   EXPECT_TRUE(find<QToolButton>("SBNRC_Aw")->isChecked());
-  EXPECT_EQ(label("StatusModel")->text(), "Absorber Model:  Allard-Champoux");
+  EXPECT_EQ(label("StatusModel")->text(), "Propagation model:  Allard-Champoux");
   EXPECT_EQ(edit("EdInnerThickness")->text(), "50");
   EXPECT_EQ(edit("EdThickness")->text(), "50");
   // No band of the reference has a value yet.
@@ -147,7 +147,7 @@ TEST_F(MainWindow, BackingCheckBoxesNameTheAlternativeWhileChecked) {
   start();
   auto* wall = find<QCheckBox>("CBWallType");
   auto* insulation = find<QCheckBox>("CBLWIsPorous");
-  EXPECT_EQ(wall->text(), "Light Wall");
+  EXPECT_EQ(wall->text(), "Light wall");
   EXPECT_FALSE(insulation->isVisible());
   EXPECT_FALSE(edit("EdLWMass")->isVisible());
   wall->setChecked(true);
@@ -166,7 +166,7 @@ TEST_F(MainWindow, BackingCheckBoxesNameTheAlternativeWhileChecked) {
   // Applying the language sets both captions back to their own option.
   insulation->setChecked(true);
   window->onActivate();
-  EXPECT_EQ(wall->text(), "Light Wall");
+  EXPECT_EQ(wall->text(), "Light wall");
   EXPECT_EQ(insulation->text(), "Insulation");
   wall->setChecked(false);
   EXPECT_EQ(Picture(window->inputPages()->widget(4), 0), "back_concrete");
@@ -249,7 +249,7 @@ TEST_F(MainWindow, ChangingThePageSetsTheAbsorberAndCalculates) {
   window->inputPages()->setCurrentIndex(4);
   EXPECT_EQ(model().Absorber(), TAbsorber::taPanel);
   EXPECT_FALSE(stale());
-  EXPECT_TRUE(label("LbPercentageOpenArea")->text().startsWith("Open Area "));
+  EXPECT_TRUE(label("LbPercentageOpenArea")->text().startsWith("Open area "));
 }
 
 TEST_F(MainWindow, InchesShowTheImperialDefaultsAndInchThicknesses) {
@@ -259,8 +259,8 @@ TEST_F(MainWindow, InchesShowTheImperialDefaultsAndInchThicknesses) {
   for (const char* unit : {"mm1Lay", "mm2Lay", "mmLW", "Label5", "Label22", "LbPerfd2"}) {
     EXPECT_EQ(label(unit)->text(), " in") << unit;
   }
-  EXPECT_EQ(label("Label6")->text(), " lb/ft2");
-  EXPECT_EQ(label("LbLWMass")->text(), " lb/ft2");
+  EXPECT_EQ(label("Label6")->text(), " lb/ft²");
+  EXPECT_EQ(label("LbLWMass")->text(), " lb/ft²");
   EXPECT_EQ(label("Label23")->text(), " ft");
   EXPECT_EQ(edit("EdSlatD2")->text(), "3.25");
   EXPECT_EQ(edit("EdSlatd1")->text(), "0.25");
@@ -272,7 +272,7 @@ TEST_F(MainWindow, InchesShowTheImperialDefaultsAndInchThicknesses) {
   EXPECT_EQ(label("LbSlatL1")->text(), "2 in ");
   // The lining mass and its mirrors in lb/ft², with enough digits to read back the mass.
   EXPECT_EQ(edit("EdLWMass")->text(), "1.331");
-  EXPECT_EQ(label("LbSlatLWKg")->text(), "lb/ft2");
+  EXPECT_EQ(label("LbSlatLWKg")->text(), "lb/ft²");
   EXPECT_EQ(edit("TxtPanelMass")->text(), "0.2458");
 }
 
@@ -290,8 +290,7 @@ TEST_F(MainWindow, NumbersFollowTheUsersDecimalSeparator) {
   edit("TxtPanelMass")->setText("0.5");
   window->calculate();
   ASSERT_EQ(dialogs.errors.size(), 1);
-  EXPECT_EQ(dialogs.errors[0],
-            "Surface mass of the panel: '0.5' is not a valid floating point value");
+  EXPECT_EQ(dialogs.errors[0], "Surface mass of the panel: '0.5' is not a number");
 }
 
 TEST_F(MainWindow, AnEmptyEssentialFieldIsAskedFor) {
@@ -337,7 +336,7 @@ TEST_F(MainWindow, EmptyFieldsAreAskedForInReadingOrderAndFacingFieldsAreNot) {
   window->calculate();
   EXPECT_EQ(dialogs.inputPrompts.size(), 3);
   ASSERT_EQ(dialogs.errors.size(), 1);
-  EXPECT_EQ(dialogs.errors[0], "Gap between slats: '' is not a valid floating point value");
+  EXPECT_EQ(dialogs.errors[0], "Gap between slats: '' is not a number");
 }
 
 TEST_F(MainWindow, FacingPitchesAndOpenAreas) {
@@ -354,9 +353,9 @@ TEST_F(MainWindow, FacingPitchesAndOpenAreas) {
   EXPECT_DOUBLE_EQ(model().Facing().Slats.D2, 0.096);
   EXPECT_DOUBLE_EQ(model().Facing().Slots.Dx2, 0.275);
   EXPECT_DOUBLE_EQ(model().Facing().Perfs.R, 0.003);
-  EXPECT_EQ(label("LbPercentageOpenArea")->text(), "Open Area 6.3%");
-  EXPECT_EQ(label("LbPercentOpenAreaSlotted")->text(), "Open Area 11.2%");
-  EXPECT_EQ(label("LbPercentageOpenAreaPerf")->text(), "Open Area 15.5%");
+  EXPECT_EQ(label("LbPercentageOpenArea")->text(), "Open area 6.3%");
+  EXPECT_EQ(label("LbPercentOpenAreaSlotted")->text(), "Open area 11.2%");
+  EXPECT_EQ(label("LbPercentageOpenAreaPerf")->text(), "Open area 15.5%");
 }
 
 TEST_F(MainWindow, ATextThatIsNotANumberIsReportedAndNothingBreaks) {
@@ -366,7 +365,7 @@ TEST_F(MainWindow, ATextThatIsNotANumberIsReportedAndNothingBreaks) {
   edit("EdSlatd1")->setText("abc");
   window->calculate();
   ASSERT_EQ(dialogs.errors.size(), 1);
-  EXPECT_EQ(dialogs.errors[0], "Gap between slats: 'abc' is not a valid floating point value");
+  EXPECT_EQ(dialogs.errors[0], "Gap between slats: 'abc' is not a number");
   EXPECT_TRUE(stale());
   EXPECT_DOUBLE_EQ(model().LightWall().Thickness, 0.12);
   edit("EdSlatd1")->setText("6");
@@ -381,7 +380,7 @@ TEST_F(MainWindow, AnErrorNamesTheFieldAndLetsTheUserCorrectIt) {
   edit("EdSlatd1")->setText("six");
   QTest::keyClick(edit("EdSlatd1"), Qt::Key_Return);
   ASSERT_EQ(dialogs.errors.size(), 1);
-  EXPECT_EQ(dialogs.errors[0], "Gap between slats: 'six' is not a valid floating point value");
+  EXPECT_EQ(dialogs.errors[0], "Gap between slats: 'six' is not a number");
   EXPECT_TRUE(edit("EdSlatd1")->hasFocus());
   // Clicking into the field to correct it does not bring the box back.
   QTest::mouseClick(edit("EdSlatd1"), Qt::LeftButton);
@@ -634,7 +633,7 @@ TEST_F(MainWindow, ReferenceComesFromTheTableAndGoesAgain) {
   window->resultsView()->setRefCell(7, "x");
   window->curves().setReference();
   ASSERT_EQ(dialogs.errors.size(), 1);
-  EXPECT_EQ(dialogs.errors[0], "'x' is not a valid floating point value");
+  EXPECT_EQ(dialogs.errors[0], "'x' is not a number");
   EXPECT_EQ(model().Reference(6), 0.5);
   EXPECT_FALSE(model().ShowReference());
 
@@ -667,7 +666,7 @@ TEST_F(MainWindow, HeaderPageToJobAndBack) {
   EXPECT_EQ(find<QPlainTextEdit>("mmNotes")->toPlainText().size(), ResultsView::kMaxNotes);
 }
 
-TEST_F(MainWindow, LanguagesAndTheEntriesALanguageLacks) {
+TEST_F(MainWindow, ALanguageReplacesEveryTextOfTheOneBefore) {
   start();
   auto choose = [&](int index, bool ok) {
     dialogs.dialogAnswers.push_back([index, ok](QDialog& d) {
@@ -678,17 +677,17 @@ TEST_F(MainWindow, LanguagesAndTheEntriesALanguageLacks) {
   };
   choose(4, true);  // Svenska
   EXPECT_EQ(app->state.getLanguage(), Language::Swedish);
-  EXPECT_EQ(find<QToolButton>("SBPaste")->toolTip(), "Klistra in referensspektrum");
-  EXPECT_EQ(label("StatusModel")->text(), "Absorptionsmodell:  Allard-Champoux");
+  EXPECT_EQ(find<QToolButton>("SBPaste")->toolTip(), "Klistra in ett referensspektrum");
+  EXPECT_EQ(label("StatusModel")->text(), "Utbredningsmodell:  Allard-Champoux");
   choose(1, false);  // Francais, closed with Cancel: applied all the same
   EXPECT_EQ(app->state.getLanguage(), Language::Francais);
   EXPECT_EQ(window->inputPages()->tabText(0).simplified(), QStringLiteral("Matériau poreux"));
   EXPECT_EQ(window->inputPages()->tabBar()->font().pointSize(), 9);
-  EXPECT_EQ(find<QCheckBox>("CBdoublelayers")->text(), "Deux Couches");
+  EXPECT_EQ(find<QCheckBox>("CBdoublelayers")->text(), "Deux couches");
   // The open area keeps its percentage, in the language's words.
   EXPECT_EQ(label("LbPercentageOpenArea")->text(), "Surface ouverte 6.7%");
-  // French has no entries for these: the Swedish texts stay.
-  EXPECT_EQ(find<QToolButton>("SBPaste")->toolTip(), "Klistra in referensspektrum");
+  // Every language gives every control its text: none of the Swedish ones stays.
+  EXPECT_EQ(find<QToolButton>("SBPaste")->toolTip(), "Coller un spectre de référence");
   EXPECT_EQ(i18n::Texts().LangClass, "Classe");
   choose(2, true);  // Deutsch
   EXPECT_EQ(window->inputPages()->tabBar()->font().pointSize(), 10);
@@ -696,10 +695,10 @@ TEST_F(MainWindow, LanguagesAndTheEntriesALanguageLacks) {
   QAction* save = window->findChild<QAction*>("miSave");
   // Each menu and item has an Alt-letter of its own.
   EXPECT_EQ(save->text(), "&Speichern");
-  EXPECT_EQ(window->menuBar()->actions()[2]->text(), "&Werkzeuge");
-  EXPECT_EQ(window->findChild<QAction*>("miSetComparison")->text(), "&Vergleich setzen");
+  EXPECT_EQ(window->menuBar()->actions()[2]->text(), "&Extras");
+  EXPECT_EQ(window->findChild<QAction*>("miSetComparison")->text(), "&Vergleich festlegen");
   EXPECT_EQ(window->resultsView()->pages()->tabText(3), "Kopftext");
-  EXPECT_EQ(find<QWidget>("TDialogSetLanguage")->windowTitle(), "Ändra Språk");
+  EXPECT_EQ(find<QWidget>("TDialogSetLanguage")->windowTitle(), "Sprache einstellen");
   choose(9, true);  // no such item: the language stays
   EXPECT_EQ(app->state.getLanguage(), Language::Deutsch);
 }
@@ -761,7 +760,7 @@ TEST_F(MainWindow, TranslationsHaveNoPlaceholdersAndNoSlips) {
   start();
   EXPECT_EQ(label("Label2")->text(), "Arbetsnamn");
   EXPECT_EQ(window->findChild<QAction*>("miClearComparison")->text().remove('&'),
-            QStringLiteral("Radera jämförelse"));
+            QStringLiteral("Ta bort jämförelse"));
   app->state.setLanguage(Language::Spanish);
   window->onActivate();
   edit("EdInnerThickness")->clear();

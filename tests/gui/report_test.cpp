@@ -118,7 +118,7 @@ class Report : public WindowTest {
   }
 
   QString labelText(const char* edit, const char* suffix) {
-    return this->edit(edit)->text() + QString::fromLatin1(suffix);
+    return this->edit(edit)->text() + QString::fromUtf8(suffix);
   }
 };
 
@@ -217,13 +217,13 @@ TEST_P(ReportVariants, ValuesRatingAndLabelsWhereTheRulesPutThem) {
     expectLabel(page, g, depthX, stepsDown ? lower : r.y(0.93), depth);
     const double fm = c && d ? 0.31 : (c ? 0.3 : (d ? 0.32 : 0.3));
     const double fa = c && d ? 0.25 : (c ? 0.22 : (d ? 0.19 : 0.16));
-    expectLabel(page, g, r.x(fm), r.above(fa), labelText("EdLWMass", " kg/m2"));
+    expectLabel(page, g, r.x(fm), r.above(fa), labelText("EdLWMass", " kg/m²"));
   }
   const TFacingParameter& f = model().Facing();
   const auto openArea = [&](double fraction) {
     expectLabel(
         page, g, r.x(0.67), r.y(0.81),
-        "Open Area: " + QString::fromStdString(numtext::FormatFixed(fraction * 100, 2, 2)) + "%");
+        "Open area: " + QString::fromStdString(numtext::FormatFixed(fraction * 100, 2, 2)) + "%");
   };
   const int p1y = v.page == 2 && v.pattern > 0 ? r.y(0.14) - r.R(0.036 * r.B()) : r.y(0.14);
   const int p2y = v.page == 2 && v.pattern > 0 ? r.y(0.35) - r.R(0.05 * r.B()) : r.y(0.35);
@@ -250,12 +250,12 @@ TEST_P(ReportVariants, ValuesRatingAndLabelsWhereTheRulesPutThem) {
       openArea(f.Slots.OpenArea());
       break;
     case 4:
-      expectLabel(page, g, r.x(0.56), r.y(0.35), labelText("TxtPanelMass", " kg/m2"));
+      expectLabel(page, g, r.x(0.56), r.y(0.35), labelText("TxtPanelMass", " kg/m²"));
       // The default panel is no board of the list: the page names none.
       EXPECT_EQ(window->prints().panelMaterialName(), QString());
       break;
     default:
-      EXPECT_FALSE(page.contains("Open Area:"));
+      EXPECT_FALSE(page.contains("Open area:"));
   }
 }
 
@@ -424,7 +424,7 @@ TEST_F(Report, NothingIsPrintedWhenTheCalculationStops) {
   EXPECT_TRUE(dialogs.executed.isEmpty());
   ASSERT_EQ(dialogs.errors.size(), 1);
   EXPECT_EQ(dialogs.errors[0],
-            "Flow resistivity of the inner layer: 'x' is not a valid floating point value");
+            "Flow resistivity of the inner layer: 'x' is not a number");
 }
 
 TEST_F(Report, APrinterThatCannotStartIsReported) {
@@ -506,7 +506,7 @@ TEST_F(CalcReport, TheReportHoldsWhatTheJsonOutputSays) {
             rating);
   // The inputs as the window would show the model's values.
   EXPECT_EQ(page.wordsAt(g.X(r.x(0.5)), g.Y(r.above(0.07)), 2), "10000 Rayl/m");
-  EXPECT_TRUE(page.contains("Open Area:"));
+  EXPECT_TRUE(page.contains("Open area:"));
 }
 
 TEST_F(CalcReport, OnePdfPerJobInAFolder) {

@@ -63,7 +63,7 @@ TEST_F(ToolWindows, CancelInTheModelDialogChangesNothingOkAppliesAndCalculates) 
   find<QToolButton>("SBModel")->click();
   EXPECT_EQ(preset, 0);
   EXPECT_EQ(model().PropagationModel(), TAbsorberModel::amAllardChampoux);
-  EXPECT_EQ(label("StatusModel")->text(), "Absorber Model:  Allard-Champoux");
+  EXPECT_EQ(label("StatusModel")->text(), "Propagation model:  Allard-Champoux");
   EXPECT_TRUE(stale()) << "no calculation after Cancel";
 
   dialogs.dialogAnswers.push_back([&](QDialog& d) {
@@ -102,12 +102,12 @@ TEST_F(ToolWindows, EachModelIsNamedInTheStatusBar) {
     find<QToolButton>("SBModel")->click();
     EXPECT_EQ(item, names[i].item);
     EXPECT_EQ(model().PropagationModel(), static_cast<TAbsorberModel>(i));
-    EXPECT_EQ(label("StatusModel")->text(), QString("Absorber Model:  ") + names[i].status);
+    EXPECT_EQ(label("StatusModel")->text(), QString("Propagation model:  ") + names[i].status);
   }
   // A language change renames it.
   app->state.setLanguage(Language::Deutsch);
   window->onActivate();
-  EXPECT_EQ(label("StatusModel")->text(), "Absorptionsmodell:  Wassilief");
+  EXPECT_EQ(label("StatusModel")->text(), "Ausbreitungsmodell:  Wassilief");
 }
 
 // ---- settings ---------------------------------------------------------------------------
@@ -179,24 +179,46 @@ TEST_F(ToolWindows, TheConstructionSurvivesAChangeOfUnits) {
   EXPECT_NEAR(window->document().results().NRCValue, nrc, 1e-9);
 }
 
-TEST_F(ToolWindows, LeavingTheUnitsGroupWarnsEveryTime) {
+// Moving about the dialog raises nothing; OK after a change of units says once, in the
+// user's language, what the window now shows; OK without one, or Cancel, says nothing.
+TEST_F(ToolWindows, OkAfterAChangeOfUnitsSaysWhatChangedAndNothingElseRaisesAMessage) {
   start();
-  dialogs.dialogAnswers.push_back([&](QDialog& d) {
-    d.show();
-    QApplication::setActiveWindow(&d);
-    QRadioButton* metric = Child<QRadioButton>(d, "rbMetric");
-    metric->setFocus();
-    EXPECT_TRUE(dialogs.messages.isEmpty()) << "entering the group";
-    QTest::keyClick(metric, Qt::Key_Tab);  // to the check box: no change of units
-    EXPECT_EQ(QApplication::focusWidget(), Child<QWidget>(d, "CBShowAlphaN"));
-    metric->setFocus();
-    Child<QWidget>(d, "OKBtn")->setFocus();
-    d.hide();
-    return QDialog::Rejected;
-  });
-  find<QToolButton>("SBSettings")->click();
-  EXPECT_EQ(dialogs.messages, QStringList(2, "Please restart Orvik after changing units"));
-  EXPECT_EQ(app->state.getUnits(), Units::mm);
+  const auto open = [&](const char* units, int result) {
+    dialogs.dialogAnswers.push_back([&, units, result](QDialog& d) {
+      d.show();
+      QApplication::setActiveWindow(&d);
+      auto* alphaN = Child<QCheckBox>(d, "CBShowAlphaN");
+      Child<QRadioButton>(d, "rbMetric")->setFocus();
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // out of the units group
+      QTest::mouseClick(alphaN, Qt::LeftButton);
+      EXPECT_TRUE(alphaN->isChecked()) << "one click ticks it";
+      QTest::mouseClick(alphaN, Qt::LeftButton);
+      if (units) Click(d, units);
+      EXPECT_TRUE(dialogs.messages.isEmpty()) << "nothing while the dialog is open";
+      d.hide();
+      return result;
+    });
+    find<QToolButton>("SBSettings")->click();
+  };
+  open(nullptr, QDialog::Accepted);
+  EXPECT_EQ(dialogs.messages, QStringList());
+  open("rbUS", QDialog::Accepted);
+  EXPECT_EQ(dialogs.messages,
+            QStringList{"Lengths are now shown in inches, surface masses in lb/ft², densities in "
+                        "lb/ft³ and spans in feet. The construction itself is unchanged."});
+  dialogs.messages.clear();
+  open("rbUS", QDialog::Accepted);  // the units it has
+  EXPECT_EQ(dialogs.messages, QStringList());
+  app->state.setLanguage(Language::Swedish);
+  window->onActivate();
+  open("rbMetric", QDialog::Accepted);
+  EXPECT_EQ(dialogs.messages, QStringList{"Längder visas nu i millimeter, ytvikter i kg/m², "
+                                          "densiteter i kg/m³ och spännvidder i meter. Själva "
+                                          "konstruktionen är oförändrad."});
+  dialogs.messages.clear();
+  open("rbUS", QDialog::Rejected);
+  EXPECT_EQ(dialogs.messages, QStringList()) << "Cancel";
+  EXPECT_EQ(app->state.getUnits(), Units::inches) << "the click switched them all the same";
 }
 
 TEST_F(ToolWindows, TheNormalIncidenceCurveFollowsOkOnly) {
@@ -261,10 +283,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // 70.0 × 45^1.44
         CalculatorCase{"Millimetres", QLocale(QLocale::English, QLocale::UnitedStates), "",
-                       "Density kg/m3", "45", "16816"},
-        // 2.8 lbs/ft3 = 44.85 kg/m3
+                       "Density (kg/m³)", "45", "16816"},
+        // 2.8 lb/ft³ = 44.85 kg/m³
         CalculatorCase{"InchesWithADecimalComma", QLocale(QLocale::German, QLocale::Germany),
-                       "[Settings]\nUnitsOfMeasurement=1\n", "Density lbs/ft3", "2,8", "16736"}),
+                       "[Settings]\nUnitsOfMeasurement=1\n", "Density (lb/ft³)", "2,8", "16736"}),
     testing::CaseName());
 
 TEST_F(ToolWindows, FlowResistivityGoesToTheLayerWhoseButtonOpenedTheCalculator) {
@@ -333,8 +355,9 @@ TEST_F(ToolWindows, FlowResistivityOfDensitiesThatHaveNone) {
   });
   find<QToolButton>("SBFlowRes1Lay")->click();
   EXPECT_EQ(results, QStringList({"earlier", "earlier", "0", "1.484618E7"}));
-  EXPECT_EQ(dialogs.errors, QStringList({"'abc' is not a valid floating point value",
-                                         "Invalid floating point operation"}));
+  EXPECT_EQ(dialogs.errors, QStringList({"'abc' is not a number",
+                                         "No flow resistivity can be estimated from a "
+                                         "density of -5."}));
 }
 
 TEST_F(ToolWindows, AClickIntoTheDensityAndLeavingItCalculate) {
@@ -371,8 +394,8 @@ TEST_F(ToolWindows, ThePanelCalculatorStartsOnTheFirstBoardAndCancelStillCalcula
     return QDialog::Rejected;
   });
   find<QToolButton>("SBCalcMSurf")->click();
-  EXPECT_EQ(shown, QStringList({"Standard Gib Board", "641", "kg/m3", "10", "mm", "6.41 kg/m2",
-                                "EI 125 Pa.m4", ""}));
+  EXPECT_EQ(shown, QStringList({"Standard Gib Board", "641", "kg/m³", "10", "mm", "6.41 kg/m²",
+                                "EI 125 Pa·m⁴", ""}));
   EXPECT_EQ(edit("TxtPanelMass")->text(), "1.2");
   EXPECT_FALSE(stale());
 }
@@ -389,7 +412,7 @@ TEST_F(ToolWindows, OkGivesThePanelTheSurfaceMassAndTheListedStiffness) {
     return QDialog::Accepted;
   });
   find<QToolButton>("SBCalcMSurf")->click();
-  EXPECT_EQ(shown, QStringList({"20 kg/m2", "EI 2.688E6 Pa.m4", "Compliance 3.5E-9 m/Pa"}));
+  EXPECT_EQ(shown, QStringList({"20 kg/m²", "EI 2,688,000 Pa·m⁴", "Compliance 3.5 × 10⁻⁹ m/Pa"}));
   EXPECT_EQ(edit("TxtPanelMass")->text(), "20");
   const TAPanel& panel = model().Facing().ThePanel;
   EXPECT_EQ(panel.MSurf, 20);
@@ -415,7 +438,7 @@ TEST_F(ToolWindows, SurfaceMassInImperialUnits) {
     return QDialog::Accepted;
   });
   find<QToolButton>("SBCalcMSurf")->click();
-  EXPECT_EQ(shown, QStringList({"40.02", "lbs/ft3", "0.3937", "in"}));
+  EXPECT_EQ(shown, QStringList({"40.02", "lb/ft³", "0.3937", "in"}));
   EXPECT_EQ(edit("TxtPanelMass")->text(), "2.048");  // 10 kg/m2 in lb/ft2
   EXPECT_NEAR(model().Facing().ThePanel.MSurf, 10, 0.01);
 }
@@ -438,7 +461,7 @@ TEST_F(ToolWindows, TypedTextChoosesABoardOnlyWhenItNamesOne) {
   });
   find<QToolButton>("SBCalcMSurf")->click();
   EXPECT_EQ(shown, QStringList({"Standard Gib Board", "Standard Gib Board", "641", "Plywood", "560",
-                                "6.72 kg/m2"}));
+                                "6.72 kg/m²"}));
 }
 
 TEST_F(ToolWindows, ANumberThatIsNoneStopsOkWithoutChangingThePanel) {
@@ -451,7 +474,7 @@ TEST_F(ToolWindows, ANumberThatIsNoneStopsOkWithoutChangingThePanel) {
     return QDialog::Accepted;
   });
   find<QToolButton>("SBCalcMSurf")->click();
-  EXPECT_EQ(dialogs.errors, QStringList(2, "'x' is not a valid floating point value"));
+  EXPECT_EQ(dialogs.errors, QStringList(2, "'x' is not a number"));
   EXPECT_EQ(edit("TxtPanelMass")->text(), "1.2");
   EXPECT_EQ(model().Facing().ThePanel.MaterialType, MatType::Isotropic);
   EXPECT_TRUE(stale()) << "the command stopped";
@@ -468,7 +491,7 @@ TEST_F(ToolWindows, TheLightWallCalculatorNamesTheFirstBoardWithoutChoosingIt) {
     return QDialog::Accepted;
   });
   find<QToolButton>("SBLWCalcMsurf")->click();
-  EXPECT_EQ(shown, QStringList({"Standard Gib Board", "-1", "10", "6.41 kg/m2"}));
+  EXPECT_EQ(shown, QStringList({"Standard Gib Board", "-1", "10", "6.41 kg/m²"}));
   EXPECT_EQ(edit("EdLWMass")->text(), "6.41");
 }
 

@@ -290,6 +290,8 @@ TEST(VersionWindow, NeverWiderThanTheScreen) {
   updates::VersionNotice notice;
   notice.currentVersion = "Your current ORVIK version is 3.0.4";
   notice.latestVersion = "The latest ORVIK version is " + std::string(60000, 'W');
+  notice.running = "3.0.4";
+  notice.latest = std::string(60000, 'W');
   TfmVersion version(notice);
   const QRect screen = version.screen()->availableGeometry();
   EXPECT_LE(version.width(), screen.width());

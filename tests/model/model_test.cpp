@@ -117,10 +117,10 @@ TEST_P(UnitSystem, FactorsAndLabels) {
 
 INSTANTIATE_TEST_SUITE_P(Both, UnitSystem,
                          ::testing::Values(UnitSystemCase{"Millimetres", Units::mm, 1000, 1, 1, 1,
-                                                          " mm", " mm ", " m", " kg/m2", " kg/m3"},
+                                                          " mm", " mm ", " m", " kg/m²", " kg/m³"},
                                            UnitSystemCase{"Inches", Units::inches, 39.37, 3.2808,
                                                           0.2048161, 0.06242796, " in", " in ",
-                                                          " ft", " lb/ft2", " lbs/ft3"}),
+                                                          " ft", " lb/ft²", " lb/ft³"}),
                          testing::CaseName());
 
 TEST(Units, MillimetresKeepTheModel) {

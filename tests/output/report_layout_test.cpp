@@ -353,10 +353,10 @@ TEST(ReportLayout, FacingTextsCarryTheirUnits) {
   ReportSnapshot s = Snapshot();
   s.absorber = TAbsorber::taPanel;
   s.lengthSuffix = " in ";
-  s.surfaceMassSuffix = " lb/ft2";
+  s.surfaceMassSuffix = " lb/ft²";
   s.fields[static_cast<size_t>(Parameter::PanelMass)] = "0.2";
   ReportPage page = Page(s);
-  EXPECT_EQ(page.text("label.TxtPanelMass")->text, "0.2 lb/ft2");
+  EXPECT_EQ(page.text("label.TxtPanelMass")->text, "0.2 lb/ft²");
   EXPECT_EQ(page.text("panelMaterial"), nullptr);  // no board chosen: left out
   s.absorber = TAbsorber::taSlat;
   s.fields[static_cast<size_t>(Parameter::SlatGap)] = "0.25";
@@ -368,7 +368,7 @@ TEST(ReportLayout, OpenAreaIsRoundedToTwoDigitsFirst) {
   ReportSnapshot s = Snapshot();
   s.absorber = TAbsorber::taSlot;
   s.slotOpenArea = 0.157;
-  s.openAreaCaption = "Offene Fl\u00e4che";
+  s.language = Language::Deutsch;
   s.decimalSeparator = ",";
   EXPECT_EQ(Page(s).text("openArea")->text, "Offene Fl\u00e4che: 16,00%");
   s.absorber = TAbsorber::taSlat;
@@ -398,7 +398,7 @@ TEST(ReportLayout, LightWallLabels) {
     const ReportPage page = Page(s);
     EXPECT_EQ(page.text("label.EdLWThickness")->text, "80 mm ");
     EXPECT_EQ(At(page, "label.EdLWThickness"), (PagePoint{r.R(r.BX() - 0.015 * r.B()), r.y(0.93)}));
-    EXPECT_EQ(page.text("label.EdLWMass")->text, "6.5 kg/m2");
+    EXPECT_EQ(page.text("label.EdLWMass")->text, "6.5 kg/m²");
     const PagePoint mass{r.x(c.x), r.above(c.above)};
     EXPECT_EQ(At(page, "label.EdLWMass"), mass);
     const std::vector<PagePoint> leader = {{mass.x - r.U(1), mass.y + r.U(1.5)},
@@ -602,7 +602,7 @@ TEST(ReportLayout, LayersSectionAndElementsInWords) {
   EXPECT_EQ(page.text("label.EdInnerR1"), nullptr);
   // In the page's language, from the words the Layers page has.
   EXPECT_EQ(page.text("layers.backing")->text,
-            "Backing: Light wall, empty cavity, Cavity depth 100 mm, Lining mass 12.5 kg/m2");
+            "Backing: Light wall, empty cavity, Cavity depth 100 mm, Lining mass 12.5 kg/m\u00b2");
   EXPECT_EQ(page.text("layers.number.2")->text, "2");
   EXPECT_EQ(page.text("layers.2")->text, "Air space: Thickness 101 mm");
   int y = At(page, "layers.backing").y;

@@ -44,7 +44,7 @@ TEST(ReportSnapshot, InputsAreTheModelsValuesAsTheWindowWritesThem) {
   }
   EXPECT_DOUBLE_EQ(s.slatOpenArea, 0.0625);
   EXPECT_EQ(s.lengthSuffix, " mm ");
-  EXPECT_EQ(s.surfaceMassSuffix, " kg/m2");
+  EXPECT_EQ(s.surfaceMassSuffix, " kg/m²");
   EXPECT_FALSE(s.showNRC);
   EXPECT_EQ(s.nrc, results.NRCValue);
   EXPECT_EQ(s.alphaWCaption, AlphaWCaption(results, "."));
@@ -104,7 +104,7 @@ TEST(ReportSnapshot, InchesGiveInchTextsWithoutTouchingTheModel) {
   Evaluate(model, results);
   const ReportSnapshot s = SnapshotOf(model, JobHeader{}, results, inches, TVersion{});
   EXPECT_EQ(s.lengthSuffix, " in ");
-  EXPECT_EQ(s.surfaceMassSuffix, " lb/ft2");
+  EXPECT_EQ(s.surfaceMassSuffix, " lb/ft²");
   EXPECT_EQ(s.field(Parameter::InnerThickness), "1.968");  // 50 mm
   EXPECT_EQ(model.Layer(0).Thickness, before.Layer(0).Thickness);
 }
