@@ -1,16 +1,19 @@
 // orvik-calc.
 #include "cli.h"
 
+#include <unistd.h>
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <ctime>
 #include <filesystem>
+#include <iostream>
 #include <map>
 #include <new>
 #include <optional>
 #include <set>
 
 #include "calc/errors.h"
+#include "design_commands.h"
 #include "driver/calculation.h"
 #include "driver/job_io.h"
 #include "model/atomic_file.h"
@@ -222,6 +225,8 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
                  "Letter)")
       ->transform(CLI::CheckedTransformer(units));
   app.add_option("files", options.files, "Job files (.abs)")->type_name("JOB.abs");
+  DesignRequest design;
+  AddDesignOptions(app, design);
 
   std::vector<std::string> argvStorage =
       args.empty() ? std::vector<std::string>{"orvik-calc"} : args;
@@ -246,6 +251,18 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     if (!options.specimen) {
       err << "orvik-calc: --specimen: " << problem << '\n';
       return kExitBadInput;
+    }
+  }
+  {
+    const char* other = options.summary           ? "--summary"
+                        : !options.save.empty()   ? "--save"
+                        : !options.report.empty() ? "--report"
+                                                  : "";
+    const DesignContext context{
+        options.files, app.count("--format") > 0 ? std::optional(options.format) : std::nullopt,
+        options.specimen, other, &err == &std::cerr && isatty(STDERR_FILENO) != 0};
+    if (const std::optional<int> status = RunDesignRequest(app, design, context, out, err)) {
+      return *status;
     }
   }
   if (options.summary && app.count("--format") > 0 && options.format != OutputFormat::Csv) {

@@ -128,4 +128,8 @@ void Evaluate(const Construction& model, CalculationResults& results) {
   EvaluateFixed(c, results, c.specimen);
 }
 
+LayerStack StackOf(const Construction& model) {
+  return ConstructionOf(model).stack;
+}
+
 }  // namespace orvik

@@ -38,4 +38,7 @@ void Evaluate(const Construction& model, CalculationResults& results, SpecimenSi
 // The same for the specimen the model describes.
 void Evaluate(const Construction& model, CalculationResults& results);
 
+// The stack a construction is evaluated as.
+LayerStack StackOf(const Construction& model);
+
 }  // namespace orvik
