@@ -63,8 +63,9 @@ void AppendParameterListText(std::string& out, std::span<const NamedInput> input
   std::size_t valueWidth = 0;
   std::vector<std::string> values;
   for (const NamedInput& input : inputs) {
-    values.push_back({});
-    numtext::AppendShortest(values.back(), input.value);
+    // Fifteen digits, as a person reads them: a width stored as pitch less gap shows as the
+    // 0.084 it was typed as, not as the double the subtraction left.
+    values.push_back(numtext::FormatGeneral(input.value, 15));
     nameWidth = std::max(nameWidth, input.name.size());
     valueWidth = std::max(valueWidth, values.back().size());
   }

@@ -15,9 +15,10 @@
 
 namespace orvik {
 
-// One input a line: name, value in SI units and unit, in aligned columns.
+// One input a line: name, value in SI units (15 significant digits) and unit, in aligned
+// columns.
 void AppendParameterListText(std::string& out, std::span<const NamedInput> inputs);
-// [{"name": ..., "unit": "m", "value": 0.05}, ...] and a line break.
+// [{"name": ..., "unit": "m", "value": 0.05}, ...] and a line break; the values exact.
 void AppendParameterListJson(std::string& out, std::span<const NamedInput> inputs);
 
 // "NAME[,NAME2],alpha_w,shape,class,nrc,saa,a125,a250,a500,a1000,a2000,a4000".
