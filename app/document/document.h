@@ -21,6 +21,14 @@
 
 namespace orvik {
 
+// A band drawn behind the random-incidence curve (the 5 % and 95 % values of a tolerance run)
+// with its legend caption.
+struct AbsorptionBand {
+  spectrum low{};
+  spectrum high{};
+  QString caption;
+};
+
 class Document : public QObject {
   Q_OBJECT
 
@@ -83,6 +91,10 @@ class Document : public QObject {
   const std::optional<spectrum>& comparison() const { return comparison_; }
   void setComparison(const std::optional<spectrum>& values);
 
+  // The band on the absorption chart, until it is cleared (set to nothing).
+  const std::optional<AbsorptionBand>& band() const { return band_; }
+  void setBand(const std::optional<AbsorptionBand>& band);
+
   // Constructions kept with their results for comparison.
   VariantList& variants() { return variants_; }
   const VariantList& variants() const { return variants_; }
@@ -111,6 +123,7 @@ class Document : public QObject {
   QString fileName_;
   bool saved_ = false;
   std::optional<spectrum> comparison_;
+  std::optional<AbsorptionBand> band_;
   CalculationResults results_;
   bool resultsCurrent_ = false;
   VariantList variants_;

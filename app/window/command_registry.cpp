@@ -31,6 +31,7 @@ const MenuItemSpec kMenuItems[] = {
     {Menu::Tools, "miModel", "Change propagation model...", "", C::Model},
     {Menu::Tools, "miSpecimenSize", "Specimen size\u2026", "", C::SpecimenSize},
     {Menu::Tools, "miSetLanguage", "Set Language...", "", C::SetLanguage},
+    {Menu::Tools, "miExplore", "Explore\u2026", "", C::Explore, true},
 };
 
 const ToolButtonSpec kToolButtons[] = {
@@ -46,6 +47,7 @@ const ToolButtonSpec kToolButtons[] = {
      C::KeepVariant},
     {"SBSettings", "settings", "Change settings", C::Settings, false, true},
     {"SBCopy", "copy", "Copy alpha spectrum to clipboard", C::Copy},
+    {"SBExplore", "explore", "Explore: design maps and tolerances", C::Explore},
     {"SBHelp", "help", "help", C::Help},
     {"SBAbout", "about", "About", C::About},
 };

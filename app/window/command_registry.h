@@ -30,6 +30,7 @@ enum class Command {
   Model,
   SpecimenSize,
   SetLanguage,
+  Explore,
   ToggleComparison,  // the tool button's latch
   ToggleReference,
   ToggleCriterion,  // NRC or αw

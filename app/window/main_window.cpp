@@ -31,6 +31,7 @@
 #include "app/commands/specimen_commands.h"
 #include "app/commands/tool_commands.h"
 #include "app/document/document.h"
+#include "app/explore/explore_command.h"
 #include "app/inputs/input_binder.h"
 #include "app/inputs/input_pages.h"
 #include "app/report/report_painter.h"
@@ -132,6 +133,7 @@ MainWindow::MainWindow(AppContext& app, Document& document, UserDialogs& dialogs
       context, panelBoards_, lightWallBoards_,
       ToolCommands::Hooks{[this](Parameter p, const QString& text) { inputs_->setText(p, text); },
                           [this] { changeUnits(); }});
+  explore_ = std::make_unique<ExploreCommands>(context);
   BindCommands();
   BuildToolBar();
   BuildMenus();
@@ -231,6 +233,7 @@ void MainWindow::BindCommands() {
   bind(C::Model, [this] { tools_->chooseModel(); });
   bind(C::SpecimenSize, [this] { specimen_->setSpecimenSize(); });
   bind(C::SetLanguage, [this] { SetLanguage(); });
+  bind(C::Explore, [this] { explore_->open(); });
   bind(C::ToggleComparison, [this] { curves_->toggleComparison(); });
   bind(C::ToggleReference, [this] { curves_->toggleReference(); });
   bind(C::ToggleCriterion, [this] { document_.toggleCriterion(); });

@@ -26,6 +26,7 @@ namespace orvik {
 struct AppContext;
 class ClipboardCommands;
 class CurveCommands;
+class ExploreCommands;
 class ExportCommands;
 class FileCommands;
 class InputBinder;
@@ -87,6 +88,7 @@ class MainWindow : public QMainWindow {
   PrintCommands& prints() const { return *prints_; }
   ClipboardCommands& clipboard() const { return *clipboard_; }
   ToolCommands& tools() const { return *tools_; }
+  ExploreCommands& explore() const { return *explore_; }
   QToolButton* toolButton(const char* name) const;
   const PanelMaterialList& panelMaterials() const { return panelBoards_; }
   const PanelMaterialList& lightWallMaterials() const { return lightWallBoards_; }
@@ -146,6 +148,7 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<PrintCommands> prints_;
   std::unique_ptr<ClipboardCommands> clipboard_;
   std::unique_ptr<ToolCommands> tools_;
+  std::unique_ptr<ExploreCommands> explore_;
   std::array<std::function<void()>, kCommandCount> handlers_;
   std::vector<std::pair<Command, QAction*>> menuItems_;
   std::vector<std::pair<Command, QToolButton*>> toolButtons_;
