@@ -519,7 +519,7 @@ void SweepPlot::DrawMap(QPainter& painter, const Frame& f) const {
     }
   }
   // Dark on a light edge: seen on every colour of the map.
-  painter.setPen(QPen(QColor(255, 255, 255, 170), 2));
+  painter.setPen(QPen(QColor(255, 255, 255, 170), 3));
   painter.drawPath(contours);
   painter.setPen(QPen(QColor(0, 0, 0, 200), 1));
   painter.drawPath(contours);

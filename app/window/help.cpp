@@ -57,6 +57,10 @@ const ControlContext kControlContexts[] = {
     {"TfmOrvik", "SBCopy", 261},
     {"TfmOrvik", "SBPaste", 261},
     {"TfmOrvik", "SBCopyAdmittance", 261},
+    {"TfmOrvik", "SBExplore", 270},
+    {"TfmExplore", "TfmExplore", 270},
+    {"TfmExplore", "BtnExploreThinnest", 271},
+    {"TfmExplore", "TolerancePage", 272},
 };
 
 const Topic kTopics[] = {
@@ -86,6 +90,9 @@ const Topic kTopics[] = {
     {251, "variants.html#specimen"},
     {260, "report.html"},
     {261, "report.html#clipboard"},
+    {270, "design-maps.html"},
+    {271, "design-maps.html#thinnest"},
+    {272, "design-maps.html#tolerances"},
 };
 
 }  // namespace
