@@ -56,6 +56,7 @@ int RunSweepCommand(const Construction& model, const std::vector<std::string>& v
   }
 
   const std::vector<std::string> names = grid.Names();
+  const std::vector<std::string> keys = SweepJsonKeys(names);
   const std::size_t total = grid.PointCount();
   const CsvDialect dialect;
   const bool json = format == OutputFormat::Json;
@@ -74,7 +75,7 @@ int RunSweepCommand(const Construction& model, const std::vector<std::string>& v
           grid.ValuesAt(first + i, values);
           const std::span<const double> row(values, names.size());
           if (json) {
-            AppendSweepJsonObject(buffer, names, row, points[i]);
+            AppendSweepJsonObject(buffer, keys, row, points[i]);
             buffer += first + i + 1 < total ? ",\n" : "\n";
           } else {
             AppendSweepCsvRow(buffer, dialect, row, points[i]);

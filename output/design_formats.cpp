@@ -15,31 +15,25 @@ namespace {
 
 constexpr const char* kOctaveNames[] = {"125", "250", "500", "1000", "2000", "4000"};
 
-void AppendLocalised(std::string& out, const CsvDialect& dialect, const std::string& number) {
-  const std::size_t start = out.size();
-  out += number;
-  if (dialect.decimal != '.') std::replace(out.begin() + start, out.end(), '.', dialect.decimal);
-}
-
-// αw as the ratings show it: it is found a hair below its nominal value.
-std::string AlphaWText(double alphaW, std::string_view decimal = ".") {
-  return numtext::FormatFixed(alphaW, 4, 2, decimal);
-}
-
 void AppendRatingsCsv(std::string& out, const CsvDialect& dialect, const PointRatings& p) {
-  const std::string decimal(1, dialect.decimal);
-  const auto number = [&](double x, std::string text) {
+  // Ratings lie on hundredths (αw a hair below one): two decimals without the exact decimal
+  // expansion of each double, as rows are written a million at a time.
+  const auto number = [&](double x) {
     out += dialect.separator;
-    out += std::isfinite(x) ? text : std::string("NaN");
+    if (std::isfinite(x)) {
+      numtext::AppendHundredths(out, x, dialect.decimal);
+    } else {
+      out += "NaN";
+    }
   };
-  number(p.alphaW, AlphaWText(p.alphaW, decimal));
+  number(p.alphaW);
   out += dialect.separator;
   out += p.shape.data();
   out += dialect.separator;
   out += p.absorptionClass;
-  number(p.nrc, numtext::FormatDecimals(p.nrc, 2, decimal));
-  number(p.saa, numtext::FormatDecimals(p.saa, 2, decimal));
-  for (double a : p.octaves) number(a, numtext::FormatDecimals(a, 2, decimal));
+  number(p.nrc);
+  number(p.saa);
+  for (double a : p.octaves) number(a);
 }
 
 // A rating as the number of two decimals the CSV shows (αw too: it lies a hair below its
@@ -108,19 +102,25 @@ void AppendSweepCsvRow(std::string& out, const CsvDialect& dialect, std::span<co
                        const PointRatings& point) {
   for (std::size_t k = 0; k < values.size(); ++k) {
     if (k) out += dialect.separator;
-    std::string number;
-    numtext::AppendShortest(number, values[k]);
-    AppendLocalised(out, dialect, number);
+    const std::size_t start = out.size();
+    numtext::AppendShortest(out, values[k]);
+    if (dialect.decimal != '.') std::replace(out.begin() + start, out.end(), '.', dialect.decimal);
   }
   AppendRatingsCsv(out, dialect, point);
   out += '\n';
 }
 
-void AppendSweepJsonObject(std::string& out, std::span<const std::string> names,
+std::vector<std::string> SweepJsonKeys(std::span<const std::string> names) {
+  std::vector<std::string> keys;
+  for (const std::string& name : names) keys.push_back(nlohmann::json(name).dump());
+  return keys;
+}
+
+void AppendSweepJsonObject(std::string& out, std::span<const std::string> keys,
                            std::span<const double> values, const PointRatings& point) {
   out += '{';
-  for (std::size_t k = 0; k < names.size() && k < values.size(); ++k) {
-    out += nlohmann::json(names[k]).dump();
+  for (std::size_t k = 0; k < keys.size() && k < values.size(); ++k) {
+    out += keys[k];
     out += ':';
     numtext::AppendShortest(out, values[k]);
     out += ',';

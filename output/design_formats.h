@@ -28,9 +28,12 @@ void AppendSweepCsvHeader(std::string& out, const CsvDialect& dialect,
 // octave values with two decimals; "NaN" for a point whose calculation stopped.
 void AppendSweepCsvRow(std::string& out, const CsvDialect& dialect, std::span<const double> values,
                        const PointRatings& point);
-// One object with the keys of the CSV header; the ratings as the numbers of two decimals that
-// the CSV shows. The caller writes the enclosing array.
-void AppendSweepJsonObject(std::string& out, std::span<const std::string> names,
+// The inputs' names as JSON keys, quoted and escaped once for all the points of a sweep.
+std::vector<std::string> SweepJsonKeys(std::span<const std::string> names);
+// One object with the keys of the CSV header (the inputs' keys made by SweepJsonKeys); the
+// ratings as the numbers of two decimals that the CSV shows. The caller writes the enclosing
+// array.
+void AppendSweepJsonObject(std::string& out, std::span<const std::string> keys,
                            std::span<const double> values, const PointRatings& point);
 
 // {"samples": N, "class_probability": {"A": ..., "-": ...}, "alpha_w": {"p5": ..., "p50":

@@ -2,6 +2,7 @@
 #include "app/explore/sweep_plot.h"
 
 #include <QFontMetricsF>
+#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -152,7 +153,10 @@ void SweepPlot::setGrid(const std::vector<Axis>& axes) {
   axes_ = axes;
   SweepGrid grid;
   for (const Axis& a : axes_) grid.axes.push_back(a.grid);
-  points_.assign(grid.PointCount(), PointRatings{});
+  // Points not yet computed reach no target.
+  PointRatings missing;
+  missing.stopped = true;
+  points_.assign(grid.PointCount(), missing);
   computedFlags_.assign(points_.size(), false);
   computed_ = 0;
   marked_.reset();
@@ -480,14 +484,24 @@ void SweepPlot::DrawMap(QPainter& painter, const Frame& f) const {
     return measure_ == PlotMeasure::AlphaW ? p.absorptionClass
                                            : AbsorptionClassOf(MeasureOf(p, measure_));
   };
-  painter.fillRect(f.plot, QColor(0xf2, 0xf2, 0xf2));
-  painter.setRenderHint(QPainter::Antialiasing, false);
+  // The cells as one picture of a pixel each, drawn enlarged: a map of 40 000 cells is
+  // painted within a frame while it computes. Unclassified cells are hatched over it.
+  QImage image(n0, n1, QImage::Format_RGB32);
+  image.fill(QColor(0xf2, 0xf2, 0xf2));
+  std::vector<std::pair<int, int>> unclassified;
   for (int i = 0; i < n0; ++i) {
     for (int j = 0; j < n1; ++j) {
       const std::size_t k = index(i, j);
-      if (Computed(k)) FillClass(painter, pixels(i, j), classOf(points_[k]));
+      if (!Computed(k)) continue;
+      const char c = classOf(points_[k]);
+      image.setPixel(i, n1 - 1 - j, ClassColour(c).rgb());
+      if (c == '-') unclassified.emplace_back(i, j);
     }
   }
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  painter.drawImage(f.plot, image);
+  for (const auto& [i, j] : unclassified) FillClass(painter, pixels(i, j), '-');
 
   // Contour lines where the rating passes a multiple of 0.05: along the cells' edges.
   const auto level = [&](int i, int j) -> std::optional<int> {
