@@ -40,8 +40,8 @@ BENCHMARK(CalculateAndPresent)->Unit(benchmark::kMillisecond);
 void PaintDesignMap(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   const Construction base;
-  const SweepGrid grid{{{"inner.thickness", 0.02, 0.2, n, false},
-                        {"inner.flowResistivity", 3000, 60000, n, true}}};
+  const SweepGrid grid{
+      {{"inner.thickness", 0.02, 0.2, n, false}, {"inner.flowResistivity", 3000, 60000, n, true}}};
   std::vector<PointRatings> points;
   RunSweep(base, grid, {}, [&](std::size_t, std::span<const PointRatings> page) {
     points.insert(points.end(), page.begin(), page.end());

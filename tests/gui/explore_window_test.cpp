@@ -6,8 +6,8 @@
 #include <QComboBox>
 #include <QFile>
 #include <QImage>
-#include <QMouseEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
