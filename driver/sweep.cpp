@@ -32,9 +32,9 @@ bool Applies(const Construction& model, const std::string& name) {
 std::optional<std::string> AxisProblem(const Construction& base, const SweepAxis& axis) {
   Construction scratch = base;
   if (!Applies(base, axis.name)) {
-    // An unknown name is told as setting it tells it; a known one belongs to a part this
-    // construction does not have.
-    if (!NamedInputUnit(axis.name)) return SetNamedValue(scratch, axis.name, 0);
+    // An unknown name is told as setting it tells it; a name setting takes belongs to a part
+    // this construction does not have.
+    if (std::optional<std::string> unknown = SetNamedValue(scratch, axis.name, 0)) return unknown;
     return "\"" + axis.name + "\" is not an input of this construction";
   }
   if (axis.count < 2) return axis.name + ": give at least 2 values";

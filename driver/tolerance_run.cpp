@@ -70,7 +70,9 @@ std::optional<std::string> CheckTolerances(const Construction& base,
     const ToleranceSpec& spec = specs[i];
     if (!Applies(base, spec.name)) {
       Construction scratch = base;
-      if (!NamedInputUnit(spec.name)) return SetNamedValue(scratch, spec.name, 0);
+      if (std::optional<std::string> unknown = SetNamedValue(scratch, spec.name, 0)) {
+        return unknown;
+      }
       return "\"" + spec.name + "\" is not an input of this construction";
     }
     for (std::size_t j = 0; j < i; ++j) {

@@ -245,10 +245,7 @@ void ExploreWindow::InputChosen(int axis) {
   QLineEdit* to = axis == 0 ? ui_->EdExploreTo1 : ui_->EdExploreTo2;
   QLabel* unit = axis == 0 ? ui_->LbExploreUnit1 : ui_->LbExploreUnit2;
   QCheckBox* log = axis == 0 ? ui_->CbExploreLog1 : ui_->CbExploreLog2;
-  const std::string name = box->currentData().toString().toStdString();
-  const auto input = std::find_if(inputs_.begin(), inputs_.end(),
-                                  [&](const ExploreInput& i) { return i.name == name; });
-  if (input != inputs_.end()) {
+  if (const ExploreInput* input = InputNamed(box->currentData().toString().toStdString())) {
     const ConversionState& c = context_.app.conversion;
     const StartRange range = StartRangeFor(input->unit, input->value);
     from->setText(numbers::General(ToShown(input->unit, range.from, c), 4));
@@ -351,6 +348,12 @@ void ExploreWindow::closeEvent(QCloseEvent* event) {
   QDialog::closeEvent(event);
 }
 
+const ExploreInput* ExploreWindow::InputNamed(const std::string& name) const {
+  const auto input = std::find_if(inputs_.begin(), inputs_.end(),
+                                  [&](const ExploreInput& i) { return i.name == name; });
+  return input != inputs_.end() ? &*input : nullptr;
+}
+
 // ---- the map -------------------------------------------------------------------------------
 
 void ExploreWindow::ShowRunning(bool running) {
@@ -379,9 +382,8 @@ void ExploreWindow::compute() {
   for (const Row& row : rows) {
     const std::string name = row.input->currentData().toString().toStdString();
     if (name.empty()) continue;
-    const auto input = std::find_if(inputs_.begin(), inputs_.end(),
-                                    [&](const ExploreInput& i) { return i.name == name; });
-    if (input == inputs_.end()) continue;
+    const ExploreInput* input = InputNamed(name);
+    if (!input) continue;
     SweepAxis axis{name, 0, 0, row.steps->value(), row.log->isChecked()};
     for (auto [edit, value] : {std::pair{row.from, &axis.from}, std::pair{row.to, &axis.to}}) {
       try {
@@ -438,15 +440,11 @@ QString ExploreWindow::PointText(std::size_t index) const {
   grid_.ValuesAt(index, values);
   QStringList parts;
   for (std::size_t k = 0; k < grid_.axes.size(); ++k) {
-    const std::optional<UnitKind> unit = NamedInputUnit(grid_.axes[k].name);
-    if (!unit) continue;
-    const auto input = std::find_if(inputs_.begin(), inputs_.end(), [&](const ExploreInput& i) {
-      return i.name == grid_.axes[k].name;
-    });
-    const QString label =
-        input != inputs_.end() ? input->label : QString::fromStdString(grid_.axes[k].name);
-    parts.append(label + QLatin1Char(' ') + numbers::General(ToShown(*unit, values[k], c), 4) +
-                 QLatin1Char(' ') + UnitLabel(*unit, c));
+    const ExploreInput* input = InputNamed(grid_.axes[k].name);
+    if (!input) continue;
+    parts.append(input->label + QLatin1Char(' ') +
+                 numbers::General(ToShown(input->unit, values[k], c), 4) + QLatin1Char(' ') +
+                 UnitLabel(input->unit, c));
   }
   QString ratings = QStringLiteral("\u03b1w ") + numbers::Fixed(p->alphaW, 2);
   if (p->shape[0]) ratings += QStringLiteral(" (") + QString::fromLatin1(p->shape.data()) + ')';
@@ -604,18 +602,17 @@ void ExploreWindow::AddToleranceRow(const std::string& name, double amount, bool
   table->setCellWidget(row, 3, distribution);
   // The unit offered besides per cent is the input's own.
   const auto units = [this, input, unit, value](bool keepRelative, double shown) {
-    const std::string chosen = input->currentData().toString().toStdString();
-    const auto i = std::find_if(inputs_.begin(), inputs_.end(),
-                                [&](const ExploreInput& e) { return e.name == chosen; });
+    const ExploreInput* i = InputNamed(input->currentData().toString().toStdString());
     unit->clear();
     unit->addItem(QStringLiteral("%"));
-    if (i != inputs_.end()) unit->addItem(UnitLabel(i->unit, context_.app.conversion));
+    if (i) unit->addItem(UnitLabel(i->unit, context_.app.conversion));
     unit->setCurrentIndex(keepRelative ? 0 : 1);
     value->setText(numbers::General(shown, 4));
   };
-  const std::optional<UnitKind> kind = NamedInputUnit(name);
-  units(relative, relative ? amount * 100
-                           : (kind ? ToShown(*kind, amount, context_.app.conversion) : amount));
+  const ExploreInput* kind = InputNamed(name);
+  units(relative, relative
+                      ? amount * 100
+                      : (kind ? ToShown(kind->unit, amount, context_.app.conversion) : amount));
   connect(input, &QComboBox::activated, this, [units] { units(true, 10); });
 }
 
@@ -638,8 +635,8 @@ std::optional<std::vector<ToleranceSpec>> ExploreWindow::ReadTolerances() {
     }
     if (spec.relative) {
       spec.amount = shown / 100;
-    } else if (const std::optional<UnitKind> unit = NamedInputUnit(spec.name)) {
-      spec.amount = ToSI(*unit, shown, context_.app.conversion);
+    } else if (const ExploreInput* input = InputNamed(spec.name)) {
+      spec.amount = ToSI(input->unit, shown, context_.app.conversion);
     }
     specs.push_back(spec);
   }

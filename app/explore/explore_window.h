@@ -85,6 +85,9 @@ class ExploreWindow : public QDialog {
   QString PointText(std::size_t point) const;
   QString TargetText(const DesignTarget& target) const;
   QString LengthText(double metres) const;
+  // An input of the construction by its machine name, with its unit (which for an element of
+  // a Layers construction only the construction knows); nothing when it has no such input.
+  const ExploreInput* InputNamed(const std::string& name) const;
   void AddToleranceRow(const std::string& name, double amount, bool relative, bool normal);
   QComboBox* ToleranceCombo(int row, int column) const;
   void ShowSummary();
