@@ -12,6 +12,16 @@ constexpr int kMaxAlphaWSteps = 200;
 
 }  // namespace
 
+char AbsorptionClassOf(double alphaW) {
+  // αw is found a hair below its nominal value: the limits lie between the steps.
+  if (alphaW > 0.85) return 'A';
+  if (alphaW > 0.75) return 'B';
+  if (alphaW > 0.55) return 'C';
+  if (alphaW > 0.25) return 'D';
+  if (alphaW > 0.1) return 'E';
+  return '-';
+}
+
 double RoundTo005(double x) {
   return std::nearbyint(x / 0.05) * 0.05;
 }
@@ -57,12 +67,7 @@ void OctSpectra::AlphaW_Evaluate(double& Aw, std::string& ShapeIndicator, char& 
   if (dev[1] <= -0.25 || dev[2] <= -0.25) ShapeIndicator += 'M';
   if (dev[3] <= -0.25 || dev[4] <= -0.25) ShapeIndicator += 'H';
 
-  AClass = '-';
-  if (Aw > 0.1) AClass = 'E';
-  if (Aw > 0.25) AClass = 'D';
-  if (Aw > 0.55) AClass = 'C';
-  if (Aw > 0.75) AClass = 'B';
-  if (Aw > 0.85) AClass = 'A';
+  AClass = AbsorptionClassOf(Aw);
   // The steps of 0.05 from 1.1 leave the value a little below its grid point (0.6499999999999997
   // for 0.65, -3.2e-16 for 0): every output shows the grid point itself.
   Aw = std::nearbyint(Aw * 20) / 20;

@@ -13,6 +13,10 @@ namespace orvik {
 // Offsets of the ISO reference curve from its 500 Hz value, for 250 ... 4000 Hz.
 inline constexpr std::array<double, 5> AlphaWReferenceOffsets = {-0.20, 0, 0, 0, -0.10};
 
+// The absorption class of an αw as AlphaW_Evaluate finds it: 'A' to 'E', or '-' (not
+// classified).
+char AbsorptionClassOf(double alphaW);
+
 // Rounds to a multiple of 0.05, ties to the even multiple.
 double RoundTo005(double x);
 

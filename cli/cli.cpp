@@ -1,18 +1,21 @@
 // orvik-calc.
 #include "cli.h"
 
+#include <unistd.h>
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <iostream>
 #include <map>
 #include <new>
 #include <optional>
 #include <set>
 
 #include "calc/errors.h"
+#include "design_commands.h"
 #include "driver/calculation.h"
 #include "driver/job_io.h"
 #include "fit_command.h"
@@ -297,6 +300,8 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
   app.add_option("files", options.files, "Job files (.abs)")->type_name("JOB.abs");
   FitCommandOptions fit;
   AddFitOptions(app, fit);
+  DesignRequest design;
+  AddDesignOptions(app, design);
 
   std::vector<std::string> argvStorage =
       args.empty() ? std::vector<std::string>{"orvik-calc"} : args;
@@ -336,10 +341,26 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     }
   }
   if (!fit.measured.empty() || !fit.free.empty()) {
+    if (design.listParameters || !design.vary.empty() || !design.tolerances.empty()) {
+      Say(err, "--fit cannot be combined with --list-parameters, --vary or --tolerance");
+      return kExitBadInput;
+    }
     return RunFitCommand(fit,
                          {options.files, options.specimen, options.save, options.format,
                           app.count("--format") > 0, options.summary, !options.report.empty()},
                          out, err);
+  }
+  {
+    const char* other = options.summary           ? "--summary"
+                        : !options.save.empty()   ? "--save"
+                        : !options.report.empty() ? "--report"
+                                                  : "";
+    const DesignContext context{
+        options.files, app.count("--format") > 0 ? std::optional(options.format) : std::nullopt,
+        options.specimen, other, &err == &std::cerr && isatty(STDERR_FILENO) != 0};
+    if (const std::optional<int> status = RunDesignRequest(app, design, context, out, err)) {
+      return *status;
+    }
   }
   if (options.summary && app.count("--format") > 0 && options.format != OutputFormat::Csv) {
     Say(err, "--summary prints CSV; it cannot be combined with another --format");

@@ -170,6 +170,32 @@ std::string FormatDecimals(double x, int decimals, std::string_view sep) {
   return FormatFixed(x, 15, decimals, sep);
 }
 
+void AppendHundredths(std::string& out, double x, char decimal) {
+  // Beyond this the hundredths no longer fit the integer; no rating comes near it.
+  constexpr double kLargest = 1e15;
+  if (!std::isfinite(x) || std::fabs(x) >= kLargest) {
+    out += FormatDecimals(x, 2, std::string_view(&decimal, 1));
+    return;
+  }
+  long long hundredths = std::llround(x * 100);
+  if (hundredths < 0) {
+    out += '-';
+    hundredths = -hundredths;
+  }
+  char digits[24];
+  char* end = digits + sizeof digits;
+  char* p = end;
+  *--p = static_cast<char>('0' + hundredths % 10);
+  *--p = static_cast<char>('0' + hundredths / 10 % 10);
+  *--p = decimal;
+  long long whole = hundredths / 100;
+  do {
+    *--p = static_cast<char>('0' + whole % 10);
+    whole /= 10;
+  } while (whole > 0);
+  out.append(p, static_cast<std::size_t>(end - p));
+}
+
 std::string TableCell(double x, int decimals, std::string_view sep) {
   std::string s = FormatDecimals(x, decimals, sep);
   if (s.size() < 3) s.insert(0, 3 - s.size(), ' ');

@@ -46,6 +46,12 @@ inline constexpr int kShortestMaxLength = 32;
 char* WriteShortest(char* p, double x);
 void AppendShortest(std::string& out, double x);
 
+// A value that lies on a hundredth, or within a few units in the last place of one (the ratings:
+// octave values, NRC, SAA, αw), with two decimals, as FormatDecimals(x, 2, decimal) writes it,
+// but without the exact decimal expansion, for rows written a million at a time. Non-finite
+// values as FormatDecimals writes them.
+void AppendHundredths(std::string& out, double x, char decimal = '.');
+
 // Reads a real: optional blanks around, optional sign, digits with the given decimal
 // separator, optional exponent. With allowNonFinite, "NAN", "INF" and "-INF" (any case)
 // are read too. Anything else raises ConversionError naming the text.

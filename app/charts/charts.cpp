@@ -1,6 +1,7 @@
 // Result charts on Qt Charts.
 #include "app/charts/charts.h"
 
+#include <QAreaSeries>
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
@@ -33,6 +34,8 @@ const QColor kNormalColour(255, 0, 0);
 const QColor kComparisonColour(128, 0, 255);
 const QColor kGrey(128, 128, 128);
 const QColor kTagColour(0, 128, 0);
+// The band around the random-incidence curve: that curve's blue, lighter.
+const QColor kBandColour(90, 140, 235);
 
 // A diamond marker for the normal-incidence points.
 QImage Diamond(const QColor& colour, int size) {
@@ -274,6 +277,7 @@ void ChartBase::render(QPainter& painter, const QRect& target, double layoutWidt
 // ---- absorption ---------------------------------------------------------------------
 
 struct AbsorptionChart::Series {
+  QAreaSeries* band_ = nullptr;
   QLineSeries* random_ = nullptr;
   QLineSeries* normal_ = nullptr;
   QLineSeries* comparison_ = nullptr;
@@ -328,6 +332,15 @@ AbsorptionChart::AbsorptionChart(QWidget* parent)
     left_->setTickInterval(interval);
     left_->setMinorTickCount(roomy ? 0 : 1);
   });
+
+  // The band first, so that the curves are drawn over it.
+  d.band_ = new QAreaSeries(new QLineSeries, new QLineSeries);
+  d.band_->setPen(QPen(kBandColour, 1));
+  d.band_->setBrush(QColor(kBandColour.red(), kBandColour.green(), kBandColour.blue(), 70));
+  c->addSeries(d.band_);
+  d.band_->attachAxis(bottom_);
+  d.band_->attachAxis(left_);
+  d.band_->setVisible(false);
 
   random_ = new QLineSeries;
   random_->setName(QStringLiteral("random incidence"));
@@ -432,6 +445,13 @@ void AbsorptionChart::setCurves(const Curves& curves) {
   reference_->replace(curves.reference ? MeasuredPoints(*curves.reference) : QList<QPointF>());
   reference_->setVisible(curves.reference.has_value());
 
+  if (curves.band) {
+    d.band_->lowerSeries()->replace(BandPoints(curves.band->low));
+    d.band_->upperSeries()->replace(BandPoints(curves.band->high));
+    d.band_->setName(curves.band->name);
+  }
+  d.band_->setVisible(curves.band.has_value());
+
   // Series for the overlays, as many as there are curves.
   parts_->FitOverlays(this, d.overlays_, curves.overlays.size(), d.bottom_, d.left_, 4);
   for (size_t i = 0; i < d.overlays_.size(); ++i) {
@@ -440,6 +460,12 @@ void AbsorptionChart::setCurves(const Curves& curves) {
   // Values outside the axis ranges are simply clipped.
   d.left_->setRange(0, 1.7);
   d.bottom_->setRange(0, 25);
+}
+
+std::optional<std::pair<QList<QPointF>, QList<QPointF>>> AbsorptionChart::bandPoints() const {
+  const QAreaSeries* band = series_->band_;
+  if (!band->isVisible()) return std::nullopt;
+  return std::pair{band->lowerSeries()->points(), band->upperSeries()->points()};
 }
 
 QList<QPointF> AbsorptionChart::points(int series) const {

@@ -92,14 +92,23 @@ class AbsorptionChart : public ChartBase {
   struct Overlay : OverlayLook {
     Values values{};
   };
+  // A band between two curves, filled lightly behind the others, with a legend entry.
+  struct Band {
+    Values low{};
+    Values high{};
+    QString name;
+  };
   struct Curves {
     Values random{};
     std::optional<Values> normal;      // while the normal-incidence curve is shown
     std::optional<Values> comparison;  // dashed
     std::optional<Values> reference;   // points only; none at a band whose value is NaN
     std::vector<Overlay> overlays;
+    std::optional<Band> band;
   };
   void setCurves(const Curves& curves);
+  // The band's lower and upper edges while one is drawn.
+  std::optional<std::pair<QList<QPointF>, QList<QPointF>>> bandPoints() const;
 
   // The points of a series (0 random, 1 normal, 2 comparison, 3 reference, 4... the
   // overlays) and whether it is shown.

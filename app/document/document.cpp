@@ -127,6 +127,11 @@ void Document::setComparison(const std::optional<spectrum>& values) {
   emit changed(C::Curves);
 }
 
+void Document::setBand(const std::optional<AbsorptionBand>& band) {
+  band_ = band;
+  emit changed(C::Curves);
+}
+
 void Document::markStale() {
   Changes what;
   SetStale(what);

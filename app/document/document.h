@@ -22,6 +22,14 @@
 
 namespace orvik {
 
+// A band drawn behind the random-incidence curve (the 5 % and 95 % values of a tolerance run)
+// with its legend caption.
+struct AbsorptionBand {
+  spectrum low{};
+  spectrum high{};
+  QString caption;
+};
+
 class Document : public QObject {
   Q_OBJECT
 
@@ -86,6 +94,9 @@ class Document : public QObject {
 
   // The variants as a job file keeps them.
   std::vector<KeptVariant> keptVariants() const;
+  // The band on the absorption chart, until it is cleared (set to nothing).
+  const std::optional<AbsorptionBand>& band() const { return band_; }
+  void setBand(const std::optional<AbsorptionBand>& band);
 
   // Constructions kept with their results for comparison.
   VariantList& variants() { return variants_; }
@@ -116,6 +127,7 @@ class Document : public QObject {
   QString fileName_;
   bool saved_ = false;
   std::optional<spectrum> comparison_;
+  std::optional<AbsorptionBand> band_;
   CalculationResults results_;
   bool resultsCurrent_ = false;
   VariantList variants_;

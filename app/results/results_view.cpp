@@ -431,9 +431,13 @@ std::optional<AbsorptionChart::Values> ChartValues(const std::optional<spectrum>
 
 void ResultsView::Present(const Document& document) {
   const bool normal = document.construction().ShowAlphaNormal();
+  std::optional<AbsorptionChart::Band> band;
+  if (const std::optional<AbsorptionBand>& b = document.band()) {
+    band = AbsorptionChart::Band{ChartValues(b->low), ChartValues(b->high), b->caption};
+  }
   Present(document.results(), Curves{normal, document.comparison(), document.reference(),
                                      VariantOverlays(document.variants(), normal),
-                                     VariantImpedances(document.variants())});
+                                     VariantImpedances(document.variants()), band});
 }
 
 void ResultsView::ShowResults(const Document& document) {
@@ -497,6 +501,7 @@ void ResultsView::Present(const CalculationResults& r, const Curves& shown) {
   curves.comparison = ChartValues(shown.comparison);
   curves.reference = ChartValues(shown.reference);
   curves.overlays = shown.variants;
+  curves.band = shown.band;
   chart1_->setCurves(curves);
 
   // Impedance chart: a square window whose top edge follows the largest real part.

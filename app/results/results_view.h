@@ -47,6 +47,7 @@ class ResultsView : public QWidget {
     std::optional<spectrum> reference;
     std::vector<AbsorptionChart::Overlay> variants;
     std::vector<ImpedanceChart::Overlay> variantImpedances;
+    std::optional<AbsorptionChart::Band> band;
   };
   // Presentation of a completed calculation: octave table, rating panel, spectral table and
   // both charts, which are then shown.

@@ -34,6 +34,7 @@ const MenuItemSpec kMenuItems[] = {
     {Menu::Tools, "miSpecimenSize", "Specimen size\u2026", "", C::SpecimenSize},
     {Menu::Tools, "miFitToMeasurement", "Fit to measurement\u2026", "", C::FitToMeasurement},
     {Menu::Tools, "miSetLanguage", "Set language\u2026", "", C::SetLanguage},
+    {Menu::Tools, "miExplore", "Explore\u2026", "", C::Explore, true},
 };
 
 const ToolButtonSpec kToolButtons[] = {
@@ -49,6 +50,7 @@ const ToolButtonSpec kToolButtons[] = {
      C::KeepVariant},
     {"SBSettings", "settings", "Change settings", C::Settings, false, true},
     {"SBCopy", "copy", "Copy alpha spectrum to clipboard", C::Copy},
+    {"SBExplore", "explore", "Explore: design maps and tolerances", C::Explore},
     {"SBHelp", "help", "help", C::Help},
     {"SBAbout", "about", "About", C::About},
 };

@@ -31,6 +31,7 @@ enum class Command {
   SpecimenSize,
   FitToMeasurement,
   SetLanguage,
+  Explore,
   ToggleComparison,  // the tool button's latch
   ToggleReference,
   ToggleCriterion,  // NRC or αw

@@ -61,6 +61,10 @@ const ControlContext kControlContexts[] = {
     {"TfmOrvik", "SBPaste", 261},
     {"TfmOrvik", "SBCopyAdmittance", 261},
     {"TFitWindow", "TFitWindow", 270},
+    {"TfmOrvik", "SBExplore", 280},
+    {"TfmExplore", "TfmExplore", 280},
+    {"TfmExplore", "BtnExploreThinnest", 281},
+    {"TfmExplore", "TolerancePage", 282},
 };
 
 const Topic kTopics[] = {
@@ -93,6 +97,9 @@ const Topic kTopics[] = {
     {260, "report.html"},
     {261, "report.html#clipboard"},
     {270, "fitting.html"},
+    {280, "design-maps.html"},
+    {281, "design-maps.html#thinnest"},
+    {282, "design-maps.html#tolerances"},
 };
 
 }  // namespace

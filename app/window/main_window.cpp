@@ -35,6 +35,7 @@
 #include "app/commands/specimen_commands.h"
 #include "app/commands/tool_commands.h"
 #include "app/document/document.h"
+#include "app/explore/explore_command.h"
 #include "app/fit/fit_commands.h"
 #include "app/inputs/input_binder.h"
 #include "app/inputs/input_pages.h"
@@ -178,6 +179,7 @@ MainWindow::MainWindow(AppContext& app, Document& document, UserDialogs& dialogs
   layerCommands_ = std::make_unique<LayerCommands>(
       context, [this] { inputs_->setCurrentIndex(static_cast<int>(TAbsorber::taLayers)); });
   title_ = new WindowTitle(*this, document_, [this] { return files_->unsavedChanges(); });
+  explore_ = std::make_unique<ExploreCommands>(context);
   BindCommands();
   BuildToolBar();
   BuildMenus();
@@ -298,6 +300,7 @@ void MainWindow::BindCommands() {
   bind(C::SpecimenSize, [this] { specimen_->setSpecimenSize(); });
   bind(C::FitToMeasurement, [this] { fits_->fitToMeasurement(); });
   bind(C::SetLanguage, [this] { SetLanguage(); });
+  bind(C::Explore, [this] { explore_->open(); });
   bind(C::ToggleComparison, [this] { curves_->toggleComparison(); });
   bind(C::ToggleReference, [this] { curves_->toggleReference(); });
   bind(C::ToggleCriterion, [this] { document_.toggleCriterion(); });

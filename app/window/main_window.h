@@ -29,6 +29,7 @@ namespace orvik {
 struct AppContext;
 class ClipboardCommands;
 class CurveCommands;
+class ExploreCommands;
 class ExportCommands;
 class FileCommands;
 class FitCommands;
@@ -97,6 +98,7 @@ class MainWindow : public QMainWindow {
   ClipboardCommands& clipboard() const { return *clipboard_; }
   ToolCommands& tools() const { return *tools_; }
   FitCommands& fits() const { return *fits_; }
+  ExploreCommands& explore() const { return *explore_; }
   QToolButton* toolButton(const char* name) const;
   const PanelMaterialList& panelMaterials() const { return panelBoards_; }
   const PanelMaterialList& lightWallMaterials() const { return lightWallBoards_; }
@@ -161,6 +163,7 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<ToolCommands> tools_;
   std::unique_ptr<FitCommands> fits_;
   std::unique_ptr<LayerCommands> layerCommands_;
+  std::unique_ptr<ExploreCommands> explore_;
   std::array<std::function<void()>, kCommandCount> handlers_;
   std::vector<std::pair<Command, QAction*>> menuItems_;
   std::vector<std::pair<Command, QToolButton*>> toolButtons_;

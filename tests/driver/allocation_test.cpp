@@ -1,10 +1,11 @@
 // A full calculation allocates nothing on the heap, of the fixed types and of stacks, as stacks
-// and as Layers constructions.
+// and as Layers constructions; nor does a point of a sweep, its inputs set by name.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "driver/calculation.h"
+#include "driver/design_point.h"
 #include "support/case_names.h"
 #include "support/controlled_allocator.h"
 
@@ -105,6 +106,22 @@ TEST(CountingAllocator, SeesAllocations) {
   void* p = ::operator new(64);
   ::operator delete(p);
   EXPECT_GT(testing::AllocationCount() - before, 0);
+}
+
+// A sweep computes a million points: each is the construction copied, its inputs set by name,
+// evaluated and its ratings kept, with no allocation.
+TEST(NoAllocationPerSweepPoint, CopySetEvaluateKeep) {
+  Construction base;
+  base.SetAbsorber(TAbsorber::taSlat);
+  base.SetOnLightWall(true);
+  PointEvaluator evaluator(base);
+  const std::string names[] = {"slats.gap", "lightWall.depth"};
+  const double values[] = {0.008, 0.12};
+  PointRatings point;
+  const long before = testing::AllocationCount();
+  evaluator.Evaluate(names, values, point, true);
+  EXPECT_EQ(testing::AllocationCount() - before, 0);
+  EXPECT_EQ(point.depth, 0.12 + base.Layer(0).Thickness + base.Facing().Slats.Dl);
 }
 
 }  // namespace

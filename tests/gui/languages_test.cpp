@@ -346,7 +346,8 @@ TEST_F(WindowTest, MenuItemsThatOpenADialogEndWithAnEllipsisAndEachHasItsOwnKey)
   const QSet<QString> opensADialog = {
       "miOpen",         "miSaveAs",           "miAddJobAsVariant", "miExportCsv",
       "miPrint",        "miExportPdf",        "miSettings",        "miModel",
-      "miSpecimenSize", "miFitToMeasurement", "miSetLanguage", "miAbout"};
+      "miSpecimenSize", "miFitToMeasurement", "miSetLanguage", "miAbout",
+      "miExplore"};
   for (int language = 0; language < kLanguageCount; ++language) {
     app->state.setLanguage(static_cast<Language>(language));
     window->onActivate();

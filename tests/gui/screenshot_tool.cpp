@@ -5,9 +5,11 @@
 // millimetres and in inches and German in all states; French, Spanish and Swedish with every
 // page plain and with two layers, cloth and a light wall. Run it under a real display with
 // QT_FONT_DPI (117 gives 11-point text for 9-point fonts) or QT_SCALE_FACTOR to see the window
-// at other font sizes and scales.
+// at other font sizes and scales. `orvik_screenshots OUTPUT_FOLDER explore` renders only the
+// Explore window (English and German, millimetres and inches).
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -16,6 +18,7 @@
 #include <QLocale>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -29,6 +32,9 @@
 #include "app/commands/specimen_commands.h"
 #include "app/commands/tool_commands.h"
 #include "app/document/document.h"
+#include "app/explore/explore_command.h"
+#include "app/explore/explore_window.h"
+#include "app/explore/sweep_plot.h"
 #include "app/fit/fit_commands.h"
 #include "app/fit/fit_window.h"
 #include "app/inputs/input_pages.h"
@@ -186,8 +192,66 @@ void ShootFit(MainWindow& w, Document& document, const QString& folder, const QS
   w.calculate();
 }
 
+// The Explore window on the worked example of the help page: a wall lining of mineral wool
+// that must reach class B — αw over the thickness, the map of thickness and flow resistivity
+// with the thinnest construction of class B marked, and the odds with the wool's flow
+// resistivity ±20 %, the band on the main window's chart.
+void ShootExplore(MainWindow& w, const QString& folder, const QString& suffix) {
+  w.run(Command::Explore);
+  ExploreWindow* e = w.explore().window();
+  e->resize(1000, 720);
+  const auto wait = [e] {
+    while (e->computing()) QTest::qWait(20);
+    QApplication::processEvents();
+  };
+  const auto choose = [e](const char* box, const char* name) {
+    auto* b = e->findChild<QComboBox*>(box);
+    b->setCurrentIndex(b->findData(QString::fromLatin1(name)));
+    b->activated(b->currentIndex());
+  };
+  const bool inches = w.app().state.getUnits() == Units::inches;
+  QLocale numbers;
+  numbers.setNumberOptions(QLocale::OmitGroupSeparator);
+  const auto length = [&](double mm) {
+    return inches ? numbers.toString(mm / 25.4, 'g', 3) : numbers.toString(mm);
+  };
+  choose("CbExploreInput1", "inner.thickness");
+  choose("CbExploreInput2", "");
+  e->findChild<QLineEdit*>("EdExploreFrom1")->setText(length(20));
+  e->findChild<QLineEdit*>("EdExploreTo1")->setText(length(200));
+  e->findChild<QSpinBox*>("SpExploreSteps1")->setValue(37);
+  e->compute();
+  wait();
+  e->markThinnest({'B', 0});
+  Grab(*e, folder + "/explore-chart" + suffix + ".png");
+
+  choose("CbExploreInput2", "inner.flowResistivity");
+  e->findChild<QLineEdit*>("EdExploreFrom2")->setText(numbers.toString(4000));
+  e->findChild<QLineEdit*>("EdExploreTo2")->setText(numbers.toString(40000));
+  e->findChild<QSpinBox*>("SpExploreSteps1")->setValue(46);
+  e->findChild<QSpinBox*>("SpExploreSteps2")->setValue(40);
+  e->compute();
+  wait();
+  e->markThinnest({'B', 0});
+  Grab(*e, folder + "/explore-map" + suffix + ".png");
+
+  // The thinnest of class B applied, and its wool ±20 %.
+  e->applyThinnest();
+  e->findChild<QTabWidget*>("ExploreTabs")->setCurrentIndex(1);
+  e->runTolerances();
+  while (!e->toleranceSummary()) QTest::qWait(20);
+  QApplication::processEvents();
+  Grab(*e, folder + "/explore-tolerances" + suffix + ".png");
+  e->hide();
+  w.resultsView()->pages()->setCurrentIndex(0);
+  QApplication::processEvents();
+  w.grab().save(folder + "/explore-band" + suffix + ".png");
+  e->clearBand();
+  e->findChild<QTabWidget*>("ExploreTabs")->setCurrentIndex(0);
+}
+
 void Run(const QString& folder, Units units, Language language, const QString& suffix,
-         bool everyState = true) {
+         bool everyState = true, bool exploreOnly = false) {
   QtUserDialogs dialogs;
   AppContext app;
   app.state.setUnits(units);
@@ -198,6 +262,10 @@ void Run(const QString& folder, Units units, Language language, const QString& s
   w.show();
   QApplication::processEvents();
   w.onActivate();
+  if (exploreOnly) {
+    ShootExplore(w, folder, suffix);
+    return;
+  }
   Shooter s{folder};
   auto* two = w.findChild<QCheckBox*>("CBdoublelayers");
   auto* cloth = w.findChild<QCheckBox*>("CBPorousCloth");
@@ -226,6 +294,7 @@ void Run(const QString& folder, Units units, Language language, const QString& s
   ShootDialogs(w, folder, suffix);
   ShootFit(w, document, folder, suffix);
   if (!everyState) return;
+  ShootExplore(w, folder, suffix);
   w.inputPages()->setCurrentIndex(2);
   for (int p = 0; p < 3; ++p) {
     patterns[p]->click();
@@ -346,6 +415,16 @@ int main(int argc, char** argv) {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     RunLayers(folder, Units::mm, Language::Deutsch, "-de");
     RunLayers(folder, Units::inches, Language::Deutsch, "-de-inches");
+    return 0;
+  }
+  if (argc > 2 && QString::fromLocal8Bit(argv[2]) == QStringLiteral("explore")) {
+    Run(folder, Units::mm, Language::English, "", true, true);
+    orvik::i18n::Texts() = orvik::i18n::LocalisedTexts{};
+    Run(folder, Units::inches, Language::English, "-inches", true, true);
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    Run(folder, Units::mm, Language::Deutsch, "-de", true, true);
+    orvik::i18n::Texts() = orvik::i18n::LocalisedTexts{};
+    Run(folder, Units::inches, Language::Deutsch, "-de-inches", true, true);
     return 0;
   }
   Run(folder, Units::mm, Language::English, "");

@@ -218,6 +218,29 @@ TEST(ParseInteger, DecimalOnly) {
   }
 }
 
+TEST(Hundredths, AsFixedNotationWritesTheRatings) {
+  // Ratings as the calculation makes them: steps of 0.05 reached by multiplication, by
+  // division and by repeated subtraction (αw, a hair below its step), and hundredths.
+  for (int k = -4; k <= 60; ++k) {
+    double subtracted = 1.1;
+    for (int i = 0; i < 22 - k; ++i) subtracted -= 0.05;
+    for (double x : {k * 0.05, std::nearbyint(k * 0.05 / 0.05) * 0.05, k / 20.0, subtracted,
+                     k / 100.0, std::floor(k * 1.0 + 0.5) / 100}) {
+      for (char decimal : {'.', ','}) {
+        std::string text;
+        AppendHundredths(text, x, decimal);
+        EXPECT_EQ(text, FormatDecimals(x, 2, std::string(1, decimal))) << x;
+      }
+    }
+  }
+  std::string text = "a";
+  AppendHundredths(text, 123.456);
+  EXPECT_EQ(text, "a123.46");
+  text.clear();
+  AppendHundredths(text, std::nan(""));
+  EXPECT_EQ(text, "NAN");
+}
+
 TEST(ParseBoolean, NumbersAndWords) {
   EXPECT_TRUE(ParseBoolean("True"));
   EXPECT_TRUE(ParseBoolean("TRUE"));
