@@ -48,7 +48,7 @@ struct ReportSnapshot {
   double slatOpenArea = 0;                          // open-area fractions of the facings
   double perfOpenArea = 0;
   double slotOpenArea = 0;
-  std::string panelMaterial;                  // the panel board's name; empty leaves it out
+  std::string panelMaterial;  // the panel board's name; empty leaves it out
   std::string lengthSuffix = " mm ";
   // The specimen whose random-incidence values the page shows, in metres ("3.6 m x 3.6 m").
   std::string specimen = "3.6 m x 3.6 m";

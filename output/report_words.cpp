@@ -7,7 +7,8 @@ namespace {
 const ReportWords kWords[kLanguageCount] = {
     {"Sound Absorption Prediction", "Build", "Margin of error is generally within +/- {}",
      "JobName:", "Job No.:", "Date:  ", "Initials:", "File name:", "Notes:",
-     "random-incidence values predicted for a {} specimen", "Frequency (Hz)", "alpha random", "Open area"},
+     "random-incidence values predicted for a {} specimen", "Frequency (Hz)", "alpha random",
+     "Open area"},
     {"Prévision de l'absorption acoustique", "Version",
      "La marge d'erreur est en général de +/- {}",
      "Projet : ", "N° de projet : ", "Date : ", "Initiales : ", "Fichier : ", "Notes : ",

@@ -344,10 +344,9 @@ TEST_F(WindowTest, TheTitleNamesTheJobAndMarksUnsavedChanges) {
 TEST_F(WindowTest, MenuItemsThatOpenADialogEndWithAnEllipsisAndEachHasItsOwnKey) {
   start();
   const QSet<QString> opensADialog = {
-      "miOpen",         "miSaveAs",           "miAddJobAsVariant", "miExportCsv",
-      "miPrint",        "miExportPdf",        "miSettings",        "miModel",
-      "miSpecimenSize", "miFitToMeasurement", "miSetLanguage", "miAbout",
-      "miExplore"};
+      "miOpen",        "miSaveAs",   "miAddJobAsVariant", "miExportCsv",    "miPrint",
+      "miExportPdf",   "miSettings", "miModel",           "miSpecimenSize", "miFitToMeasurement",
+      "miSetLanguage", "miAbout",    "miExplore"};
   for (int language = 0; language < kLanguageCount; ++language) {
     app->state.setLanguage(static_cast<Language>(language));
     window->onActivate();

@@ -423,8 +423,7 @@ TEST_F(Report, NothingIsPrintedWhenTheCalculationStops) {
   window->prints().print();
   EXPECT_TRUE(dialogs.executed.isEmpty());
   ASSERT_EQ(dialogs.errors.size(), 1);
-  EXPECT_EQ(dialogs.errors[0],
-            "Flow resistivity of the inner layer: 'x' is not a number");
+  EXPECT_EQ(dialogs.errors[0], "Flow resistivity of the inner layer: 'x' is not a number");
 }
 
 TEST_F(Report, APrinterThatCannotStartIsReported) {
