@@ -259,6 +259,12 @@ std::string_view LayerFieldCaption(Language language, LayerKind kind, std::strin
   return field;
 }
 
+std::string LayerElementTitle(Language language, int position, LayerKind kind) {
+  const LayerWords& words = LayerWordsOf(language);
+  return std::string(words.element) + " " + std::to_string(position) + " (" +
+         words.kinds[static_cast<int>(kind)] + ")";
+}
+
 std::string LayerCodeName(Language language, LayerKind kind, std::string_view field, int code) {
   const LayerWords& words = LayerWordsOf(language);
   if (kind == LayerKind::Porous && field == "model") {

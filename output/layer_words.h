@@ -44,6 +44,9 @@ const LayerWords& LayerWordsOf(Language language);
 // for one the table does not know.
 std::string_view LayerFieldCaption(Language language, LayerKind kind, std::string_view field);
 
+// An element by its position from 1 at the backing and its kind: "Element 2 (Porous layer)".
+std::string LayerElementTitle(Language language, int position, LayerKind kind);
+
 // The name of a choice of a field that holds a code (a porous layer's model, a hole pattern, a
 // panel's type) in that language: "Delany-Bazley", "Diamond square".
 std::string LayerCodeName(Language language, LayerKind kind, std::string_view field, int code);

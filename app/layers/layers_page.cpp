@@ -314,11 +314,7 @@ QLineEdit* LayersPage::backingEdit(const char* field) const {
 // ---- texts ---------------------------------------------------------------------------------
 
 QString LayersPage::ElementTitle(int position, LayerKind kind) const {
-  const LayerWords& words = LayerWordsOf(state_.getLanguage());
-  return QStringLiteral("%1 %2 (%3)")
-      .arg(QString::fromUtf8(words.element))
-      .arg(position)
-      .arg(QString::fromUtf8(words.kinds[static_cast<int>(kind)]));
+  return QString::fromStdString(LayerElementTitle(state_.getLanguage(), position, kind));
 }
 
 QString LayersPage::FieldCaption(LayerKind kind, const QString& field) const {

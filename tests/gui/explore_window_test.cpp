@@ -24,6 +24,7 @@
 #include "gui/window_fixture.h"
 #include "model/named_inputs.h"
 #include "support/csv_reader.h"
+#include "support/layer_stacks.h"
 
 namespace orvik::testing {
 namespace {
@@ -263,6 +264,19 @@ TEST_F(Explore, SpeaksTheUsersLanguageAndUnits) {
   choose("CbExploreInput1", "inner.thickness");
   EXPECT_EQ(in<QComboBox>("CbExploreInput1")->currentText(), "Dicke der inneren Schicht");
   EXPECT_EQ(in<QLabel>("LbExploreUnit1")->text(), "in");
+}
+
+// The fields of a stack's elements are offered in the Layers page's words, by position and kind.
+TEST_F(Explore, AStacksFieldsAreNamedAsTheLayersPageNamesThem) {
+  start();
+  document->replaceConstruction(PerforatedCeiling());
+  QTest::mouseClick(find<QToolButton>("SBExplore"), Qt::LeftButton);
+  explore = window->explore().window();
+  ASSERT_NE(explore, nullptr);
+  auto* box = in<QComboBox>("CbExploreInput1");
+  const int index = box->findData(QStringLiteral("layer2.R1"));
+  ASSERT_GE(index, 0);
+  EXPECT_EQ(box->itemText(index), "Element 2 (Porous layer): Flow resistivity");
 }
 
 }  // namespace
