@@ -99,6 +99,8 @@ class InputArea : public QScrollArea {
  public:
   InputArea(QWidget* pages, QWidget* parent) : QScrollArea(parent) {
     setObjectName(QStringLiteral("InputArea"));
+    // A frame, not a control: the Tab key passes it by.
+    setFocusPolicy(Qt::NoFocus);
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(false);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -139,8 +141,8 @@ MainWindow::MainWindow(AppContext& app, Document& document, UserDialogs& dialogs
   results_ = new ResultsView(central);
   // The input pages keep the size their font gives them; on a screen too small for them and
   // the results side by side, they scroll rather than push the window off the screen.
-  auto* inputArea = new InputArea(inputs_, central);
-  layout->addWidget(inputArea, 0);
+  inputArea_ = new InputArea(inputs_, central);
+  layout->addWidget(inputArea_, 0);
   layout->addWidget(results_, 1);
   setCentralWidget(central);
   binder_ = std::make_unique<InputBinder>(*inputs_, dialogs_, app_.conversion);
@@ -249,7 +251,7 @@ MainWindow::MainWindow(AppContext& app, Document& document, UserDialogs& dialogs
   tools_->StartUpCheck();
   // The input pages whole beside the results at their least, or more; never more than the
   // screen's free area (less a window frame), where the pages then scroll.
-  const QSize whole = minimumSizeHint() + inputArea->sizeHint() - inputArea->minimumSizeHint();
+  const QSize whole = minimumSizeHint() + inputArea_->sizeHint() - inputArea_->minimumSizeHint();
   QSize opening = QSize(954, 619 + menuBar()->sizeHint().height()).expandedTo(whole);
   if (const QScreen* screen = QApplication::primaryScreen()) {
     const QSize frame(8, 40);  // a window manager's border and title bar, until one is known
@@ -366,14 +368,40 @@ void MainWindow::BuildMenus() {
 }
 
 void MainWindow::ChainFocus() {
-  // Every control in drawing order, the left half then the right half; the window's chain
-  // closes the ring (closing it here as well would split it in two).
-  std::vector<QWidget*> order = {inputs_->tabBar()};
-  for (QWidget* w : inputs_->focusOrder()) order.push_back(w);
-  for (QWidget* w : layers_->focusOrder()) order.push_back(w);
-  order.push_back(results_->pages()->tabBar());
-  for (QWidget* w : results_->focusOrder()) order.push_back(w);
-  for (size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+  // Every control in drawing order, the left half then the right half.
+  focusOrder_ = {inputs_->tabBar()};
+  for (QWidget* w : inputs_->focusOrder()) focusOrder_.push_back(w);
+  for (QWidget* w : layers_->focusOrder()) focusOrder_.push_back(w);
+  focusOrder_.push_back(results_->pages()->tabBar());
+  for (QWidget* w : results_->focusOrder()) focusOrder_.push_back(w);
+  // The chain as screen readers and Qt's own look-ups see it.
+  for (size_t i = 1; i < focusOrder_.size(); ++i) {
+    QWidget::setTabOrder(focusOrder_[i - 1], focusOrder_[i]);
+  }
+}
+
+bool MainWindow::focusNextPrevChild(bool next) {
+  // The Tab key follows the order above and nothing else: Qt's own walk would also stop at
+  // each tab widget (which hands the focus to its tab bar a second time) and lose the ring
+  // where the chain runs through the hidden pages.
+  const QWidget* focus = QApplication::focusWidget();
+  const auto at = std::find_if(focusOrder_.begin(), focusOrder_.end(), [focus](const QWidget* w) {
+    return w && (w == focus || w->focusProxy() == focus);
+  });
+  if (!focus || at == focusOrder_.end()) return QMainWindow::focusNextPrevChild(next);
+  const auto count = static_cast<std::ptrdiff_t>(focusOrder_.size());
+  const std::ptrdiff_t from = at - focusOrder_.begin();
+  for (std::ptrdiff_t step = 1; step < count; ++step) {
+    const std::ptrdiff_t i = ((next ? from + step : from - step) % count + count) % count;
+    QWidget* w = focusOrder_[static_cast<size_t>(i)];
+    if (!w || !(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(this) || !w->isEnabled()) {
+      continue;
+    }
+    w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    if (inputArea_->isAncestorOf(w)) inputArea_->ensureWidgetVisible(w);
+    return true;
+  }
+  return QMainWindow::focusNextPrevChild(next);
 }
 
 void MainWindow::UpdateCommandStates() {

@@ -21,6 +21,7 @@
 
 class QAction;
 class QLabel;
+class QScrollArea;
 class QLineEdit;
 class QToolButton;
 
@@ -108,6 +109,7 @@ class MainWindow : public QMainWindow {
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool event(QEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -150,7 +152,10 @@ class MainWindow : public QMainWindow {
   PanelMaterialList lightWallBoards_;
 
   InputPages* inputs_ = nullptr;
-  LayersPage* layers_ = nullptr;  // the sixth page of inputs_
+  LayersPage* layers_ = nullptr;      // the sixth page of inputs_
+  QScrollArea* inputArea_ = nullptr;  // the frame inputs_ scrolls in
+  // Every control in the order the Tab key visits them.
+  std::vector<QPointer<QWidget>> focusOrder_;
   ResultsView* results_ = nullptr;
   std::unique_ptr<InputBinder> binder_;
   std::unique_ptr<FileCommands> files_;

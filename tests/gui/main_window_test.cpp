@@ -934,6 +934,50 @@ TEST_F(MainWindow, TabReachesTheResultsToo) {
   EXPECT_EQ(pages->currentIndex(), 4);
 }
 
+// The Tab key itself, as a user presses it: from the input page on to the results' tabs, where
+// the arrow keys turn to the Table page and Tab goes on into it, and round again to where it
+// started; no stop is a frame without a visible focus.
+TEST_F(MainWindow, TheTabKeyWalksThroughBothHalves) {
+  start();
+  QApplication::setActiveWindow(window.get());
+  QLineEdit* first = edit("EdInnerR1");
+  first->setFocus();
+  const auto name = [](const QWidget* w) {
+    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                     : w->objectName();
+  };
+  // Tab until `until` has the focus or the walk is back at the start; the stops on the way.
+  const auto walk = [&](const QWidget* until) {
+    QStringList stops;
+    for (int i = 0; i < 120; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QWidget* focus = QApplication::focusWidget();
+      stops.append(name(focus));
+      if (focus == until || focus == first) break;
+    }
+    return stops;
+  };
+  QTabBar* results = window->resultsView()->pages()->tabBar();
+  QStringList stops = walk(results);
+  ASSERT_EQ(QApplication::focusWidget(), results) << stops.join(" ").toStdString();
+  EXPECT_FALSE(stops.contains("InputArea")) << stops.join(" ").toStdString();
+  QTest::keyClick(results, Qt::Key_Right);
+  QTest::keyClick(results, Qt::Key_Right);
+  EXPECT_EQ(window->resultsView()->pages()->currentIndex(), 2);  // the Table page
+  stops = walk(first);
+  EXPECT_EQ(QApplication::focusWidget(), first) << stops.join(" ").toStdString();
+  EXPECT_EQ(stops.value(0), "ThirdOctTable") << stops.join(" ").toStdString();
+  EXPECT_TRUE(stops.contains("SBPaste")) << stops.join(" ").toStdString();
+  EXPECT_FALSE(stops.contains("InputArea")) << stops.join(" ").toStdString();
+  // Shift+Tab goes the same way back.
+  QTest::keyClick(first, Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(name(QApplication::focusWidget()), "CBWallType");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(QApplication::focusWidget(), find<QTabWidget>("AbsorberType")->tabBar());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(name(QApplication::focusWidget()), "SpeedButton1");
+}
+
 // A command's key works wherever the focus is, even where a field has a use for it (Ctrl+E
 // would move to the end of the field).
 TEST_F(MainWindow, ShortcutsWorkInAField) {
