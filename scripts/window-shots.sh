@@ -64,14 +64,18 @@ done
 montage -label '%t' -pointsize 14 -geometry 640x400+6+6 -tile 3x "${languages[@]}" \
   "$out/window-languages-montage.png"
 
-# The keyboard walk: Tab from the first control on, a picture at each of the first stops of
-# the left half and then on into the right half.
+# The keyboard walk: Tab through the input page to the results' tabs, the arrow keys to the
+# Header page and Tab through its fields, Ctrl+PgDn to the Variants page and on, and Shift+Tab
+# back; a picture after each key, named after it.
 run 1280x800 96 1 0 keyboard-walk-start '
   xdotool search --name "Orvik" windowactivate --sync 2>/dev/null || true
-  for step in $(seq -w 1 40); do
-    xdotool key Tab
+  step=0
+  for key in Tab Tab Tab Tab Tab Tab Tab Tab Right Right Right Tab Tab Tab Tab \
+             ctrl+Next Tab Tab Tab shift+Tab shift+Tab; do
+    step=$((step + 1))
+    xdotool key "$key"
     sleep 0.3
-    import -window root "$out/keyboard-walk-$step.png"
+    import -window root "$out/keyboard-walk-$(printf %02d $step)-$key.png"
   done
 '
 montage -label '%t' -pointsize 12 -geometry 512x320+4+4 -tile 5x "$out"/keyboard-walk-[0-9]*.png \

@@ -19,6 +19,7 @@
 #include <QPainter>
 #include <QScatterSeries>
 #include <QValueAxis>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -557,6 +558,8 @@ ImpedanceChart::ImpedanceChart(QWidget* parent)
   };
   for (QScatterSeries*& s : d.circleLabels_) label(s, 1, QColor(110, 110, 110));
   for (QScatterSeries*& s : d.octaveMarks_) label(s, 11, kNormalColour);
+  // Where the labels fall is known once the plot has its final place.
+  connect(c, &QChart::plotAreaChanged, this, [this] { SpaceLabels(); });
 }
 
 ImpedanceChart::~ImpedanceChart() = default;
@@ -631,7 +634,10 @@ void ImpedanceChart::KeepPlotSquare() {
   if (QGraphicsLayout* layout = chart->layout()) layout->activate();
   const QRectF area = chart->plotArea();
   const int excess = static_cast<int>(std::lround(area.width() - area.height()));
-  if (excess == 0 || area.isEmpty()) return;
+  if (excess == 0 || area.isEmpty()) {
+    SpaceLabels();
+    return;
+  }
   QMargins m = base;
   if (excess > 0) {
     m.setLeft(m.left() + excess / 2);
@@ -642,6 +648,30 @@ void ImpedanceChart::KeepPlotSquare() {
   }
   chart->setMargins(m);
   if (QGraphicsLayout* layout = chart->layout()) layout->activate();
+  SpaceLabels();
+}
+
+void ImpedanceChart::SpaceLabels() {
+  // The octave bands first, from 125 Hz up; then the circles from α 0.1 up, the large ones
+  // standing apart on the right and the small ones crowding near the origin.
+  QChart* chart = parts_->chart;
+  std::vector<QRectF> taken;
+  const auto place = [&](QScatterSeries* s) {
+    if (s->points().isEmpty()) return;
+    const QPointF at = chart->mapToPosition(s->points().first(), s);
+    const QFontMetricsF metrics(s->pointLabelsFont());
+    const QString text = s->pointLabelsFormat();
+    const QSizeF size(metrics.horizontalAdvance(text) + 4, metrics.height());
+    // Qt Charts centres a point's label above its marker.
+    const QRectF rect(at.x() - size.width() / 2, at.y() - s->markerSize() / 2 - size.height(),
+                      size.width(), size.height());
+    const bool free = std::none_of(taken.begin(), taken.end(),
+                                   [&rect](const QRectF& r) { return r.intersects(rect); });
+    s->setPointLabelsVisible(free);
+    if (free) taken.push_back(rect);
+  };
+  for (QScatterSeries* s : series_->octaveMarks_) place(s);
+  for (QScatterSeries* s : series_->circleLabels_) place(s);
 }
 
 double ImpedanceChart::plotAspect() const {

@@ -168,6 +168,8 @@ class ImpedanceChart : public ChartBase {
   // The axis window is square in data units; the plot area is kept square in pixels too, so
   // that a circle of constant absorption is drawn as a circle.
   void KeepPlotSquare();
+  // Shows each circle's and octave band's label only where it overlaps no other.
+  void SpaceLabels();
 
   std::unique_ptr<Series> series_;
 };
