@@ -32,10 +32,7 @@ class FakeDialogs : public UserDialogs {
     inputCaptions.append(caption);
     inputPrompts.append(prompt);
     inputDefaults.append(text);
-    if (inputAnswers.empty()) return std::nullopt;
-    std::optional<QString> answer = inputAnswers.front();
-    inputAnswers.pop_front();
-    return answer;
+    return TakeFront(inputAnswers);
   }
   // The next dialog is answered by `answer`, which may change the dialog's controls and
   // returns its result.
@@ -49,7 +46,7 @@ class FakeDialogs : public UserDialogs {
 
   std::optional<QString> openFileName(QWidget*, const QString& filter) override {
     fileFilters.append(filter);
-    return takeFile();
+    return TakeFront(fileAnswers);
   }
   QStringList openFileNames(QWidget*, const QString& filter) override {
     fileFilters.append(filter);
@@ -62,7 +59,7 @@ class FakeDialogs : public UserDialogs {
                                       const QString& fileName) override {
     fileFilters.append(filter);
     savePresets.append(fileName);
-    return takeFile();
+    return TakeFront(fileAnswers);
   }
   // Records the address; no browser is started.
   bool openUrl(const QUrl& url) override {
@@ -87,11 +84,16 @@ class FakeDialogs : public UserDialogs {
   bool urlOpens = true;
 
  private:
-  std::optional<QString> takeFile() {
-    if (fileAnswers.empty()) return std::nullopt;
-    std::optional<QString> answer = fileAnswers.front();
-    fileAnswers.pop_front();
-    return answer;
+  // The first answer, taken from the queue; none when the queue is empty. The text is moved
+  // out on its own: a copy of the whole optional draws a false "may be used uninitialized"
+  // from GCC's optimiser.
+  static std::optional<QString> TakeFront(std::deque<std::optional<QString>>& queue) {
+    if (queue.empty()) return std::nullopt;
+    const bool given = queue.front().has_value();
+    QString text = given ? std::move(*queue.front()) : QString();
+    queue.pop_front();
+    if (!given) return std::nullopt;
+    return text;
   }
 };
 
