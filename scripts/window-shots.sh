@@ -5,6 +5,8 @@
 # key alone, one picture per stop. Needs Xvfb, openbox, xdotool and ImageMagick, and a build
 # in build/.
 #   scripts/window-shots.sh [FOLDER]      (docs/window by default)
+# FOLDER receives the three montages and the window at 1280 × 800, 12 pt, 125 %; the single
+# pictures stay in a temporary folder unless ORVIK_KEEP_SHOTS=1.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-docs/window}
@@ -12,6 +14,9 @@ program=$PWD/build/app/orvik
 mkdir -p "$out"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+montages=$out
+[ "${ORVIK_KEEP_SHOTS:-0}" = 1 ] || out=$work/shots
+mkdir -p "$out"
 
 # One run of the program on a screen of its own: SCREEN (WxH), font DPI (96 shows the default
 # 9 pt font at 9 pt, 117 at 11 pt, 128 at 12 pt), scale factor, language number, picture
@@ -51,8 +56,8 @@ for screen in 1280x800 1366x768; do
     done
   done
 done
-montage -label '%t' -pointsize 14 -geometry 640x400+6+6 -tile 3x "${sizes[@]}" \
-  "$out/window-sizes-montage.png"
+montage -depth 8 -colors 256 -label '%t' -pointsize 14 -geometry 640x400+6+6 -tile 3x "${sizes[@]}" \
+  "$montages/window-sizes-montage.png"
 
 # The window in each language at 1280 × 800, 10 pt.
 languages=()
@@ -61,8 +66,8 @@ for language in 0:en 1:fr 2:de 3:es 4:sv; do
   run 1280x800 107 1 "${language%%:*}" "$name"
   languages+=("$out/$name.png")
 done
-montage -label '%t' -pointsize 14 -geometry 640x400+6+6 -tile 3x "${languages[@]}" \
-  "$out/window-languages-montage.png"
+montage -depth 8 -colors 256 -label '%t' -pointsize 14 -geometry 640x400+6+6 -tile 3x "${languages[@]}" \
+  "$montages/window-languages-montage.png"
 
 # The keyboard walk: Tab through the input page to the results' tabs, the arrow keys to the
 # Header page and Tab through its fields, Ctrl+PgDn to the Variants page and on, and Shift+Tab
@@ -78,6 +83,7 @@ run 1280x800 96 1 0 keyboard-walk-start '
     import -window root "$out/keyboard-walk-$(printf %02d $step)-$key.png"
   done
 '
-montage -label '%t' -pointsize 12 -geometry 512x320+4+4 -tile 5x "$out"/keyboard-walk-[0-9]*.png \
-  "$out/keyboard-walk-montage.png"
-echo "pictures in $out"
+montage -depth 8 -colors 256 -label '%t' -pointsize 12 -geometry 512x320+4+4 -tile 5x "$out"/keyboard-walk-[0-9]*.png \
+  "$montages/keyboard-walk-montage.png"
+cp "$out/window-1280x800-12pt-125pc.png" "$montages/"
+echo "pictures in $montages"
