@@ -294,6 +294,9 @@ void Run(const QString& folder, Units units, Language language, const QString& s
   ShootDialogs(w, folder, suffix);
   ShootFit(w, document, folder, suffix);
   if (!everyState) return;
+  // The worked example starts from the wall lining of a new job, not the last page shown.
+  document.replaceConstruction(Construction());
+  w.calculate();
   ShootExplore(w, folder, suffix);
   w.inputPages()->setCurrentIndex(2);
   for (int p = 0; p < 3; ++p) {
