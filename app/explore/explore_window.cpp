@@ -19,6 +19,7 @@
 #include "app/window/user_dialogs.h"
 #include "calc/errors.h"
 #include "i18n/explore_texts.h"
+#include "i18n/message_texts.h"
 #include "i18n/qt_numbers.h"
 #include "model/atomic_file.h"
 #include "model/named_inputs.h"
@@ -101,7 +102,7 @@ ExploreWindow::ExploreWindow(const CommandContext& context, QWidget* parent)
     try {
       markThinnest({0, numbers::Parse(*answer)});
     } catch (const ConversionError&) {
-      context_.dialogs.errorBox(this, QStringLiteral("'%1' is not a number.").arg(*answer));
+      context_.dialogs.errorBox(this, i18n::Say(i18n::Message::NotANumber).arg(*answer));
     }
   });
   ui_->BtnExploreThinnest->setMenu(targets);
@@ -389,7 +390,7 @@ void ExploreWindow::compute() {
       try {
         *value = ToSI(input->unit, numbers::Parse(edit->text()), c);
       } catch (const ConversionError&) {
-        context_.dialogs.errorBox(this, QStringLiteral("'%1' is not a number.").arg(edit->text()));
+        context_.dialogs.errorBox(this, i18n::Say(i18n::Message::NotANumber).arg(edit->text()));
         edit->setFocus();
         return;
       }
@@ -629,7 +630,7 @@ std::optional<std::vector<ToleranceSpec>> ExploreWindow::ReadTolerances() {
     try {
       shown = numbers::Parse(edit->text());
     } catch (const ConversionError&) {
-      context_.dialogs.errorBox(this, QStringLiteral("'%1' is not a number.").arg(edit->text()));
+      context_.dialogs.errorBox(this, i18n::Say(i18n::Message::NotANumber).arg(edit->text()));
       edit->setFocus();
       return std::nullopt;
     }

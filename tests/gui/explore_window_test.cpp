@@ -252,7 +252,7 @@ TEST_F(Explore, AValueTheWindowRefusesStopsTheMapBeforeItIsComputed) {
   EXPECT_EQ(explore->plot()->computedCount(), 0u);
   in<QLineEdit>("EdExploreFrom1")->setText("ten");
   QTest::mouseClick(in<QPushButton>("BtnExploreCompute"), Qt::LeftButton);
-  EXPECT_EQ(dialogs.errors.last(), "'ten' is not a number.");
+  EXPECT_EQ(dialogs.errors.last(), "'ten' is not a number");
 }
 
 TEST_F(Explore, SpeaksTheUsersLanguageAndUnits) {
@@ -264,6 +264,11 @@ TEST_F(Explore, SpeaksTheUsersLanguageAndUnits) {
   choose("CbExploreInput1", "inner.thickness");
   EXPECT_EQ(in<QComboBox>("CbExploreInput1")->currentText(), "Dicke der inneren Schicht");
   EXPECT_EQ(in<QLabel>("LbExploreUnit1")->text(), "in");
+  // A range that is not a number is told in the user's words.
+  in<QLineEdit>("EdExploreFrom1")->setText("5o");
+  QTest::mouseClick(in<QPushButton>("BtnExploreCompute"), Qt::LeftButton);
+  ASSERT_FALSE(dialogs.errors.isEmpty());
+  EXPECT_EQ(dialogs.errors.last(), "'5o' ist keine Zahl");
 }
 
 // The fields of a stack's elements are offered in the Layers page's words, by position and kind.
