@@ -18,25 +18,13 @@
 #include "cli/cli.h"
 #include "model/job_file.h"
 #include "support/csv_reader.h"
+#include "support/run_tool.h"
 #include "support/temp_dir.h"
 
 extern char** environ;
 
 namespace orvik {
 namespace {
-
-struct Outcome {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-Outcome RunTool(std::vector<std::string> args, std::ostream* output = nullptr) {
-  args.insert(args.begin(), "orvik-calc");
-  std::ostringstream out, err;
-  const int status = RunCli(args, output ? *output : out, err);
-  return {status, out.str(), err.str()};
-}
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;

@@ -15,23 +15,11 @@
 #include "support/case_names.h"
 #include "support/csv_reader.h"
 #include "support/layer_stacks.h"
+#include "support/run_tool.h"
 #include "support/temp_dir.h"
 
 namespace orvik {
 namespace {
-
-struct Outcome {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-Outcome RunTool(std::vector<std::string> args) {
-  args.insert(args.begin(), "orvik-calc");
-  std::ostringstream out, err;
-  const int status = RunCli(args, out, err);
-  return {status, out.str(), err.str()};
-}
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;

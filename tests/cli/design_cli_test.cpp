@@ -13,23 +13,11 @@
 #include "model/job_file.h"
 #include "model/named_inputs.h"
 #include "support/csv_reader.h"
+#include "support/run_tool.h"
 #include "support/temp_dir.h"
 
 namespace orvik {
 namespace {
-
-struct Outcome {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-Outcome RunTool(std::vector<std::string> args) {
-  args.insert(args.begin(), "orvik-calc");
-  std::ostringstream out, err;
-  const int status = RunCli(args, out, err);
-  return {status, out.str(), err.str()};
-}
 
 std::string JobText(const Construction& model) {
   return JobDocumentText(JobHeader{}, model, TOrvikState{}, {"3.0", "4", "1"},
