@@ -211,6 +211,12 @@ MainWindow::MainWindow(AppContext& app, Document& document, UserDialogs& dialogs
     ApplyChoices(choices, model);
     document_.setConstruction(model);
   });
+  // A page chosen by the keyboard brings its tab into view where the pages scroll.
+  connect(inputs_, &QTabWidget::currentChanged, this, [this](int page) {
+    const QRect tab = inputs_->tabBar()->tabRect(page);
+    const QPoint centre = inputs_->tabBar()->mapTo(inputs_, tab.center());
+    inputArea_->ensureVisible(centre.x(), centre.y(), tab.width() / 2 + 8, tab.height() / 2);
+  });
   connect(inputs_, &InputPages::absorberChanged, this, [this](int page) {
     Construction model = document_.construction();
     model.SetAbsorber(static_cast<TAbsorber>(page));
