@@ -394,6 +394,14 @@ void ExploreWindow::compute() {
         edit->setFocus();
         return;
       }
+      // No input of a construction is negative; said here in the user's words and units.
+      if (*value < 0) {
+        context_.dialogs.errorBox(
+            this,
+            i18n::Say(i18n::Message::FieldNegative).arg(input->label, edit->text().trimmed()));
+        edit->setFocus();
+        return;
+      }
     }
     grid.axes.push_back(axis);
     axes.push_back(

@@ -247,7 +247,7 @@ TEST_F(Explore, AValueTheWindowRefusesStopsTheMapBeforeItIsComputed) {
   open();
   setMap("-10", "100", 5, "");
   QTest::mouseClick(in<QPushButton>("BtnExploreCompute"), Qt::LeftButton);
-  EXPECT_EQ(dialogs.errors, QStringList{"inner.thickness = -0.01: cannot be negative"});
+  EXPECT_EQ(dialogs.errors, QStringList{"Thickness of the inner layer: -10 cannot be negative."});
   EXPECT_FALSE(explore->computing());
   EXPECT_EQ(explore->plot()->computedCount(), 0u);
   in<QLineEdit>("EdExploreFrom1")->setText("ten");
@@ -264,7 +264,12 @@ TEST_F(Explore, SpeaksTheUsersLanguageAndUnits) {
   choose("CbExploreInput1", "inner.thickness");
   EXPECT_EQ(in<QComboBox>("CbExploreInput1")->currentText(), "Dicke der inneren Schicht");
   EXPECT_EQ(in<QLabel>("LbExploreUnit1")->text(), "in");
-  // A range that is not a number is told in the user's words.
+  // A range that is not a number or is negative is told in the user's words.
+  in<QLineEdit>("EdExploreFrom1")->setText("-2");
+  QTest::mouseClick(in<QPushButton>("BtnExploreCompute"), Qt::LeftButton);
+  ASSERT_FALSE(dialogs.errors.isEmpty());
+  EXPECT_EQ(dialogs.errors.last(),
+            "Dicke der inneren Schicht: Der Wert -2 darf nicht negativ sein.");
   in<QLineEdit>("EdExploreFrom1")->setText("5o");
   QTest::mouseClick(in<QPushButton>("BtnExploreCompute"), Qt::LeftButton);
   ASSERT_FALSE(dialogs.errors.isEmpty());
