@@ -208,7 +208,7 @@ const FitWords kWords[kLanguageCount] = {
      "gemessen", "Angepasst"},
     {"%1 bandas de %2 Hz a %3 Hz",
      "Aún no hay valores medidos: pegue la columna de un certificado en la curva de referencia "
-     "(Editar \u25b8 Pegar) o elija un archivo.",
+     "(Edición \u25b8 Pegar) o elija un archivo.",
      "%1 evaluaciones, RMS %2", "%1 evaluaciones", "El ajuste se ha cancelado.",
      "no determinado por estos datos", "RMS antes %1, después %2",
      "\u03b1w medido: %1; ajustado: %2", "sin valorar (requiere de 200 Hz a 5000 Hz)", "clase %1",
