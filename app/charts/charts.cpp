@@ -335,7 +335,10 @@ AbsorptionChart::AbsorptionChart(QWidget* parent)
   });
 
   // The band first, so that the curves are drawn over it.
-  d.band_ = new QAreaSeries(new QLineSeries, new QLineSeries);
+  // An area series does not own its edges: they are its children, gone with it.
+  d.band_ = new QAreaSeries;
+  d.band_->setUpperSeries(new QLineSeries(d.band_));
+  d.band_->setLowerSeries(new QLineSeries(d.band_));
   d.band_->setPen(QPen(kBandColour, 1));
   d.band_->setBrush(QColor(kBandColour.red(), kBandColour.green(), kBandColour.blue(), 70));
   c->addSeries(d.band_);
