@@ -219,7 +219,7 @@ const FitWords kWords[kLanguageCount] = {
      "El intervalo de %1 debe ser dos números: '%2' no lo es.", "inicial", "ajustado", "medido",
      "Ajustado"},
     {"%1 band från %2 Hz till %3 Hz",
-     "Inga mätvärden ännu: klistra in en provningsrapports kolumn i referenskurvan (Ändra "
+     "Inga mätvärden ännu: klistra in en provningsrapports kolumn i referenskurvan (Redigera "
      "\u25b8 Klistra in) eller välj en fil.",
      "%1 beräkningar, RMS %2", "%1 beräkningar", "Anpassningen avbröts.",
      "inte bestämd av dessa data", "RMS före %1, efter %2", "\u03b1w uppmätt: %1; anpassat: %2",
