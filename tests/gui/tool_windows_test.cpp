@@ -737,5 +737,47 @@ TEST(HelpPages, EveryTopicAndEveryLinkLeadsToAPageAndPlaceThatExist) {
   EXPECT_GE(pages, static_cast<int>(std::size(help::Topics())) / 2);
 }
 
+// Each language's pages stand beside the English ones, one for each, with the same places
+// (the program links to them) and links that lead where the English page's lead; the program
+// opens them for a user of that language.
+TEST(HelpPages, EachLanguageHasEveryPageWithItsPlacesAndLinks) {
+  const QString folder = help::Folder();
+  ASSERT_FALSE(folder.isEmpty()) << "help pages beside the program";
+  QStringList english;
+  for (QDirIterator it(folder, {"*.html"}); it.hasNext();)
+    english << QFileInfo(it.next()).fileName();
+  ASSERT_FALSE(english.isEmpty());
+  for (int l = 1; l < kLanguageCount; ++l) {
+    const auto language = static_cast<Language>(l);
+    const QString code = help::LanguageFolder(language);
+    for (const QString& name : english) {
+      const QString file = folder + "/" + code + "/" + name;
+      const std::string where = (code + "/" + name).toStdString();
+      ASSERT_TRUE(QFileInfo::exists(file)) << where;
+      const Page page = Read(file);
+      QStringList ids = page.ids, englishIds = Read(folder + "/" + name).ids;
+      ids.sort();
+      englishIds.sort();
+      EXPECT_EQ(ids, englishIds) << where;
+      QFile f(file);
+      ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+      EXPECT_TRUE(f.readAll().contains(("<html lang=\"" + code + "\"").toUtf8())) << where;
+      for (const QString& link : page.links) {
+        const qsizetype hash = link.indexOf('#');
+        const QString target = hash < 0 ? link : link.left(hash);
+        const QString path = target.isEmpty() ? file : folder + "/" + code + "/" + target;
+        EXPECT_TRUE(QFileInfo::exists(path)) << where << " → " << link.toStdString();
+        if (hash >= 0 && QFileInfo::exists(path) && !path.endsWith(".css")) {
+          EXPECT_TRUE(Read(path).ids.contains(link.mid(hash + 1)))
+              << where << " → " << link.toStdString();
+        }
+      }
+    }
+    const QUrl slats = help::TopicUrl(220, language);
+    EXPECT_EQ(slats.toLocalFile(), folder + "/" + code + "/facings.html");
+    EXPECT_EQ(slats.fragment(), "slats");
+  }
+}
+
 }  // namespace
 }  // namespace orvik::testing
