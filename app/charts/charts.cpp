@@ -628,7 +628,14 @@ void ImpedanceChart::resizeEvent(QResizeEvent* event) {
   KeepPlotSquare();
 }
 
+void ImpedanceChart::showEvent(QShowEvent* event) {
+  ChartBase::showEvent(event);
+  if (squarePending_) KeepPlotSquare();
+}
+
 void ImpedanceChart::KeepPlotSquare() {
+  squarePending_ = !isVisible();
+  if (squarePending_) return;
   // The layout places axes, title and legend inside the margins; the margins are widened on
   // the longer side until what is left for the plot is square.
   QChart* chart = parts_->chart;

@@ -163,11 +163,14 @@ class ImpedanceChart : public ChartBase {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   // The axis window is square in data units; the plot area is kept square in pixels too, so
-  // that a circle of constant absorption is drawn as a circle.
+  // that a circle of constant absorption is drawn as a circle. Laying the chart out is most
+  // of a calculation's redisplay: a hidden chart does it when it is shown.
   void KeepPlotSquare();
+  bool squarePending_ = false;
   // Shows each circle's and octave band's label only where it overlaps no other.
   void SpaceLabels();
 
