@@ -69,12 +69,12 @@ BENCHMARK(Map100x100)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTim
 
 void Tolerances2000(benchmark::State& state) {
   const Construction model;
-  const std::vector<ToleranceSpec> specs = {{"inner.flowResistivity", 0.2, true, false},
-                                            {"inner.thickness", 0.005, false, true}};
+  const std::vector<ToleranceRange> ranges = {{"inner.flowResistivity", 0.2, true, false},
+                                              {"inner.thickness", 0.005, false, true}};
   ToleranceOptions options;
   options.threads = static_cast<int>(state.range(0));
   options.withBand = true;
-  for (auto _ : state) benchmark::DoNotOptimize(RunTolerances(model, specs, options));
+  for (auto _ : state) benchmark::DoNotOptimize(RunTolerances(model, ranges, options));
 }
 BENCHMARK(Tolerances2000)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "model/specimen.h"
+#include "model/sample_size.h"
 #include "output/result_formats.h"
 
 namespace CLI {

@@ -6,45 +6,45 @@
 
 namespace orvik {
 
-std::variant<ToleranceSpec, std::string> ParseToleranceSpec(std::string_view text) {
+std::variant<ToleranceRange, std::string> ParseToleranceRange(std::string_view text) {
   const std::string usage =
       "--tolerance " + std::string(text) + ": give NAME=P% or NAME=A, optionally with :normal";
   const std::size_t equals = text.find('=');
   if (equals == std::string_view::npos || equals == 0) return usage;
-  ToleranceSpec spec;
-  spec.name = std::string(text.substr(0, equals));
+  ToleranceRange range;
+  range.name = std::string(text.substr(0, equals));
   std::string_view amount = text.substr(equals + 1);
   if (const std::size_t colon = amount.find(':'); colon != std::string_view::npos) {
     const std::string_view distribution = amount.substr(colon + 1);
     if (distribution == "normal") {
-      spec.normal = true;
+      range.normal = true;
     } else if (distribution != "uniform") {
       return usage;
     }
     amount = amount.substr(0, colon);
   }
   if (amount.ends_with('%')) {
-    spec.relative = true;
+    range.relative = true;
     amount.remove_suffix(1);
   }
-  if (!numtext::TryParseReal(amount, spec.amount)) return usage;
-  if (spec.relative) spec.amount /= 100;
-  return spec;
+  if (!numtext::TryParseReal(amount, range.amount)) return usage;
+  if (range.relative) range.amount /= 100;
+  return range;
 }
 
 int RunToleranceCommand(const Construction& model, const std::vector<std::string>& tolerances,
                         OutputFormat format, const ToleranceOptions& options,
                         ProgressLine& progress, std::ostream& out, std::ostream& err) {
-  std::vector<ToleranceSpec> specs;
+  std::vector<ToleranceRange> ranges;
   for (const std::string& text : tolerances) {
-    std::variant<ToleranceSpec, std::string> spec = ParseToleranceSpec(text);
-    if (const std::string* problem = std::get_if<std::string>(&spec)) {
+    std::variant<ToleranceRange, std::string> range = ParseToleranceRange(text);
+    if (const std::string* problem = std::get_if<std::string>(&range)) {
       err << "orvik-calc: " << *problem << '\n';
       return 2;
     }
-    specs.push_back(std::get<ToleranceSpec>(std::move(spec)));
+    ranges.push_back(std::get<ToleranceRange>(std::move(range)));
   }
-  if (std::optional<std::string> problem = CheckTolerances(model, specs, options.samples)) {
+  if (std::optional<std::string> problem = CheckTolerances(model, ranges, options.samples)) {
     err << "orvik-calc: --tolerance: " << *problem << '\n';
     return 2;
   }
@@ -53,7 +53,7 @@ int RunToleranceCommand(const Construction& model, const std::vector<std::string
     progress.Update(static_cast<std::size_t>(done), static_cast<std::size_t>(options.samples),
                     "samples");
   };
-  const std::optional<ToleranceSummary> summary = RunTolerances(model, specs, run);
+  const std::optional<ToleranceSummary> summary = RunTolerances(model, ranges, run);
   progress.Finish();
   std::string buffer;
   if (format == OutputFormat::Json) {

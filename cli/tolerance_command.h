@@ -18,7 +18,7 @@ namespace orvik {
 // "NAME=P%" (± P per cent of the value) or "NAME=A" (± A in SI units), either followed by
 // ":normal" for the normal distribution (":uniform", the default, may be given too), as a
 // tolerance, or why it is not one.
-std::variant<ToleranceSpec, std::string> ParseToleranceSpec(std::string_view text);
+std::variant<ToleranceRange, std::string> ParseToleranceRange(std::string_view text);
 
 // Returns the exit status.
 int RunToleranceCommand(const Construction& model, const std::vector<std::string>& tolerances,

@@ -20,7 +20,7 @@
 
 #include "calculation_results.h"
 #include "model/construction.h"
-#include "model/measured_spectrum.h"
+#include "model/measurement.h"
 #include "model/units.h"
 
 namespace orvik {

@@ -38,9 +38,9 @@ class Deviates {
   std::mt19937_64 engine_;
 };
 
-double Draw(Deviates& deviates, const ToleranceSpec& spec, double centre) {
-  const double half = spec.relative ? spec.amount * std::fabs(centre) : spec.amount;
-  if (spec.normal) return centre + half / 2 * deviates.Normal();
+double Draw(Deviates& deviates, const ToleranceRange& range, double centre) {
+  const double half = range.relative ? range.amount * std::fabs(centre) : range.amount;
+  if (range.normal) return centre + half / 2 * deviates.Normal();
   return centre + half * (2 * deviates.Unit() - 1);
 }
 
@@ -64,22 +64,22 @@ Spread SpreadOf(std::vector<double>& values) {
 }  // namespace
 
 std::optional<std::string> CheckTolerances(const Construction& base,
-                                           std::span<const ToleranceSpec> specs, int samples) {
-  if (specs.empty()) return std::string("give at least one tolerance");
-  for (std::size_t i = 0; i < specs.size(); ++i) {
-    const ToleranceSpec& spec = specs[i];
-    if (!Applies(base, spec.name)) {
+                                           std::span<const ToleranceRange> ranges, int samples) {
+  if (ranges.empty()) return std::string("give at least one tolerance");
+  for (std::size_t i = 0; i < ranges.size(); ++i) {
+    const ToleranceRange& range = ranges[i];
+    if (!Applies(base, range.name)) {
       Construction scratch = base;
-      if (std::optional<std::string> unknown = SetNamedValue(scratch, spec.name, 0)) {
+      if (std::optional<std::string> unknown = SetNamedValue(scratch, range.name, 0)) {
         return unknown;
       }
-      return "\"" + spec.name + "\" is not an input of this construction";
+      return "\"" + range.name + "\" is not an input of this construction";
     }
     for (std::size_t j = 0; j < i; ++j) {
-      if (specs[j].name == spec.name) return spec.name + " has two tolerances";
+      if (ranges[j].name == range.name) return range.name + " has two tolerances";
     }
-    if (!std::isfinite(spec.amount) || spec.amount < 0) {
-      return spec.name + ": the tolerance must be a number of at least 0";
+    if (!std::isfinite(range.amount) || range.amount < 0) {
+      return range.name + ": the tolerance must be a number of at least 0";
     }
   }
   if (samples < 1 || samples > kMaxToleranceSamples) {
@@ -89,24 +89,25 @@ std::optional<std::string> CheckTolerances(const Construction& base,
 }
 
 std::vector<double> DrawToleranceSamples(const Construction& base,
-                                         std::span<const ToleranceSpec> specs, int samples,
+                                         std::span<const ToleranceRange> ranges, int samples,
                                          std::uint64_t seed) {
   Deviates deviates(seed);
   std::vector<double> centres;
-  for (const ToleranceSpec& spec : specs) centres.push_back(NamedValue(base, spec.name).value());
+  for (const ToleranceRange& range : ranges)
+    centres.push_back(NamedValue(base, range.name).value());
   std::vector<double> values;
-  values.reserve(static_cast<std::size_t>(samples) * specs.size());
-  std::vector<double> sample(specs.size());
+  values.reserve(static_cast<std::size_t>(samples) * ranges.size());
+  std::vector<double> sample(ranges.size());
   Construction scratch = base;
   for (int s = 0; s < samples; ++s) {
     bool accepted = false;
     for (int attempt = 0; attempt < kMaxDraws && !accepted; ++attempt) {
       scratch = base;
-      for (std::size_t k = 0; k < specs.size(); ++k) {
+      for (std::size_t k = 0; k < ranges.size(); ++k) {
         sample[k] = centres[k];
         for (int draw = 0; draw < kMaxDraws; ++draw) {
-          const double v = Draw(deviates, specs[k], centres[k]);
-          if (!SetNamedValue(scratch, specs[k].name, v)) {
+          const double v = Draw(deviates, ranges[k], centres[k]);
+          if (!SetNamedValue(scratch, ranges[k].name, v)) {
             sample[k] = v;
             break;
           }
@@ -128,13 +129,13 @@ double Percentile(std::span<const double> sorted, double p) {
 }
 
 std::optional<ToleranceSummary> RunTolerances(const Construction& base,
-                                              std::span<const ToleranceSpec> specs,
+                                              std::span<const ToleranceRange> ranges,
                                               const ToleranceOptions& options) {
   const int samples = options.samples;
   const std::size_t n = static_cast<std::size_t>(samples);
-  const std::vector<double> values = DrawToleranceSamples(base, specs, samples, options.seed);
+  const std::vector<double> values = DrawToleranceSamples(base, ranges, samples, options.seed);
   std::vector<std::string> names;
-  for (const ToleranceSpec& spec : specs) names.push_back(spec.name);
+  for (const ToleranceRange& range : ranges) names.push_back(range.name);
 
   std::vector<PointRatings> points(n);
   std::vector<spectrum> spectra(options.withBand ? n : 0);

@@ -22,7 +22,7 @@ namespace orvik {
 
 inline constexpr int kMaxToleranceSamples = 1'000'000;
 
-struct ToleranceSpec {
+struct ToleranceRange {
   std::string name;
   // ± this much: a fraction of the input's value when relative (0.2 for 20 %), else SI units.
   double amount = 0;
@@ -35,13 +35,13 @@ struct ToleranceSpec {
 // that is not an input of the construction or is given twice, an amount that is negative or
 // not finite, a number of samples outside 1 to kMaxToleranceSamples.
 std::optional<std::string> CheckTolerances(const Construction& base,
-                                           std::span<const ToleranceSpec> specs, int samples);
+                                           std::span<const ToleranceRange> ranges, int samples);
 
-// The inputs' values of every sample, sample after sample (samples × specs values): drawn in
+// The inputs' values of every sample, sample after sample (samples × ranges values): drawn in
 // turn from a 64-bit Mersenne Twister seeded with `seed`. A value, or a sample as a whole, that
 // the window would refuse is drawn again, so the distributions are cut at the valid range.
 std::vector<double> DrawToleranceSamples(const Construction& base,
-                                         std::span<const ToleranceSpec> specs, int samples,
+                                         std::span<const ToleranceRange> ranges, int samples,
                                          std::uint64_t seed);
 
 struct Spread {
@@ -83,7 +83,7 @@ struct ToleranceSummary {
 // Runs checked tolerances; nothing when cancelled. Samples are drawn before any is computed,
 // so the outcome does not depend on the number of threads.
 std::optional<ToleranceSummary> RunTolerances(const Construction& base,
-                                              std::span<const ToleranceSpec> specs,
+                                              std::span<const ToleranceRange> ranges,
                                               const ToleranceOptions& options);
 
 }  // namespace orvik

@@ -16,7 +16,7 @@
 #include "calc/layers.h"
 #include "calc/porous_models.h"
 #include "orvik_types.h"
-#include "specimen.h"
+#include "sample_size.h"
 
 namespace orvik {
 

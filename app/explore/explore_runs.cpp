@@ -61,11 +61,12 @@ void ExploreRuns::startSweep(const Construction& base, const SweepGrid& grid,
   });
 }
 
-void ExploreRuns::startTolerances(const Construction& base, const std::vector<ToleranceSpec>& specs,
+void ExploreRuns::startTolerances(const Construction& base,
+                                  const std::vector<ToleranceRange>& ranges,
                                   const ToleranceOptions& options) {
   const std::shared_ptr<std::atomic<bool>> cancelled = StartRun();
   const quint64 run = run_;
-  pool_.start([this, base, specs, options, cancelled, run] {
+  pool_.start([this, base, ranges, options, cancelled, run] {
     ToleranceOptions o = options;
     o.cancel = cancelled.get();
     o.withBand = true;
@@ -82,7 +83,7 @@ void ExploreRuns::startTolerances(const Construction& base, const std::vector<To
           },
           Qt::QueuedConnection);
     };
-    const std::optional<ToleranceSummary> summary = RunTolerances(base, specs, o);
+    const std::optional<ToleranceSummary> summary = RunTolerances(base, ranges, o);
     QMetaObject::invokeMethod(
         this,
         [this, run, summary] {

@@ -27,7 +27,7 @@ class ExploreRuns : public QObject {
 
   // `pageSize` points are handed back at a time.
   void startSweep(const Construction& base, const SweepGrid& grid, std::size_t pageSize);
-  void startTolerances(const Construction& base, const std::vector<ToleranceSpec>& specs,
+  void startTolerances(const Construction& base, const std::vector<ToleranceRange>& ranges,
                        const ToleranceOptions& options);
   void cancel();
   bool running() const { return running_; }

@@ -625,14 +625,14 @@ void ExploreWindow::AddToleranceRow(const std::string& name, double amount, bool
   connect(input, &QComboBox::activated, this, [units] { units(true, 10); });
 }
 
-std::optional<std::vector<ToleranceSpec>> ExploreWindow::ReadTolerances() {
-  std::vector<ToleranceSpec> specs;
+std::optional<std::vector<ToleranceRange>> ExploreWindow::ReadTolerances() {
+  std::vector<ToleranceRange> ranges;
   QTableWidget* table = toleranceTable();
   for (int row = 0; row < table->rowCount(); ++row) {
-    ToleranceSpec spec;
-    spec.name = ToleranceCombo(row, 0)->currentData().toString().toStdString();
-    spec.relative = ToleranceCombo(row, 2)->currentIndex() == 0;
-    spec.normal = ToleranceCombo(row, 3)->currentIndex() == 1;
+    ToleranceRange range;
+    range.name = ToleranceCombo(row, 0)->currentData().toString().toStdString();
+    range.relative = ToleranceCombo(row, 2)->currentIndex() == 0;
+    range.normal = ToleranceCombo(row, 3)->currentIndex() == 1;
     auto* edit = qobject_cast<QLineEdit*>(table->cellWidget(row, 1));
     double shown = 0;
     try {
@@ -642,26 +642,26 @@ std::optional<std::vector<ToleranceSpec>> ExploreWindow::ReadTolerances() {
       edit->setFocus();
       return std::nullopt;
     }
-    if (spec.relative) {
-      spec.amount = shown / 100;
-    } else if (const ExploreInput* input = InputNamed(spec.name)) {
-      spec.amount = ToSI(input->unit, shown, context_.app.conversion);
+    if (range.relative) {
+      range.amount = shown / 100;
+    } else if (const ExploreInput* input = InputNamed(range.name)) {
+      range.amount = ToSI(input->unit, shown, context_.app.conversion);
     }
-    specs.push_back(spec);
+    ranges.push_back(range);
   }
-  return specs;
+  return ranges;
 }
 
 void ExploreWindow::runTolerances() {
   if (!context_.calculate()) return;
   Refresh();
-  const std::optional<std::vector<ToleranceSpec>> specs = ReadTolerances();
-  if (!specs) return;
+  const std::optional<std::vector<ToleranceRange>> ranges = ReadTolerances();
+  if (!ranges) return;
   const Construction base = context_.document.construction();
   ToleranceOptions options;
   options.samples = ui_->SpToleranceSamples->value();
   options.seed = static_cast<std::uint64_t>(ui_->SpToleranceSeed->value());
-  if (std::optional<std::string> problem = CheckTolerances(base, *specs, options.samples)) {
+  if (std::optional<std::string> problem = CheckTolerances(base, *ranges, options.samples)) {
     context_.dialogs.errorBox(this, QString::fromStdString(*problem));
     return;
   }
@@ -669,7 +669,7 @@ void ExploreWindow::runTolerances() {
   ui_->ProgressTolerance->setValue(0);
   ui_->BtnToleranceRun->setEnabled(false);
   ui_->BtnToleranceCancel->setEnabled(true);
-  toleranceRuns_->startTolerances(base, *specs, options);
+  toleranceRuns_->startTolerances(base, *ranges, options);
 }
 
 void ExploreWindow::ShowSummary() {

@@ -92,7 +92,7 @@ class ExploreWindow : public QDialog {
   QComboBox* ToleranceCombo(int row, int column) const;
   void ShowSummary();
   void FillMeasures();
-  std::optional<std::vector<ToleranceSpec>> ReadTolerances();
+  std::optional<std::vector<ToleranceRange>> ReadTolerances();
 
   CommandContext context_;
   std::unique_ptr<Ui::TfmExplore> ui_;

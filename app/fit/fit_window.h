@@ -17,7 +17,7 @@
 
 #include "driver/fit.h"
 #include "model/construction.h"
-#include "model/measured_spectrum.h"
+#include "model/measurement.h"
 #include "model/orvik_types.h"
 #include "model/units.h"
 

@@ -76,7 +76,7 @@ const Topic kTopics[] = {
     {60, "settings.html"},
     {70, "absorption-chart.html"},
     {77, "ratings.html"},
-    {110, "spectral-table.html"},
+    {110, "band-table.html"},
     {130, "porous-layers.html"},
     {150, "porous-cloth.html"},
     {170, "units.html"},

@@ -32,7 +32,7 @@
 #include "app/commands/export_commands.h"
 #include "app/commands/file_commands.h"
 #include "app/commands/print_commands.h"
-#include "app/commands/specimen_commands.h"
+#include "app/commands/sample_size_commands.h"
 #include "app/commands/tool_commands.h"
 #include "app/document/document.h"
 #include "app/explore/explore_command.h"

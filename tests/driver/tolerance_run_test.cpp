@@ -27,8 +27,8 @@ void ExpectSame(const ToleranceSummary& a, const ToleranceSummary& b) {
   EXPECT_EQ(a.bandHigh, b.bandHigh);
 }
 
-const std::vector<ToleranceSpec> kWool = {{"inner.flowResistivity", 0.2, true, false},
-                                          {"inner.thickness", 0.004, false, true}};
+const std::vector<ToleranceRange> kWool = {{"inner.flowResistivity", 0.2, true, false},
+                                           {"inner.thickness", 0.004, false, true}};
 
 TEST(ToleranceRun, RepeatsWithItsSeedWhateverTheThreads) {
   const Construction base;
@@ -57,8 +57,8 @@ TEST(ToleranceRun, AToleranceOfZeroGivesTheConstructionsOwnRatingsWithCertainty)
   base.SetAbsorber(TAbsorber::taSlat);
   CalculationResults r;
   Evaluate(base, r);
-  const std::vector<ToleranceSpec> none = {{"inner.flowResistivity", 0, true, false},
-                                           {"slats.gap", 0, false, true}};
+  const std::vector<ToleranceRange> none = {{"inner.flowResistivity", 0, true, false},
+                                            {"slats.gap", 0, false, true}};
   ToleranceOptions options;
   options.samples = 40;
   options.withBand = true;
@@ -84,10 +84,10 @@ TEST(ToleranceRun, SamplesKeepWithinTheirAmountsAndTheValidRange) {
   base.SetOnLightWall(true);
   const double depth = base.LightWall().Thickness;
   // ±20 % uniformly; ±0.1 m around a cavity of less than that, normally: cut at zero.
-  const std::vector<ToleranceSpec> specs = {{"inner.flowResistivity", 0.2, true, false},
-                                            {"lightWall.depth", 0.1, false, true}};
+  const std::vector<ToleranceRange> ranges = {{"inner.flowResistivity", 0.2, true, false},
+                                              {"lightWall.depth", 0.1, false, true}};
   const int n = 4000;
-  const std::vector<double> values = DrawToleranceSamples(base, specs, n, 3);
+  const std::vector<double> values = DrawToleranceSamples(base, ranges, n, 3);
   ASSERT_EQ(values.size(), 2u * n);
   double sum = 0;
   int outside = 0;
@@ -111,8 +111,8 @@ TEST(ToleranceRun, SamplesKeepWithinTheirAmountsAndTheValidRange) {
 TEST(ToleranceRun, RefusesNamesAndAmountsItCannotRun) {
   const Construction base;
   EXPECT_EQ(CheckTolerances(base, kWool, 2000), std::nullopt);
-  const auto check = [&](std::vector<ToleranceSpec> specs, int samples = 10) {
-    return CheckTolerances(base, specs, samples).value_or("");
+  const auto check = [&](std::vector<ToleranceRange> ranges, int samples = 10) {
+    return CheckTolerances(base, ranges, samples).value_or("");
   };
   EXPECT_EQ(check({}), "give at least one tolerance");
   EXPECT_EQ(check({{"inner.R1", 0.1, true, false}}), "there is no input named \"inner.R1\"");

@@ -189,8 +189,8 @@ TEST_F(Explore, TolerancesGiveTheClassOddsAndABandUntilItIsCleared) {
   ToleranceOptions options;
   options.samples = 300;
   options.withBand = true;
-  const std::vector<ToleranceSpec> specs = {{"inner.flowResistivity", 0.2, true, false}};
-  const ToleranceSummary expected = RunTolerances(model(), specs, options).value();
+  const std::vector<ToleranceRange> ranges = {{"inner.flowResistivity", 0.2, true, false}};
+  const ToleranceSummary expected = RunTolerances(model(), ranges, options).value();
   EXPECT_EQ(explore->bars()->probabilities(), expected.classProbability);
   EXPECT_EQ(explore->percentiles()->item(0, 1)->text(),
             QString::number(expected.alphaW.p50, 'f', 2));

@@ -20,7 +20,7 @@
 #include <map>
 
 #include "app/commands/file_commands.h"
-#include "app/commands/specimen_commands.h"
+#include "app/commands/sample_size_commands.h"
 #include "app/commands/tool_commands.h"
 #include "app/variants/variant_commands.h"
 #include "app/window/command_registry.h"
@@ -34,8 +34,8 @@
 #include "settings/update_check.h"
 #include "tools/about_box.h"
 #include "tools/flow_resistivity_calculator.h"
+#include "tools/sample_size_dialog.h"
 #include "tools/settings_dialog.h"
-#include "tools/specimen_dialog.h"
 #include "tools/surface_mass_calculator.h"
 #include "tools/version_window.h"
 

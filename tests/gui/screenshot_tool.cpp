@@ -29,7 +29,7 @@
 
 #include "app/app_context.h"
 #include "app/commands/print_commands.h"
-#include "app/commands/specimen_commands.h"
+#include "app/commands/sample_size_commands.h"
 #include "app/commands/tool_commands.h"
 #include "app/document/document.h"
 #include "app/explore/explore_command.h"
@@ -52,8 +52,8 @@
 #include "tools/about_box.h"
 #include "tools/flow_resistivity_calculator.h"
 #include "tools/model_dialog.h"
+#include "tools/sample_size_dialog.h"
 #include "tools/settings_dialog.h"
-#include "tools/specimen_dialog.h"
 #include "tools/surface_mass_calculator.h"
 #include "tools/version_window.h"
 

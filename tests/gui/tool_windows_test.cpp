@@ -12,7 +12,7 @@
 #include <QTabWidget>
 
 #include "app/charts/charts.h"
-#include "app/commands/specimen_commands.h"
+#include "app/commands/sample_size_commands.h"
 #include "app/commands/tool_commands.h"
 #include "app/window/help.h"
 #include "gui/window_fixture.h"
@@ -21,8 +21,8 @@
 #include "tools/about_box.h"
 #include "tools/flow_resistivity_calculator.h"
 #include "tools/model_dialog.h"
+#include "tools/sample_size_dialog.h"
 #include "tools/settings_dialog.h"
-#include "tools/specimen_dialog.h"
 #include "tools/surface_mass_calculator.h"
 
 namespace orvik::testing {
@@ -650,7 +650,7 @@ TEST_F(ToolWindows, HelpOpensTheStartPageAndF1TheTopicOfTheFocusedControl) {
       {find<QWidget>("CBWallType"), "backing.html"},
       {find<QWidget>("CBdoublelayers"), "porous-layers.html"},
       {find<QWidget>("CBPorousCloth"), "porous-cloth.html"},
-      {find<QWidget>("ThirdOctTable"), "spectral-table.html"},
+      {find<QWidget>("ThirdOctTable"), "band-table.html"},
       {find<QWidget>("Chart1"), "absorption-chart.html"},
       {edit("edJobName"), "results.html"},
       {edit("EdSlatd1"), "facings.html#slats"},

@@ -9,7 +9,7 @@
 #include <QTabWidget>
 
 #include "app/commands/export_commands.h"
-#include "app/commands/specimen_commands.h"
+#include "app/commands/sample_size_commands.h"
 #include "app/variants/variant_commands.h"
 #include "app/variants/variant_legend.h"
 #include "app/variants/variant_styles.h"
@@ -22,7 +22,7 @@
 #include "support/csv_reader.h"
 #include "support/layer_stacks.h"
 #include "support/model_compare.h"
-#include "tools/specimen_dialog.h"
+#include "tools/sample_size_dialog.h"
 
 namespace orvik::testing {
 namespace {

@@ -1,5 +1,5 @@
 // The test specimen's size.
-#include "specimen.h"
+#include "sample_size.h"
 
 #include <cmath>
 

@@ -1,5 +1,5 @@
 // The specimen-size dialog.
-#include "tools/specimen_dialog.h"
+#include "tools/sample_size_dialog.h"
 
 #include <cmath>
 
@@ -9,7 +9,7 @@
 #include "i18n/qt_numbers.h"
 #include "model/parameters.h"
 #include "tools/caption_fit.h"
-#include "ui_specimen_dialog.h"
+#include "ui_sample_size_dialog.h"
 
 namespace orvik {
 namespace {

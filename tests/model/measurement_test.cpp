@@ -1,5 +1,5 @@
 // Measured spectra read from certificates' texts, files and the reference curve.
-#include "model/measured_spectrum.h"
+#include "model/measurement.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <optional>
 
-#include "model/specimen.h"
+#include "model/sample_size.h"
 #include "model/units.h"
 
 namespace Ui {

@@ -1,10 +1,10 @@
 // The test specimen's size.
-#include "app/commands/specimen_commands.h"
+#include "app/commands/sample_size_commands.h"
 
 #include "app/app_context.h"
 #include "app/document/document.h"
 #include "app/window/user_dialogs.h"
-#include "tools/specimen_dialog.h"
+#include "tools/sample_size_dialog.h"
 
 namespace orvik {
 

@@ -1,5 +1,5 @@
 // Measured spectra from text, files and the reference curve.
-#include "measured_spectrum.h"
+#include "measurement.h"
 
 #include <algorithm>
 #include <cmath>
