@@ -8,7 +8,7 @@ using C = Command;
 
 const char* const kMenuTitles[kMenuCount] = {"File", "Edit", "Tools"};
 
-const MenuItemSpec kMenuItems[] = {
+const MenuItemEntry kMenuItems[] = {
     {Menu::File, "miOpen", "Open\u2026", "Ctrl+O", C::Open},
     {Menu::File, "miSave", "Save", "Ctrl+S", C::Save},
     {Menu::File, "miSaveAs", "Save as\u2026", "Ctrl+Shift+S", C::SaveAs},
@@ -37,7 +37,7 @@ const MenuItemSpec kMenuItems[] = {
     {Menu::Tools, "miExplore", "Explore\u2026", "", C::Explore, true},
 };
 
-const ToolButtonSpec kToolButtons[] = {
+const ToolButtonEntry kToolButtons[] = {
     {"SBOpen", "open", "Open file", C::Open},
     {"SBSave", "save", "Save", C::Save},
     {"SBPrint", "print", "Print table", C::Print},
@@ -61,11 +61,11 @@ std::span<const char* const> MenuTitles() {
   return kMenuTitles;
 }
 
-std::span<const MenuItemSpec> MenuItems() {
+std::span<const MenuItemEntry> MenuItems() {
   return kMenuItems;
 }
 
-std::span<const ToolButtonSpec> ToolButtons() {
+std::span<const ToolButtonEntry> ToolButtons() {
   return kToolButtons;
 }
 

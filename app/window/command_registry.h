@@ -43,7 +43,7 @@ inline constexpr int kCommandCount = static_cast<int>(Command::About) + 1;
 enum class Menu { File, Edit, Tools };
 inline constexpr int kMenuCount = 3;
 
-struct MenuItemSpec {
+struct MenuItemEntry {
   Menu menu;
   const char* objectName;
   const char* text;      // English; the translation tables give the other languages
@@ -52,7 +52,7 @@ struct MenuItemSpec {
   bool separatorBefore = false;
 };
 
-struct ToolButtonSpec {
+struct ToolButtonEntry {
   const char* objectName;
   const char* icon;  // name in the artwork
   const char* hint;  // English tool tip, also the accessible name
@@ -64,8 +64,8 @@ struct ToolButtonSpec {
 // The titles of the menu bar's menus, in order.
 std::span<const char* const> MenuTitles();
 // The menu items, menu by menu, each menu's in order.
-std::span<const MenuItemSpec> MenuItems();
+std::span<const MenuItemEntry> MenuItems();
 // The tool bar's buttons, in order.
-std::span<const ToolButtonSpec> ToolButtons();
+std::span<const ToolButtonEntry> ToolButtons();
 
 }  // namespace orvik

@@ -329,21 +329,21 @@ void MainWindow::BuildToolBar() {
   bar->setFloatable(false);
   bar->setIconSize(QSize(24, 24));
   bar->setContextMenuPolicy(Qt::PreventContextMenu);
-  for (const ToolButtonSpec& spec : ToolButtons()) {
-    if (spec.separatorBefore) bar->addSeparator();
+  for (const ToolButtonEntry& entry : ToolButtons()) {
+    if (entry.separatorBefore) bar->addSeparator();
     auto* b = new QToolButton(this);
     // The keyboard reaches these commands through the menus and their short-cuts.
     b->setFocusPolicy(Qt::NoFocus);
-    b->setObjectName(QString::fromLatin1(spec.objectName));
-    b->setIcon(artwork::Icon(QString::fromLatin1(spec.icon)));
+    b->setObjectName(QString::fromLatin1(entry.objectName));
+    b->setIcon(artwork::Icon(QString::fromLatin1(entry.icon)));
     b->setIconSize(QSize(24, 24));
-    b->setToolTip(QString::fromLatin1(spec.hint));
-    b->setAccessibleName(QString::fromLatin1(spec.hint));
-    b->setCheckable(spec.checkable);
+    b->setToolTip(QString::fromLatin1(entry.hint));
+    b->setAccessibleName(QString::fromLatin1(entry.hint));
+    b->setCheckable(entry.checkable);
     b->setAutoRaise(true);
     bar->addWidget(b);
-    connect(b, &QToolButton::clicked, this, [this, command = spec.command] { run(command); });
-    toolButtons_.emplace_back(spec.command, b);
+    connect(b, &QToolButton::clicked, this, [this, command = entry.command] { run(command); });
+    toolButtons_.emplace_back(entry.command, b);
   }
 }
 
@@ -355,21 +355,21 @@ void MainWindow::BuildMenus() {
     menus[static_cast<size_t>(i)] =
         bar->addMenu(QString::fromUtf8(MenuTitles()[static_cast<size_t>(i)]));
   }
-  for (const MenuItemSpec& spec : MenuItems()) {
-    QMenu* menu = menus[static_cast<size_t>(spec.menu)];
-    if (spec.separatorBefore) menu->addSeparator();
-    QAction* a = menu->addAction(QString::fromUtf8(spec.text));
-    a->setObjectName(QString::fromLatin1(spec.objectName));
-    if (*spec.shortcut) {
-      a->setShortcut(QKeySequence(QString::fromLatin1(spec.shortcut)));
+  for (const MenuItemEntry& entry : MenuItems()) {
+    QMenu* menu = menus[static_cast<size_t>(entry.menu)];
+    if (entry.separatorBefore) menu->addSeparator();
+    QAction* a = menu->addAction(QString::fromUtf8(entry.text));
+    a->setObjectName(QString::fromLatin1(entry.objectName));
+    if (*entry.shortcut) {
+      a->setShortcut(QKeySequence(QString::fromLatin1(entry.shortcut)));
       // Whichever control has the focus: a field's own keys (Ctrl+E moves to its end) give
       // way to the window's commands, see eventFilter.
       a->setShortcutContext(Qt::WindowShortcut);
       shortcuts_.append(a->shortcut());
     }
-    if (spec.command == Command::ToggleCriterion) a->setCheckable(true);
-    connect(a, &QAction::triggered, this, [this, command = spec.command] { run(command); });
-    menuItems_.emplace_back(spec.command, a);
+    if (entry.command == Command::ToggleCriterion) a->setCheckable(true);
+    connect(a, &QAction::triggered, this, [this, command = entry.command] { run(command); });
+    menuItems_.emplace_back(entry.command, a);
   }
 }
 
