@@ -222,8 +222,7 @@ constexpr AboutWords kWords[kLanguageCount] = {
 }  // namespace
 
 const AboutWords& AboutWordsOf(Language language) {
-  const int i = static_cast<int>(language);
-  return kWords[i >= 0 && i < kLanguageCount ? i : 0];
+  return kWords[LanguageIndex(language)];
 }
 
 }  // namespace orvik::i18n

@@ -278,8 +278,7 @@ const ExploreWords kWords[kLanguageCount] = {
 }  // namespace
 
 const ExploreWords& ExploreWordsOf(Language language) {
-  const int i = static_cast<int>(language);
-  return kWords[i >= 0 && i < kLanguageCount ? i : 0];
+  return kWords[LanguageIndex(language)];
 }
 
 }  // namespace orvik::i18n

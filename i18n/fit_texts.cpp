@@ -234,19 +234,9 @@ const FitWords kWords[kLanguageCount] = {
 }  // namespace
 
 std::span<const Entry> FitTable(Language language) {
-  switch (language) {
-    case Language::English:
-      return kEnglish;
-    case Language::Francais:
-      return kFrench;
-    case Language::Deutsch:
-      return kGerman;
-    case Language::Spanish:
-      return kSpanish;
-    case Language::Swedish:
-      return kSwedish;
-  }
-  return {};
+  const std::span<const Entry> tables[kLanguageCount] = {kEnglish, kFrench, kGerman, kSpanish,
+                                                         kSwedish};
+  return tables[LanguageIndex(language)];
 }
 
 std::span<const AccessibleNameEntry> FitAccessibleNames() {
@@ -254,8 +244,7 @@ std::span<const AccessibleNameEntry> FitAccessibleNames() {
 }
 
 const FitWords& FitWordsOf(Language language) {
-  const int i = static_cast<int>(language);
-  return kWords[i >= 0 && i < kLanguageCount ? i : 0];
+  return kWords[LanguageIndex(language)];
 }
 
 }  // namespace orvik::i18n

@@ -33,15 +33,10 @@ constexpr std::array<std::array<Entry, 2>, kLanguageCount> kTables = {
     EntriesOf(kCaptions[0]), EntriesOf(kCaptions[1]), EntriesOf(kCaptions[2]),
     EntriesOf(kCaptions[3]), EntriesOf(kCaptions[4])};
 
-int IndexOf(Language language) {
-  const int i = static_cast<int>(language);
-  return i >= 0 && i < kLanguageCount ? i : 0;
-}
-
 }  // namespace
 
 std::span<const Entry> LayerTable(Language language) {
-  return kTables[static_cast<size_t>(IndexOf(language))];
+  return kTables[static_cast<size_t>(LanguageIndex(language))];
 }
 
 }  // namespace orvik::i18n

@@ -228,9 +228,8 @@ std::span<const MessageEntry> Messages() {
 }
 
 QString Say(Language language, Message message) {
-  const int i = static_cast<int>(language);
   const MessageEntry& e = kMessages[static_cast<size_t>(message)];
-  return QString::fromUtf8(e.texts[i >= 0 && i < kLanguageCount ? i : 0]);
+  return QString::fromUtf8(e.texts[LanguageIndex(language)]);
 }
 
 QString Say(Message message) {

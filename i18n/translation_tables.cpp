@@ -1058,19 +1058,9 @@ std::span<const AccessibleNameEntry> AccessibleNames() {
 }
 
 std::span<const Entry> Table(Language language) {
-  switch (language) {
-    case Language::English:
-      return kEnglish;
-    case Language::Francais:
-      return kFrancais;
-    case Language::Deutsch:
-      return kDeutsch;
-    case Language::Spanish:
-      return kSpanish;
-    case Language::Swedish:
-      return kSwedish;
-  }
-  return {};
+  const std::span<const Entry> tables[kLanguageCount] = {kEnglish, kFrancais, kDeutsch, kSpanish,
+                                                         kSwedish};
+  return tables[LanguageIndex(language)];
 }
 
 }  // namespace orvik::i18n

@@ -18,8 +18,7 @@ constexpr std::array<const char*, kLanguageCount> kUnreachable = {
 }  // namespace
 
 QString UpdateServerUnreachable(Language language) {
-  const int i = static_cast<int>(language);
-  return QString::fromUtf8(kUnreachable[i >= 0 && i < kLanguageCount ? i : 0]);
+  return QString::fromUtf8(kUnreachable[LanguageIndex(language)]);
 }
 
 }  // namespace orvik::i18n

@@ -273,19 +273,9 @@ const VariantWords kWords[kLanguageCount] = {
 }  // namespace
 
 std::span<const Entry> VariantTable(Language language) {
-  switch (language) {
-    case Language::English:
-      return kEnglish;
-    case Language::Francais:
-      return kFrench;
-    case Language::Deutsch:
-      return kGerman;
-    case Language::Spanish:
-      return kSpanish;
-    case Language::Swedish:
-      return kSwedish;
-  }
-  return {};
+  const std::span<const Entry> tables[kLanguageCount] = {kEnglish, kFrench, kGerman, kSpanish,
+                                                         kSwedish};
+  return tables[LanguageIndex(language)];
 }
 
 std::span<const AccessibleNameEntry> VariantAccessibleNames() {
@@ -293,8 +283,7 @@ std::span<const AccessibleNameEntry> VariantAccessibleNames() {
 }
 
 const VariantWords& WordsOf(Language language) {
-  const int i = static_cast<int>(language);
-  return kWords[i >= 0 && i < kLanguageCount ? i : 0];
+  return kWords[LanguageIndex(language)];
 }
 
 }  // namespace orvik::i18n

@@ -13,6 +13,11 @@ inline constexpr int kFixedAbsorberCount = 5;
 enum class Units : int { mm, inches };
 enum class Language : int { English, Francais, Deutsch, Spanish, Swedish };
 inline constexpr int kLanguageCount = 5;
+// The index of a language in the tables of the five (English for a value outside them).
+inline constexpr int LanguageIndex(Language language) {
+  const int i = static_cast<int>(language);
+  return i >= 0 && i < kLanguageCount ? i : 0;
+}
 enum class criteria : int { crISO, crASTM };
 
 }  // namespace orvik

@@ -241,20 +241,15 @@ const FieldCaption kFieldCaptions[] = {
     {L::Panel, "type", {"Panel type", "Type de panneau", "Plattentyp", "Tipo de panel", "Skivtyp"}},
 };
 
-int IndexOf(Language language) {
-  const int i = static_cast<int>(language);
-  return i >= 0 && i < kLanguageCount ? i : 0;
-}
-
 }  // namespace
 
 const LayerWords& LayerWordsOf(Language language) {
-  return kWords[IndexOf(language)];
+  return kWords[LanguageIndex(language)];
 }
 
 std::string_view LayerFieldCaption(Language language, LayerKind kind, std::string_view field) {
   for (const FieldCaption& c : kFieldCaptions) {
-    if (c.kind == kind && field == c.field) return c.texts[IndexOf(language)];
+    if (c.kind == kind && field == c.field) return c.texts[LanguageIndex(language)];
   }
   return field;
 }

@@ -32,8 +32,7 @@ const ReportWords kWords[kLanguageCount] = {
 }  // namespace
 
 const ReportWords& ReportWordsOf(Language language) {
-  const int i = static_cast<int>(language);
-  return kWords[i >= 0 && i < kLanguageCount ? i : 0];
+  return kWords[LanguageIndex(language)];
 }
 
 std::string WithValue(const char* text, const std::string& value) {

@@ -150,8 +150,7 @@ QString PageOf(int context) {
 
 QString LanguageFolder(Language language) {
   static const char* const kFolders[kLanguageCount] = {"", "fr", "de", "es", "sv"};
-  const int i = static_cast<int>(language);
-  return QString::fromLatin1(kFolders[i >= 0 && i < kLanguageCount ? i : 0]);
+  return QString::fromLatin1(kFolders[LanguageIndex(language)]);
 }
 
 QUrl TopicUrl(int context) {
